@@ -569,6 +569,20 @@ void Common::setMetric(bool inch)
     m_inch = inch;
 }
 
+int Common::getLevelFromBrightness(int brightness)
+{
+    if (brightness < MACHINE_LCD_DARKEST || brightness > MACHINE_LCD_BRIGHTEST)
+        return 0;
+    return MACHINE_LCD_BRIGHTEST - brightness;
+}
+
+MachineLcd Common::getEnumFromIndex(int index)
+{
+    if (index < 0 || index > MACHINE_LCD_BRIGHTEST - MACHINE_LCD_DARKEST)
+        return MACHINE_LCD_UNKNOWN;
+    return static_cast<MachineLcd>(MACHINE_LCD_BRIGHTEST - index);
+}
+
 QString Common::formatDouble(double value, int decimals) const
 {
     return QString::number(value, 'f', qMax(0, decimals));

@@ -165,6 +165,11 @@ public:
     QRect getMainframeRect() const;
 
     QString formatDouble(double value, int decimals) const;
+    // Position in the brightness list (brightest first) of a machine's
+    // brightness value; 0 for a value the list lacks.
+    static int getLevelFromBrightness(int brightness);
+    // The machine's brightness value of a list position; unknown outside the list.
+    static MachineLcd getEnumFromIndex(int index);
     // A ruler/grid line colour that stands out on the given mat colour.
     QColor calculateLineColor(const QColor& background) const;
     // Every literal occurrence of from replaced by to; an empty from changes nothing.

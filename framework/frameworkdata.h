@@ -153,9 +153,15 @@ enum Type_Language {
     LANGUAGE_TR = 9,
 };
 
-// Screen brightness level of a T7 machine; the levels come from the brightness table.
+// Screen brightness level of a T7 machine as the machine takes and reports
+// it (1 darkest .. 5 brightest); the settings list runs brightest first.
 enum MachineLcd : int {
     MACHINE_LCD_UNKNOWN = -1,
+    MACHINE_LCD_DARKEST = 1,
+    MACHINE_LCD_DARK = 2,
+    MACHINE_LCD_MODERATE = 3,
+    MACHINE_LCD_BRIGHT = 4,
+    MACHINE_LCD_BRIGHTEST = 5,
 };
 
 // Kind of a connect request.

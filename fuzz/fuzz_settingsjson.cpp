@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the settings model's readers of outside input: the
 // tool sets, the material library and custom lists of the material models,
 // the library reply with the user's changes laid over it, a server custom
-// list rewritten into the custom-material file, and that file read back.
+// list rewritten into the custom-material file, that file read back, the
+// machine language list and the profile replies.
 // Any crash, hang or sanitizer report is a finding; so is a tool or record
 // whose offsets leave its range or whose passes leave 1..9.
 
@@ -86,5 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     setting->parseCustomMaterFile(setting->_getMaterFile());
     checkRecords(setting->customMaterList());
+
+    setting->getMachineLanguageFinished(bytes);
+    check(setting->machineLanguageEntries().size() <= KLSetting::kMaxMachineLanguages);
+    check(setting->machineLanguageList().size() == setting->machineLanguageEntries().size());
+    // profile replies other than the avatar's (that one sends a request)
+    setting->onProfileReply(QStringLiteral("2"), bytes);
     return 0;
 }

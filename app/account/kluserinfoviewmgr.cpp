@@ -1,6 +1,9 @@
 // The user-centre manager's construction, the profile refresh, the pop-up's
 // placement and the connection changes it relays.
 #include "kluserinfoviewmgr.h"
+
+#include "klloginmgr.h"
+#include "klsettingshost.h"
 #include "usercentrelog.h"
 
 #include "kldevicemgr.h"
@@ -60,8 +63,13 @@ KLUserInfoViewMgr::KLUserInfoViewMgr(QObject* parent)
     }
     if (BlueUpgrade* module = klSubWinManager::instance()->upgradeModel())
         connect(module, &BlueUpgrade::sig_openHelpCenter, this, &KLUserInfoViewMgr::openHelpCenter);
-    connect(m_settingService, &KLSetting::closeLangUpdate, this, &KLUserInfoViewMgr::sig_closeLangUpdate);
-    connect(m_settingService, &KLSetting::getMachineInfo, this, &KLUserInfoViewMgr::getDeviceDatas);
+    // the host answers the settings pages' requests (device list, language update, ...)
+    m_settingsHost = new KLSettingsHost(m_settingService, this);
+    connect(m_settingService, &KLSetting::synchronizeUserInfo, this, &KLUserInfoViewMgr::slot_updateUserinfo);
+    connect(m_settingService, &KLSetting::showAccountWindowRequested, this, [](const QString& page, bool isEmail) {
+        if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
+            login->showAccountWindow(page, isEmail);
+    });
     connect(m_settingService, &KLSetting::showMachineCalibration, this,
             [this](int type, bool make) { startCalibration(type, make); });
 }
@@ -116,9 +124,17 @@ void KLUserInfoViewMgr::finishUserInfoRequest()
     getUserInfo();
 }
 
+void KLUserInfoViewMgr::onSettingClicked()
+{
+    getUserInfo();
+    m_settingsHost->onSettingClicked();
+}
+
 void KLUserInfoViewMgr::onUserInfoReceived(const QByteArray& reply)
 {
     m_lastUserInfoReply = reply;
+    if (m_settingsHost)
+        m_settingsHost->setLastUserInfoReply(reply);
     Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
     QJsonParseError error{};
     const QJsonDocument document = reply.isEmpty() ? QJsonDocument() : QJsonDocument::fromJson(reply, &error);

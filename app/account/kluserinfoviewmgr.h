@@ -13,6 +13,7 @@
 
 class KLQuickWidget;
 class KLSetting;
+class KLSettingsHost;
 class QQuickView;
 class QImage;
 class QRect;
@@ -41,6 +42,11 @@ public:
     ~KLUserInfoViewMgr() override;
 
     KLSetting* settingService() const { return m_settingService; }
+    // The settings dialog's host, made with the settings model.
+    KLSettingsHost* settingsHost() const { return m_settingsHost; }
+    // The settings entry: T7 screen query, profile refresh, the dialog.
+    void onSettingClicked();
+    void onSettingClickedProxy() { onSettingClicked(); }
 
     // Profile.
     void getUserInfo();
@@ -195,6 +201,7 @@ private:
     QByteArray m_lastUserInfoReply;
     QTimer m_hideTimer;
     KLSetting* m_settingService = nullptr;
+    KLSettingsHost* m_settingsHost = nullptr;
     bool m_userInfoRequestInFlight = false;
     bool m_userInfoRefreshPending = false;
     bool m_calibrationAwaitingConnection = false;

@@ -5,6 +5,7 @@
 
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "kluserinfoviewmgr.h"
 #include "recentloginrecord.h"
 
 #include "dpiutil.h"
@@ -146,10 +147,12 @@ void SubBridge::showToast(QString content, int type)
     emit sig_showToast(content, Kalvo::KLToastEx::ToastType(known), false, 3000);
 }
 
-// The user-centre manager answers these once it exists; the pop-up goes first.
+// The pop-up goes first, then the user-centre manager answers.
 void SubBridge::showSetting()
 {
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->onSettingClickedProxy();
 }
 
 void SubBridge::openHelpCenter()

@@ -2,6 +2,7 @@
 
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klstartuppage.h"
 #include "programentry.h"
 
@@ -60,12 +61,34 @@ void AppLauncher::onStartupPageFinished(const QString& machineType)
         KLMainFrame::instance()->showMainWindow(true);
 }
 
+namespace {
+std::function<void()>& restartHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void AppLauncher::setRestartHandler(std::function<void()> handler)
+{
+    restartHandler() = std::move(handler);
+}
+
 void AppLauncher::requestRestart()
 {
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
             canvas->stopAutoSave();
-        restart(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
+        if (KLSettingsHostApi* settings = KLMainFrame::instance()->settingsHost()) {
+            settings->destroySettingDialog();
+            // the new copy reads the language file at its start, before this one quits
+            if (settings->isLanguageSwitchPending())
+                settings->saveLanguageSelection();
+        }
+        if (restartHandler())
+            restartHandler()();
+        else
+            restart(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QApplication;
 class QTranslator;
@@ -24,6 +25,9 @@ public:
     // Restarts the program on the next pass of the event loop, after the
     // caller's own work.
     static void requestRestart();
+    // Tests record restarts: while a handler is set, the queued restart calls
+    // it in place of restart(). An empty handler restores the real restart.
+    static void setRestartHandler(std::function<void()> handler);
     // Releases the single-instance guard, starts program again, detached,
     // with every argument but the first (the program path), and quits.
     // Returns the new process id, 0 when it did not start.

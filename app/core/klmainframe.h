@@ -13,6 +13,7 @@ class KLDeviceMgr;
 class KLLoginMgr;
 class KLMainWindow;
 class KLTitleMgr;
+class KLSettingsHostApi;
 class KLUserInfoViewMgr;
 class KLWebComMgr;
 class KLWebCommon;
@@ -41,6 +42,9 @@ public:
     KLCanvasMgr* canvasMgr() const { return m_canvasMgr; }
     KLUserInfoViewMgr* userInfoMgr() const { return m_userInfoMgr; }
     KLDeviceMgr* deviceMgr() const { return m_deviceMgr; }
+    // The settings dialog's host, null until one registers (it lives above this area).
+    KLSettingsHostApi* settingsHost() const { return m_settingsHost; }
+    void setSettingsHost(KLSettingsHostApi* host) { m_settingsHost = host; }
     KLLoginMgr* loginMgr() const { return m_loginMgr; }
 
     // Makes the main window on the first call, sizes and centres it, then
@@ -164,6 +168,7 @@ private:
     QMap<int, QJsonObject> m_subGuideSteps;
     QPointer<KLMainWindow> m_mainWindow;     // no Qt parent; deleted before the application goes
     KLUserInfoViewMgr* m_userInfoMgr = nullptr;
+    KLSettingsHostApi* m_settingsHost = nullptr;
     KLDeviceMgr* m_deviceMgr = nullptr;
     KLLoginMgr* m_loginMgr = nullptr;
     KLCanvasMgr* m_canvasMgr = nullptr;

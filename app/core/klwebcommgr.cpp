@@ -5,6 +5,7 @@
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klmainwindow.h"
 
 #include "common.h"
@@ -114,8 +115,11 @@ void KLWebComMgr::bindPage(KLWebCommon* web)
             return;
         window->canvasCommon()->addImageToCanvas(id, static_cast<MaterialType>(type), url, name, QString());
     });
-    // sig_openSetDialog belongs to the user-centre manager and sigGetPhotoList
-    // to the product mock-ups; neither is part of the program yet.
+    connect(web, &KLWebCommon::sig_openSetDialog, this, [](QString data, int pageIndex) {
+        if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+            host->openSetDialog(data, pageIndex);
+    });
+    // sigGetPhotoList belongs to the product mock-ups, not part of the program yet.
     connect(web, &KLWebCommon::sig_setProperty, this, [](const QString& name, const QVariant& value) {
         if (KLWebCommon* global = CommonManager::globalWebCommon())
             QMetaObject::invokeMethod(global, "dispatch", Qt::QueuedConnection, Q_ARG(QString, name),

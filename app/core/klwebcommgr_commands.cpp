@@ -8,7 +8,9 @@
 #include "klbeginner.h"
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
+#include "applauncher.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
 #include "kluserinfoviewmgr.h"
@@ -502,13 +504,34 @@ void queryLocalDbLocalProject(PageCommand& c)
 void removeCanvasTab(PageCommand& c)
 {
     if (c.payload == QLatin1String("1")) {
-        // A language switch waiting in the user centre restarts instead, once
-        // the user centre exists.
-        QCoreApplication::quit();
+        // A confirmed interface-language change restarts instead of quitting.
+        KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+        if (host && host->isLanguageSwitchPending())
+            AppLauncher::requestRestart();
+        else
+            QCoreApplication::quit();
     } else if (c.payload == QLatin1String("0")) {
         if (KLMainWindow* w = window())
             w->closeCanvas();
     }
+}
+
+void uploadCustom(PageCommand&)
+{
+    if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+        host->uploadCustomMaterials();
+}
+
+// Type 1 opens the settings dialog, any other type (or no payload) closes it.
+void showSettingView(PageCommand& c)
+{
+    KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+    if (!host)
+        return;
+    if (c.toInt("type") == 1)
+        host->onSettingClicked();
+    else
+        host->destroySettingDialog();
 }
 
 void existenceNotSaved(PageCommand&)
@@ -690,7 +713,7 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("showTitle"), {showTitle, Payload::Text}},
         {QStringLiteral("hideTitle"), {hideTitle, Payload::None}},
         {QStringLiteral("showAboutView"), {showAboutView, Payload::Json}},
-        {QStringLiteral("showSettingView"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("showSettingView"), {showSettingView, Payload::Json}},
         {QStringLiteral("showViewByType"), {showViewByType, Payload::Json}},
         {QStringLiteral("onLoginBtnMouseLeave"), {onLoginBtnMouseLeave, Payload::None}},
         {QStringLiteral("openHelpCenter"), {openHelpCenter, Payload::None}},
@@ -727,7 +750,7 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("getDevicesData"), {getDevicesData, Payload::None}},
         {QStringLiteral("exitLoginSuccess"), {exitLoginSuccess, Payload::None}},
         {QStringLiteral("deleteLocal"), {deleteLocal, Payload::Json}},
-        {QStringLiteral("uploadCustom"), {waitsForManager, Payload::None}},
+        {QStringLiteral("uploadCustom"), {uploadCustom, Payload::None}},
         {QStringLiteral("skipGuide"), {skipGuide, Payload::None}},
         {QStringLiteral("log"), {logLine, Payload::Json}},
         {QStringLiteral("registerCommonProperties"), {registerCommonProperties, Payload::Text}},

@@ -13,6 +13,7 @@
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "programentry.h"
 
 #include "common.h"
@@ -268,6 +269,9 @@ void KLMainWindow::prepareQuit()
 {
     if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
         canvas->stopAutoSave();
+    KLSettingsHostApi* settings = KLMainFrame::instance()->settingsHost();
+    if (settings && settings->isLanguageSwitchPending())
+        settings->saveLanguageSelection();
     KLSingleInstance& guard = processInstanceGuard();
     if (guard.isHeld())
         guard.release();

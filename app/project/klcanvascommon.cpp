@@ -4,6 +4,7 @@
 #include "klcanvasmgr.h"
 #include "klcanvasparsethread.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klmainwindow.h"
 #include "localprojectdb.h"
 #include "localprojectstore.h"
@@ -455,7 +456,9 @@ void KLCanvasCommon::slot_nextMaterialSet(int index, bool defalult)
     Common* common = Common::Instance();
     if (defalult) {
         common->setDefaultPlateData(index);
-        // The user centre remembers index + 1 as the series' last mat once it exists.
+        // the settings remember it as the series' mat (position 0 is "not set")
+        if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+            host->saveLastPad(common->getCurrentDevice().series, index + 1);
     }
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     if (index >= 0 && index < plates.size())

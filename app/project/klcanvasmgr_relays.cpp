@@ -6,6 +6,7 @@
 #include "applauncher.h"
 #include "cglobalnotifycenter.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klmainwindow.h"
 #include "view_mainwindow.h"
 
@@ -174,8 +175,8 @@ void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA device)
 
     Common::Instance()->setCurrentDeviceData(device);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
-    // The user-centre manager fills the settings page for the device here
-    // once it exists (the root frame has none yet).
+    if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+        host->updateDeviceSettings(device);
     if (View_MainWindow* design = designWindow())
         design->onDeviceChanged(device);
 
@@ -209,7 +210,8 @@ void KLCanvasMgr::slot_deviceQT2WebChange(Kalvo::KL_DEVICE_DATA device)
             return;
         Common::Instance()->setCurrentDeviceData(entry);
         Common::Instance()->seralizeRecentUsedMachine(entry.typeName);
-        // The user-centre manager fills the settings page here once it exists.
+        if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+            host->updateDeviceSettings(entry);
         if (View_MainWindow* design = designWindow())
             design->onDeviceChanged(entry);
         break;

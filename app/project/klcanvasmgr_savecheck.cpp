@@ -4,6 +4,7 @@
 #include "klcanvasmgr.h"
 
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klmainwindow.h"
 #include "klsavedialog.h"
 #include "klsavetipdialog.h"
@@ -123,7 +124,9 @@ void KLCanvasMgr::showSaveProjectWindow(bool pageAsked)
             sendSaveStatus(false);
         leaveSaveDialog();
         emit saveEnded(false);
-        // A pending language switch is dropped here once the user centre exists.
+        // a cancelled close also cancels a pending language switch
+        if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+            host->clearLanguageSwitch(false);
     });
     connect(dialog, &KLSaveDialog::closeMainWindow, this, &KLCanvasMgr::leaveSaveDialog);
 

@@ -49,6 +49,12 @@ KLSetting::KLSetting(QObject* parent) : QObject(parent)
     qRegisterMetaType<QList<ToolConfig*>>("QList<ToolConfig*>");
     qRegisterMetaType<MaterialModel*>("MaterialModel*");
     qRegisterMetaType<MaterialTypeModel*>("MaterialTypeModel*");
+    m_machineLanguages = {{QStringLiteral("cut_English"), 1, QString(), 0}, {QStringLiteral("cut_de"), 3, QString(), 0}};
+    for (const MachineLanguageEntry& entry : m_machineLanguages) {
+        m_machineLanguageCodes.append(entry.code);
+        m_machineLanguageList.append(entry.name);
+    }
+    initNetwork();
     initCustomMater(_getMaterFile());
     queryDeviceSetting();
 }

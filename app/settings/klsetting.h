@@ -12,6 +12,18 @@
 #include <QVector>
 
 class KLHttp;
+template <typename T>
+class QFutureWatcher;
+
+// One language of the machine page's list: a translation key (or the
+// server's name), the machine's code and the pack's address (empty when built in).
+struct MachineLanguageEntry
+{
+    QString name;
+    int code = 0;
+    QString fileUrl;
+    int reserved = 0;
+};
 
 // The settings model: what the settings dialog shows and edits (account,
 // machine and its lists, units and languages, tools of the machine's series,
@@ -134,8 +146,30 @@ public:
     void updateLoginStatus(const QByteArray& reply, bool loggedIn);
     void setMachines(QVector<QString> machines);
     void setMachineLanguageIndex(const int& code);
+    // The machine's language packs from the server; the reply reaches
+    // getMachineLanguageFinished, which keeps the list on a malformed one.
+    void queryMachineLanguageList();
+    void getMachineLanguageFinished(const QByteArray& reply);
+    QList<MachineLanguageEntry> machineLanguageEntries() const { return m_machineLanguages; }
+    static constexpr int kMaxMachineLanguages = 200;
     void resetUserData();
     void openSettingPage(QString data, int type);
+
+    // Avatar preparation off the GUI thread, one at a time; false when one runs.
+    bool prepareAvatarSourceIfNeededAsync(const QString& path);
+    bool avatarPreparing() const;
+    // The job: the path to crop from (the source itself when it needs no
+    // reduction), empty when the picture cannot be used.
+    static QString prepareAvatarSource(const QString& path);
+    // The size a source is decoded at: longer side at most 4096, at most
+    // 128 MiB of 4-byte pixels.
+    static QSize avatarTargetSize(const QSize& source);
+    static QString avatarFolder();
+    void updateUserInfo(const QJsonObject& body, const QString& requestCode);
+    void onProfileReply(const QString& requestCode, const QByteArray& reply);
+    static constexpr int kMaxNicknameChars = 20;
+    static constexpr int kMaxDeleteReasonChars = 500;
+    static constexpr int kMaxAvatarDataChars = 16 * 1024 * 1024;
 
     // Tools of a series in the tools resource's bytes (no parent: the caller owns them).
     static QList<ToolConfig*> loadToolsBySeries(const QByteArray& bytes, const QString& series);
@@ -152,6 +186,12 @@ public:
     void reloadCustomMaterials();
     QByteArray readVisitorCustomMaterials() const;
     int pendingListLoads() const { return m_pendingListLoads; }
+
+    // A visitor's custom materials move to the account after sign-in.
+    void uploadCustom();
+    bool touristUploading() const { return m_touristUploading; }
+    void deleteCustomMaterialsFinished(QByteArray reply);
+    QJsonDocument saveDocument() const { return m_saveDocument; }
 
     // Custom list from the server.
     void getCustomByHttpFinished(const QByteArray& reply);
@@ -173,6 +213,19 @@ public:
     QList<MATER_INFO> otherMaterList() const { return m_otherMaterList; }
 
     Q_INVOKABLE void showLoginPage();
+    // Custom materials: save (type 0 new, 1 edit) and delete the editor's
+    // material, locally and, signed in, on the server.
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools, int type, int penIindex);
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools, int type);
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools);
+    Q_INVOKABLE void deleteCustomMaterials();
+    // Account profile: avatar, nickname, password page, deletion.
+    Q_INVOKABLE void getAvatarUrl();
+    Q_INVOKABLE void uploadAvatar(QString data);
+    Q_INVOKABLE void changeNickname(QString name);
+    Q_INVOKABLE void showResetPasswordPage();
+    Q_INVOKABLE void deleteAccount(QString reson);
+    Q_INVOKABLE void setCurrentMachineLanguage(int index);
     Q_INVOKABLE void getMaterialList();
     Q_INVOKABLE void getCustomByHttp();
     Q_INVOKABLE void getCuttingTools();
@@ -250,6 +303,14 @@ signals:
     void setPageVisibility(int type, int visble);
     void openConsumablesPage(int type, int mode);
     void openConsumablesPrompt(int type);
+    void compressImage(bool finished);
+    void startCropAvatar(QString url);
+    void updateAvatarResult(bool success);
+    void updateNicknameResult(bool success);
+    void synchronizeUserInfo(QString avatarPath, QString userName);
+    // The password page of the account window (page "2", isEmail false);
+    // the sign-in manager opens it.
+    void showAccountWindowRequested(QString page, bool isEmail);
 
 private:
     template <typename T, typename S>
@@ -302,4 +363,15 @@ private:
     QList<MATER_INFO> m_customMaterList;
     QList<MATER_INFO> m_otherMaterList;
     QList<int> m_machineLanguageCodes;
+    QList<MachineLanguageEntry> m_machineLanguages;
+    void initNetwork();
+    void sendProfileRequest(const QString& code);
+    KLHttp* m_profileHttp = nullptr;
+    QFutureWatcher<QString>* m_avatarWatcher = nullptr;
+    QStringList m_profileCodesInFlight;
+    QString m_localAvatarPath;
+    QString m_pendingAvatarUrl;
+    QString m_pendingName;
+    QJsonDocument m_saveDocument;
+    bool m_touristUploading = false;
 };

@@ -1038,6 +1038,41 @@
         <source>cut_Saved</source>
         <translation>Saved</translation>
     </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
+        <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Saving failed. Try again.</translation>
+    </message>
+</context>
+<context>
+    <name>KLSettingsHost</name>
+    <message>
+        <source>cut_onMatGeneral</source>
+        <translation>Standard mat</translation>
+    </message>
+    <message>
+        <source>cut_long</source>
+        <translation>Long mat</translation>
+    </message>
+    <message>
+        <source>cut_short</source>
+        <translation>Short mat</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>KLUserInfoViewMgr</name>
@@ -1361,6 +1396,29 @@
     <message>
         <source>Ferrow</source>
         <translation>Ferrow</translation>
+    </message>
+</context>
+<context>
+    <name>KLSwitchLangView</name>
+    <message>
+        <source>cut_ChangeLanguagePrompt</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_ChangeLanguageContent</source>
+        <translation>The new language takes effect after Ferrow restarts.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>cut_SwitchLanguageRestart</source>
+        <translation>Restart now</translation>
     </message>
 </context>
 <context>

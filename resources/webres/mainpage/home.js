@@ -336,6 +336,10 @@
         F.on("onLogoutClick", function () {
             F.send("exitLoginSuccess", "");
         });
+        // After a sign-in the visitor's custom materials move to the account.
+        F.on("UserLogin", function () {
+            F.send("uploadCustom", "");
+        });
         F.on("onCloseCanvasReset", goHome);
         F.on("JumpPage", function (payload) {
             if (payload === "MainPage/Canvas/Image") {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The prompt after an interface-language choice: restart now (reported by
+// sig_restartApp, the prompt stays) or later (Cancel and Close close it,
+// which deletes it). Kept centred in its parent, or on the primary screen.
+class KLSwitchLangView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KLSwitchLangView(QWidget* parent = nullptr);
+    ~KLSwitchLangView() override;
+
+    void centerInParent();
+
+signals:
+    void sig_restartApp();
+
+private slots:
+    void on_btnCancel_clicked();
+    void on_btnClose_clicked();
+    void on_btnRestart_clicked();
+
+private:
+    void setupUi();
+    void retranslateUi();
+
+    QLabel* m_title = nullptr;
+    QLabel* m_content = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_restart = nullptr;
+};

@@ -1,0 +1,224 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Common"
+import "consumables"
+
+// The general page: machine model, print-then-cut size, the outline
+// settings of the print-then-cut series, interface language and unit.
+Item {
+    id: page
+
+    property bool showPrintSize: false
+    property bool outlineFromModel: false
+    property int outlineValue: 0
+    property bool outlineFlag: false
+
+    function updatePrintSize() {
+        var family = SettingModel.getCurrrentMachineSeries()
+        showPrintSize = family === "T6" || family === "T7" || family === "T8"
+    }
+    function followCuttingSize() {
+        var index = SettingModel.cuttingSizeIndex
+        sizeBox.select(index >= 0 && index < sizeBox.count ? index : -1)
+    }
+    function takeOutline() {
+        outlineFromModel = true
+        outlineValue = Math.max(-4, Math.min(4, SettingModel.externalOutlineMarginValue))
+        outlineFlag = SettingModel.internalOutlineCutFlag
+        outlineSlider.value = outlineValue
+        outlineField.text = String(outlineValue)
+        outlineFromModel = false
+    }
+    function reloadOutline() {
+        SettingModel.loadDeviceSettingForCurrentSeries()
+        takeOutline()
+        SettingModel.queryDeviceSetting()
+    }
+    function setOutlineByUser(value) {
+        var clamped = Math.max(-4, Math.min(4, Math.round(value)))
+        outlineValue = clamped
+        outlineSlider.value = clamped
+        outlineField.text = String(clamped)
+        if (!outlineFromModel)
+            saveTimer.restart()
+    }
+
+    Timer {
+        id: saveTimer
+        objectName: "outlineSaveTimer"
+        interval: 500
+        onTriggered: SettingModel.saveOrUpdateDeviceSetting(page.outlineValue, "mm", page.outlineFlag)
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 40
+        clip: true
+        Column {
+            id: column
+            x: 24
+            y: 20
+            width: page.width - 48
+            spacing: 8
+
+            Text { text: I18n.tr("cut_Model"); font.pixelSize: 14; color: "#191A1A" }
+            RoundComboBox {
+                id: machineBox
+                objectName: "machineBox"
+                width: parent.width
+                model: SettingModel.machines
+                property bool asked: false
+                onPressedChanged: {
+                    if (pressed && !popup.visible) {
+                        asked = true
+                        loading = true
+                        SettingModel.clearMachines()
+                        SettingModel.getMachineInfo()
+                    }
+                }
+                onChosen: SettingModel.setCurrentMachine(index)
+            }
+
+            Text {
+                visible: page.showPrintSize
+                text: I18n.tr("cut_CutAfterPrintSizeOptions")
+                font.pixelSize: 14
+                color: "#191A1A"
+            }
+            RoundComboBox {
+                id: sizeBox
+                objectName: "cuttingSizeBox"
+                visible: page.showPrintSize
+                width: parent.width
+                model: SettingModel.cuttingSize
+                onChosen: SettingModel.setCuttingSize(index)
+            }
+
+            Column {
+                id: outlineBlock
+                objectName: "outlineBlock"
+                visible: SettingModel.curMachineSeries === "Nova Notch Max"
+                width: parent.width
+                spacing: 8
+                Text { text: I18n.tr("cut_contour_setting"); font.pixelSize: 14; color: "#191A1A" }
+                Row {
+                    spacing: 8
+                    Rectangle {
+                        width: 16; height: 16; radius: 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: page.outlineValue < 0 ? "#EDEFF0" : "transparent"
+                        border.color: "#B4B8C4"
+                    }
+                    CenterZeroSlider {
+                        id: outlineSlider
+                        objectName: "outlineSlider"
+                        from: -4
+                        to: 4
+                        value: page.outlineValue
+                        width: 220
+                        onValueChangedByUser: page.setOutlineByUser(value)
+                    }
+                    Rectangle {
+                        width: 16; height: 16; radius: 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: page.outlineValue > 0 ? "#EDEFF0" : "transparent"
+                        border.color: "#B4B8C4"
+                    }
+                    TextField {
+                        id: outlineField
+                        objectName: "outlineField"
+                        width: 64
+                        height: 32
+                        text: "0"
+                        validator: IntValidator { bottom: -100; top: 100 }
+                        onTextEdited: {
+                            if (text === "" || text === "-")
+                                return
+                            page.setOutlineByUser(parseInt(text, 10))
+                        }
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                text = String(page.outlineValue)
+                        }
+                    }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: "mm"; font.pixelSize: 14 }
+                }
+                Row {
+                    spacing: 8
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: I18n.tr("cut_external_expansion")
+                        font.pixelSize: 14
+                        color: "#191A1A"
+                    }
+                    QuestionMarkPrompter {
+                        anchors.verticalCenter: parent.verticalCenter
+                        description: "cut_cutContourDesc"
+                    }
+                    SwitchButton {
+                        id: outlineSwitch
+                        objectName: "outlineSwitch"
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: page.outlineFlag
+                        onToggledByUser: {
+                            page.outlineFlag = checked
+                            SettingModel.saveOrUpdateDeviceSetting(page.outlineValue, "mm", checked)
+                        }
+                    }
+                }
+            }
+
+            Text { text: I18n.tr("cut_language"); font.pixelSize: 14; color: "#191A1A" }
+            RoundComboBox {
+                id: languageBox
+                objectName: "languageBox"
+                width: parent.width
+                model: SettingModel.languageList
+                onChosen: SettingModel.setLanguage(index, 0, "")
+            }
+
+            Text { text: I18n.tr("cut_unit"); font.pixelSize: 14; color: "#191A1A" }
+            RoundComboBox {
+                id: unitBox
+                objectName: "unitBox"
+                width: parent.width
+                model: SettingModel.unitList
+                onChosen: SettingModel.setUnit(index)
+            }
+        }
+    }
+
+    Connections {
+        target: SettingModel
+        function onMachinesChanged() {
+            if (SettingModel.machines.length > 0)
+                machineBox.loading = false
+        }
+        function onSetCurrentMachineFinished(index) {
+            if (machineBox.choicePending && machineBox.asked) {
+                machineBox.asked = false
+                machineBox.confirmChoice()
+            } else {
+                machineBox.select(index)
+            }
+        }
+        function onSetCuttingSizeResult(success) { success ? sizeBox.confirmChoice() : sizeBox.rejectChoice() }
+        function onCuttingSizeIndexChanged() { page.followCuttingSize() }
+        function onCuttingSizeChanged() { Qt.callLater(page.followCuttingSize) }
+        function onCurMachineSeriesChanged() { page.updatePrintSize(); page.reloadOutline() }
+        function onConnectedChanged() { page.updatePrintSize() }
+        function onExternalOutlineMarginValueChanged() { page.takeOutline() }
+        function onInternalOutlineCutFlagChanged() { page.takeOutline() }
+        function onSetLanguageResult(success) { success ? languageBox.confirmChoice() : languageBox.rejectChoice() }
+        function onSetUnitResult(success) { success ? unitBox.confirmChoice() : unitBox.rejectChoice() }
+    }
+
+    Component.onCompleted: {
+        updatePrintSize()
+        machineBox.select(SettingModel.getMachineIndex())
+        followCuttingSize()
+        languageBox.select(SettingModel.languageIndex)
+        unitBox.select(SettingModel.unitIndex)
+        reloadOutline()
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Common"
+
+// Where uploaded images are kept: on this computer (0) or in the cloud (1).
+// Every change of the checked choice is reported, the first check too.
+Item {
+    id: page
+
+    function follow() {
+        var button = SettingModel.uploadIndex === 0 ? deviceChoice : cloudChoice
+        if (!button.checked)
+            button.checked = true
+    }
+
+    ButtonGroup { id: choices }
+
+    Column {
+        x: 24
+        y: 20
+        spacing: 12
+        Text { text: I18n.tr("cut_UploadedImages"); font.pixelSize: 14; color: "#191A1A" }
+        RadioButton {
+            id: deviceChoice
+            objectName: "upload_0"
+            ButtonGroup.group: choices
+            text: I18n.tr("cut_SaveDevice")
+            onCheckedChanged: if (checked) SettingModel.uploadSetChange(0)
+        }
+        RadioButton {
+            id: cloudChoice
+            objectName: "upload_1"
+            ButtonGroup.group: choices
+            text: I18n.tr("cut_SaveCloud")
+            onCheckedChanged: if (checked) SettingModel.uploadSetChange(1)
+        }
+    }
+    Connections {
+        target: SettingModel
+        function onUploadIndexChanged() { page.follow() }
+    }
+    Component.onCompleted: follow()
+}

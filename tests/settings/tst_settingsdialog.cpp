@@ -1,0 +1,438 @@
+#include "cglobalnotifycenter.h"
+#include "common.h"
+#include "klconfigmanager.h"
+#include "commonqml.h"
+#include "klsetting.h"
+#include "materialmodel.h"
+#include "toolconfig.h"
+#include "klsettingshost.h"
+#include "qmlhostwidget.h"
+#include "qmlregistration.h"
+#include "testmain.h"
+#include "uisignalmanager.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <memory>
+
+namespace {
+
+void useDevice(const QString& series, bool connected)
+{
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = series;
+    device.typeName = series == "Nova Notch Max" ? "M814" : "M916";
+    device.connected = connected;
+    Common::Instance()->setCurrentDeviceData(device);
+}
+
+} // namespace
+
+// The settings dialog's QML in the host's widget, on a real display.
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadsWithoutErrors();
+    void machineEntryFollowsSeriesAndConnection();
+    void blocksByFamily_data();
+    void blocksByFamily();
+    void outlineFieldClampsAndSavesLater();
+    void calibrationButtonNeedsTheCard();
+    void languageChoiceOpensThePrompt();
+    void uploadPageReportsAndChanges();
+    void accountPageFollowsSignIn();
+    void nicknameLimitsAndPaste();
+    void deletionNeedsTheTick();
+    void materialsSkeletonAndGuide();
+    void editorSaveAndPenIndex();
+    void materialPagesFromAWebPageClose();
+    void materialEntryReclickReloads();
+    void leavingALibraryMaterial_data();
+    void leavingALibraryMaterial();
+
+private:
+    void open();
+    QQuickItem* find(const char* name) const;
+    bool entryShown(int index) const;
+
+    std::unique_ptr<KLSetting> m_setting;
+    KLQuickWidget* m_widget = nullptr;
+    QStringList m_warnings;
+};
+
+void TestSettingsDialog::initTestCase()
+{
+    Kalvo::registerQmlTypes();
+    ensureCommonQmlResources();
+    UISignalManager::instance()->setLocale(QStringLiteral("en"));
+}
+
+void TestSettingsDialog::init()
+{
+    useDevice("Flint Notch Mini", false);
+    m_setting = std::make_unique<KLSetting>();
+    m_warnings.clear();
+}
+
+void TestSettingsDialog::cleanup()
+{
+    delete m_widget;
+    m_widget = nullptr;
+    m_setting.reset();
+}
+
+void TestSettingsDialog::open()
+{
+    m_widget = new KLQuickWidget(nullptr, true, false);
+    connect(m_widget->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            m_warnings << error.toString();
+    });
+    m_widget->setContextProperty(QStringLiteral("SettingModel"), m_setting.get());
+    m_widget->setSource(QUrl(QStringLiteral("qrc:/ui/qml/Settings/SettingDialog.qml")));
+    m_widget->resize(800, 640);
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget));
+    QVERIFY2(m_widget->rootObject(), qPrintable(m_warnings.join('\n')));
+}
+
+// By object name through the item tree (view delegates have no QObject parent there).
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* TestSettingsDialog::find(const char* name) const
+{
+    // popups live in the window's overlay, outside the root item
+    return findItem(m_widget->quickView()->quickWindow()->contentItem(), QLatin1String(name));
+}
+
+bool TestSettingsDialog::entryShown(int index) const
+{
+    QQuickItem* entry = find(QByteArray("nav_" + QByteArray::number(index)).constData());
+    return entry && entry->isVisible() && entry->height() > 0;
+}
+
+void TestSettingsDialog::loadsWithoutErrors()
+{
+    open();
+    for (int i = 0; i < 6; ++i)
+        QTRY_VERIFY2(entryShown(i), qPrintable(QString::number(i)));
+    QVERIFY(!entryShown(6));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(find("titleText")->property("text").toString(), QString("Settings"));
+}
+
+void TestSettingsDialog::machineEntryFollowsSeriesAndConnection()
+{
+    useDevice("Nova Notch Max", true);
+    m_setting->initSettingData({{"connect", true}, {"curMachine", "Nova Notch Max"}});
+    open();
+    QTRY_VERIFY(entryShown(6));
+    useDevice("Nova Notch Max", false);
+    m_setting->setConnected(false);
+    QTRY_VERIFY(!entryShown(6));
+    useDevice("Nova Notch Max", true);
+    m_setting->setConnected(true);
+    QTRY_VERIFY(entryShown(6));
+    useDevice("Flint Notch Mini", true);
+    m_setting->setCurMachineSeries("Flint Notch Mini");
+    QTRY_VERIFY(!entryShown(6));
+    emit m_setting->setPageVisibility(6, 1);
+    QTRY_VERIFY(entryShown(6));
+}
+
+void TestSettingsDialog::blocksByFamily_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<bool>("outline");
+    QTest::addColumn<bool>("printSize");
+    QTest::newRow("T7") << "Nova Notch Max" << true << true;
+    QTest::newRow("T8") << "Flint Notch Mini" << false << true;
+    QTest::newRow("unknown family") << "Someone Else" << false << false;
+}
+
+void TestSettingsDialog::blocksByFamily()
+{
+    QFETCH(QString, series);
+    QFETCH(bool, outline);
+    QFETCH(bool, printSize);
+    useDevice(series, false);
+    m_setting->setCurMachineSeries(series);
+    open();
+    QTRY_COMPARE(find("outlineBlock")->isVisible(), outline);
+    QCOMPARE(find("cuttingSizeBox")->isVisible(), printSize);
+}
+
+void TestSettingsDialog::outlineFieldClampsAndSavesLater()
+{
+    useDevice("Nova Notch Max", false);
+    m_setting->setCurMachineSeries("Nova Notch Max");
+    open();
+    QQuickItem* field = find("outlineField");
+    QTRY_VERIFY(field->isVisible());
+    QSignalSpy saved(m_setting.get(), &KLSetting::externalOutlineMarginValueChanged);
+    m_widget->activateWindow();
+    m_widget->quickView()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(m_widget->quickView(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(m_widget->quickView(), "7");
+    QCOMPARE(field->property("text").toString(), QString("4"));
+    QCOMPARE(find("outlineSlider")->property("value").toInt(), 4);
+    // nothing saved before the 500 ms pause
+    QCOMPARE(saved.size(), 0);
+    QVERIFY(saved.wait(2000));
+    QCOMPARE(m_setting->externalOutlineMarginValue(), 4);
+    QCOMPARE(find("outlineSlider")->property("to").toInt(), 4);
+    QCOMPARE(find("outlineSlider")->property("from").toInt(), -4);
+}
+
+void TestSettingsDialog::calibrationButtonNeedsTheCard()
+{
+    m_setting->setCurMachineSeries("Flint Notch Mini");
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 2));
+    QQuickItem* button = find("startCalibration");
+    QQuickItem* card = find("calibrationCard");
+    QTRY_VERIFY(button->isVisible());
+    QVERIFY(!button->property("canStart").toBool());
+    QSignalSpy started(m_setting.get(), &KLSetting::showMachineCalibration);
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+    QCOMPARE(started.size(), 0);
+    const QPointF cardCentre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, cardCentre.toPoint());
+    QTRY_VERIFY(button->property("canStart").toBool());
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), 2);
+    // leaving the page and coming back clears the choice
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 2));
+    QVERIFY(!button->property("canStart").toBool());
+}
+
+void TestSettingsDialog::languageChoiceOpensThePrompt()
+{
+    KLSettingsHost host(m_setting.get());
+    m_setting->initSettingData({{"languageIndex", 1}});
+    open();
+    QQuickItem* box = find("languageBox");
+    QTRY_COMPARE(box->property("currentIndex").toInt(), 1);
+    QSignalSpy asked(m_setting.get(), &KLSetting::setLanguage);
+    box->setProperty("currentIndex", 6);
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 6));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(host.switchLangView());
+    // closing the prompt without a restart puts the old choice back
+    host.switchLangView()->close();
+    QTRY_COMPARE(box->property("currentIndex").toInt(), 1);
+    QCOMPARE(host.pendingLanguageIndex(), -1);
+}
+
+void TestSettingsDialog::uploadPageReportsAndChanges()
+{
+    m_setting->setUploadIndex(1);
+    QSignalSpy notices(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_uploadSetChange);
+    open();
+    QTRY_COMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toInt(), 1);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 4));
+    QQuickItem* device = find("upload_0");
+    QVERIFY(device);
+    const QPointF centre = device->mapToScene(QPointF(10, device->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+    QTRY_COMPARE(notices.size(), 2);
+    QCOMPARE(notices.at(1).at(0).toInt(), 0);
+    QCOMPARE(m_setting->uploadIndex(), 0);
+    QCOMPARE(Kalvo::KLConfigManager::instance()->uploadSetting(), 0);
+}
+
+void TestSettingsDialog::accountPageFollowsSignIn()
+{
+    m_setting->setLoggedIn(false);
+    open();
+    QTRY_VERIFY(find("loginNow"));
+    QVERIFY(!find("nickTextbox"));
+    m_setting->setLoggedIn(true);
+    QTRY_VERIFY(find("nickTextbox"));
+    QVERIFY(!find("loginNow"));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+}
+
+void TestSettingsDialog::nicknameLimitsAndPaste()
+{
+    m_setting->setLoggedIn(true);
+    m_setting->setName("Maker");
+    open();
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY((box = find("nickTextbox")));
+    box->setProperty("editing", true);
+    QQuickItem* field = find("nicknameField");
+    QVERIFY(field);
+    // a pasted long name is cut to 21 characters, which cannot be confirmed
+    QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, QString(30, 'n')));
+    QCOMPARE(field->property("text").toString().size(), 21);
+    QVERIFY(!box->property("canConfirm").toBool());
+    QTRY_VERIFY(find("nicknamePrompt")->isVisible());
+    field->setProperty("text", QString(20, 'n'));
+    QVERIFY(box->property("canConfirm").toBool());
+    QVERIFY(!find("nicknamePrompt")->isVisible());
+    field->setProperty("text", QString());
+    QVERIFY(!box->property("canConfirm").toBool());
+    QVERIFY(find("nicknamePrompt")->isVisible());
+}
+
+void TestSettingsDialog::deletionNeedsTheTick()
+{
+    m_setting->setLoggedIn(true);
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 0));
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = find("deleteAccount")));
+    const QPointF centre = remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+    QTRY_VERIFY(find("cancellationLoader")->property("active").toBool());
+    QQuickItem* ok = nullptr;
+    QTRY_VERIFY((ok = find("cancellationOk")));
+    QVERIFY(!ok->isEnabled());
+    find("cancellationUnderstood")->setProperty("checked", true);
+    QVERIFY(ok->isEnabled());
+}
+
+void TestSettingsDialog::materialsSkeletonAndGuide()
+{
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QQuickItem* skeleton = find("loadingSkeleton");
+    QQuickItem* guide = find("customGuide");
+    QVERIFY(skeleton && guide);
+    m_setting->setConsumablesListLoading(true);
+    QTRY_VERIFY(skeleton->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    // a list that arrives at once still shows the skeleton for 300 ms
+    m_setting->setConsumablesListLoading(false);
+    QVERIFY(skeleton->isVisible());
+    QTRY_VERIFY(!skeleton->isVisible());
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(guide->isVisible());
+}
+
+void TestSettingsDialog::editorSaveAndPenIndex()
+{
+    open();
+    m_setting->getCuttingTools();
+    QVERIFY(!m_setting->currentToolConfigs().isEmpty());
+    m_widget->rootObject()->setProperty("currentPageIndex", 1);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = find("saveMaterial")));
+    QQuickItem* editor = save;
+    while (editor && !editor->property("addMode").isValid())
+        editor = editor->parentItem();
+    QVERIFY(editor);
+    QVERIFY(editor->property("addMode").toBool());
+    QVERIFY(!save->property("canSave").toBool());
+    QQuickItem* kinds = find("toolKinds");
+    QMetaObject::invokeMethod(kinds, "toggle", Q_ARG(QVariant, 0));   // the blade
+    QVERIFY(!save->property("canSave").toBool());                      // no name yet
+    find("materialName")->setProperty("text", "Felt");
+    QVERIFY(save->property("canSave").toBool());
+    QVariant pen;
+    QMetaObject::invokeMethod(editor, "getPenIndex", Q_RETURN_ARG(QVariant, pen));
+    QCOMPARE(pen.toInt(), 0);
+    QMetaObject::invokeMethod(kinds, "toggle", Q_ARG(QVariant, 1));   // the pen
+    QMetaObject::invokeMethod(editor, "getPenIndex", Q_RETURN_ARG(QVariant, pen));
+    QCOMPARE(pen.toInt(), 2);
+    // saved: the dialog goes back to the main view with the material first
+    QSignalSpy saved(m_setting.get(), &KLSetting::uploadCustomMaterialsResult);
+    QMetaObject::invokeMethod(editor, "saveConsumables");
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.at(0).at(0).toBool());
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 0);
+    QCOMPARE(m_setting->customMaterList().first().localizedName, QString("Felt"));
+}
+
+void TestSettingsDialog::materialPagesFromAWebPageClose()
+{
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    m_setting->openSettingPage(QStringLiteral("{}"), 0);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 1);
+    QVERIFY(!m_widget->rootObject()->property("normallyOpen").toBool());
+    // nothing to save: going back leaves at once, and closes the dialog
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    QTRY_COMPARE(closes.size(), 1);
+}
+
+void TestSettingsDialog::materialEntryReclickReloads()
+{
+    open();
+    QSignalSpy reloads(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    const int first = reloads.size();
+    QVERIFY(first > 0);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QVERIFY(reloads.size() > first);
+    const int second = reloads.size();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QCOMPARE(reloads.size(), second);
+}
+
+void TestSettingsDialog::leavingALibraryMaterial_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged leaves") << false;
+    QTest::newRow("changed asks") << true;
+}
+
+void TestSettingsDialog::leavingALibraryMaterial()
+{
+    QFETCH(bool, changed);
+    const QJsonObject json{
+        {"id", 7}, {"localizedName", "Cardstock"}, {"materialTypeId", 3},
+        {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                          {"minCutPressure", 10}, {"maxCutPressure", 400},
+                                                          {"defaultSpeed", 50}, {"minSpeed", 10}, {"maxSpeed", 85},
+                                                          {"defaultCutTimes", 1}}}},
+        {"supportPaintingBrushConfig", QJsonObject{{"defaultCutPressure", 80}, {"minCutPressure", 10},
+                                                   {"maxCutPressure", 400}}}};
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(json, nullptr));
+    m_setting->setCurrentEditingmodel(material.get());
+    m_setting->setCurrentEditingmodelUi(material.get());
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    emit m_setting->openConsumablesPage(1, 1);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 3);
+    QTRY_VERIFY(find("saveLibraryMaterial"));
+    if (changed)
+        m_setting->currentEditingmodelUi()->tools().first()->setCutPressureOffset(10);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    if (changed) {
+        QTRY_VERIFY(find("savePrompt")->property("active").toBool());
+        QCOMPARE(closes.size(), 0);
+    } else {
+        QTRY_COMPARE(closes.size(), 1);
+        QVERIFY(!find("savePrompt")->property("active").toBool());
+    }
+}
+
+FERROW_TEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"

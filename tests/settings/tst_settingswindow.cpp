@@ -1,0 +1,386 @@
+#include "adaptertesthelpers.h"
+#include "framefixture.h"
+#include "testmain.h"
+#include "webtest.h"
+
+#include "applauncher.h"
+#include "asciipeer.h"
+#include "canvastoolbar.h"
+#include "common.h"
+#include "commonqml.h"
+#include "devicemanager.h"
+#include "httptestserver.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "kllanguagemanager.h"
+#include "klpushbutton.h"
+#include "klsetting.h"
+#include "klsettingshost.h"
+#include "kluserinfoviewmgr.h"
+#include "klwebcommon.h"
+#include "qmlregistration.h"
+#include "toolbaritem.h"
+#include "toolconfig.h"
+
+#include <QDataStream>
+#include <QLabel>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <memory>
+
+using namespace FrameFixture;
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// What a user's choice in a box does: the box shows it and reports it.
+void choose(QQuickItem* box, int index)
+{
+    box->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+}
+
+bool widthFieldShows(const QString& unit)
+{
+    auto* bar = design()->findChild<CanvasToolBar*>();
+    if (!bar || !bar->sizeItem() || !bar->sizeItem()->widthButton())
+        return false;
+    for (QLabel* label : bar->sizeItem()->widthButton()->findChildren<QLabel*>()) {
+        if (label->text() == unit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The settings dialog over the program's own window: opened by the user
+// centre's entry, the unit reaching the design toolbar, an interface
+// language applied by restart after the home page's close flow, and a
+// machine language pack sent to a T7 peer.
+class TestSettingsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void openedFromTheUserCentreAndReused();
+    void unknownRememberedModelKeepsTheDevice();
+    void inchReachesTheDesignToolbar();
+    void languageRestartsAfterTheCloseFlow();
+    void machineLanguagePackReachesTheMachine();
+    void visitorMaterialReachesTheAccount();
+    void customMaterialCreatedAndDeleted();
+
+private:
+    QQuickItem* dialogItem(const char* name) const;
+
+    KLSettingsHost* m_host = nullptr;   // the user centre's
+    int m_restarts = 0;
+};
+
+void TestSettingsWindow::initTestCase()
+{
+    WebTest::useBuiltWebFolder();
+    Kalvo::registerQmlTypes();
+    ensureCommonQmlResources();
+    qApp->setQuitOnLastWindowClosed(false);
+    AppLauncher::setRestartHandler([this] { ++m_restarts; });
+    startFrame();
+    QVERIFY(KLMainFrame::instance()->userInfoMgr());
+    m_host = KLMainFrame::instance()->userInfoMgr()->settingsHost();
+    QVERIFY(m_host);
+    QCOMPARE(KLMainFrame::instance()->settingsHost(), m_host);
+}
+
+void TestSettingsWindow::cleanupTestCase()
+{
+    AppLauncher::setRestartHandler({});
+}
+
+QQuickItem* TestSettingsWindow::dialogItem(const char* name) const
+{
+    if (!m_host->settingDialog() || !m_host->settingDialog()->rootObject())
+        return nullptr;
+    // popups live in the window's overlay, outside the root item
+    return findItem(m_host->settingDialog()->quickView()->quickWindow()->contentItem(), QLatin1String(name));
+}
+
+void TestSettingsWindow::openedFromTheUserCentreAndReused()
+{
+    QFile::remove(KLMainWindow::unitFilePath());
+    Common::Instance()->setMetric(true);
+    // the user centre's settings entry (the pop-up's Settings)
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    KLQuickWidget* dialog = m_host->settingDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), window()->contentFrame());
+    QVERIFY(dialog->rootObject());
+    // no unit file: centimetres
+    QVERIFY(!Common::Instance()->getMetric());
+    QCOMPARE(m_host->settingService()->unitIndex(), 0);
+
+    QPointer<QQuickItem> firstPage = dialog->rootObject();
+    m_host->settingShow();
+    QCOMPARE(m_host->settingDialog(), dialog);
+    QTRY_VERIFY(!firstPage || dialog->rootObject() != firstPage.data());
+
+    // the page's close button closes it
+    emit m_host->settingService()->closeSettingDialog();
+    QTRY_VERIFY(!m_host->settingDialog());
+}
+
+void TestSettingsWindow::unknownRememberedModelKeepsTheDevice()
+{
+    Kalvo::KL_DEVICE_DATA current;
+    current.typeName = "M712";
+    current.series = "Crafter Notch Plus";
+    Kalvo::KL_DEVICE_DATA other;
+    other.typeName = "M916";
+    other.series = "Flint Notch Mini";
+    Common::Instance()->setDevicesData({current, other});
+    Common::Instance()->setCurrentDeviceData(current);
+    Common::Instance()->seralizeRecentUsedMachine("X999");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Crafter Notch Plus"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M712"));
+    // a known remembered model becomes current
+    Common::Instance()->seralizeRecentUsedMachine("M916");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Flint Notch Mini"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M916"));
+    m_host->destroySettingDialog();
+    Common::Instance()->setDevicesData({});
+}
+
+void TestSettingsWindow::inchReachesTheDesignToolbar()
+{
+    window()->showCanvasView();
+    m_host->onSettingClicked();
+    QQuickItem* unitBox = nullptr;
+    QTRY_VERIFY((unitBox = dialogItem("unitBox")));
+    const QString inch = QCoreApplication::translate("ToolBarItem", "cut_Inch");
+    QVERIFY(!widthFieldShows(inch));
+    choose(unitBox, 1);
+    QTRY_VERIFY(widthFieldShows(inch));
+    QFile file(KLMainWindow::unitFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDataStream in(&file);
+    QString unit;
+    in >> unit;
+    QCOMPARE(unit, QString("inch"));
+    QCOMPARE(unitBox->property("currentIndex").toInt(), 1);
+    m_host->destroySettingDialog();
+}
+
+void TestSettingsWindow::languageRestartsAfterTheCloseFlow()
+{
+    QFile::remove(KLLanguageManager::savedChoicePath());
+    design()->markDesignSaved();
+    m_host->onSettingClicked();
+    QQuickItem* languageBox = nullptr;
+    QTRY_VERIFY((languageBox = dialogItem("languageBox")));
+    m_restarts = 0;
+    choose(languageBox, 3);
+    QPointer<KLSwitchLangView> prompt = m_host->switchLangView();
+    QVERIFY(prompt);
+    QTRY_VERIFY(prompt->isVisible());
+    prompt->findChild<QPushButton*>("btnRestart")->click();
+    // the prompt and the dialog go, the home page closes and the program restarts
+    QTRY_VERIFY(!prompt);
+    QTRY_VERIFY(!m_host->settingDialog());
+    QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, 15000);
+    QFile file(KLLanguageManager::savedChoicePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDataStream in(&file);
+    QString code;
+    in >> code;
+    QCOMPARE(code, QString("de"));
+    m_host->clearLanguageSwitch(false);
+}
+
+void TestSettingsWindow::machineLanguagePackReachesTheMachine()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    QByteArray pack(30000, 'p');
+    HttpTestServer::Reply packReply;
+    packReply.body = pack;
+    server.setReply("GET", "/packs/jp.bin", packReply);
+    server.setJsonReply("GET", "/languagePackage/queryList",
+                        QJsonObject{{"data", QJsonArray{QJsonObject{
+                                                 {"langMachineCode", 8},
+                                                 {"originName", "Japanese"},
+                                                 {"packageFile", QJsonArray{QJsonObject{
+                                                                     {"fileUrl", server.baseUrl() + "/packs/jp.bin"}}}}}}}});
+
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    peer.setLcdText("System:Brightness=3,ShowLanguage=0,Lug2=2");
+    QVERIFY(AdapterTest::linkTo(Kalvo::DeviceManager::instance(), peer.portPath()));
+    Kalvo::KL_DEVICE_DATA device;
+    device.typeName = "M814";
+    device.series = "Nova Notch Max";
+    device.connected = true;
+    device.name = "M814-USB";
+    Common::Instance()->setCurrentDeviceData(device);
+    QSignalSpy listed(m_host->settingService(), &KLSetting::machineLanguageListChanged);
+    m_host->updateDeviceSettings(device);
+    QVERIFY(listed.wait(5000));
+
+    m_host->onSettingClicked();
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY((entry = dialogItem("nav_6")) && entry->isVisible() && entry->height() > 0);
+    QMetaObject::invokeMethod(m_host->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 6));
+    QQuickItem* languageBox = dialogItem("machineLanguageBox");
+    QVERIFY(languageBox);
+    const int japanese = m_host->settingService()->machineLanguageList().indexOf("cut_Japanese");
+    QVERIFY(japanese >= 0);
+    QSignalSpy results(m_host->settingService(), &KLSetting::setMachineLanguageResult);
+    choose(languageBox, japanese);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.langComplete(), 20000);
+    QCOMPARE(peer.langPack(), pack);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QVERIFY(results.at(0).at(0).toBool());
+    QTRY_VERIFY(!dialogItem("globalLoading") || !dialogItem("globalLoading")->property("active").toBool());
+}
+
+void TestSettingsWindow::visitorMaterialReachesTheAccount()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/customMaterial/add", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/customMaterial/queryList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+    setting->setLoggedIn(false);
+    setting->initCustomMater(setting->_getMaterFile());
+    auto* blade = KnifeConfig::fromJson(QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                    {"minCutPressure", 10}, {"maxCutPressure", 400}},
+                                        setting);
+    setting->uploadCustomMaterials("Visitor felt", {blade}, 0, 0);
+    QVERIFY(server.requests().isEmpty());
+
+    // signed in: the hub tells the home page, which asks for the upload
+    Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("alice"));
+    setting->setLoggedIn(true);
+    emit KLMainFrame::instance()->sigLogin(QByteArray("{}"));
+    QList<HttpTestServer::Request> adds;
+    const auto collectAdds = [&] {
+        adds.clear();
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/add")
+                adds << request;
+        }
+        return !adds.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(collectAdds(), 10000);
+    bool found = false;
+    for (const auto& add : adds) {
+        for (const QJsonValue& form : QJsonDocument::fromJson(add.body).object().value("dataList").toArray())
+            found = found || form.toString().contains("Visitor felt");
+    }
+    QVERIFY(found);
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+void TestSettingsWindow::customMaterialCreatedAndDeleted()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/customMaterial/save", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/customMaterial/delete", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/material/queryAllList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("bob"));
+    setting->initCustomMater(setting->_getMaterFile());
+    // the account's list on the server follows what it was sent
+    QJsonArray serverList;
+    server.setResponder("POST", "/customMaterial/queryList", [&serverList](const HttpTestServer::Request&) {
+        HttpTestServer::Reply reply;
+        reply.body = QJsonDocument(QJsonObject{{"ok", true}, {"data", serverList}}).toJson();
+        return reply;
+    });
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    setting->setLoggedIn(true);
+
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
+    QQuickItem* add = dialogItem("addMaterial");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = dialogItem("saveMaterial")));
+    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
+    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    dialogItem("materialName")->setProperty("text", "Window felt");
+    QTRY_VERIFY(save->property("canSave").toBool());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    QList<HttpTestServer::Request> saves;
+    const auto collectSaves = [&] {
+        saves.clear();
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/save")
+                saves << request;
+        }
+        return saves.size();
+    };
+    QTRY_COMPARE(collectSaves(), 1);
+    QVERIFY(saves.at(0).body.contains("Window felt"));
+    QCOMPARE(setting->customMaterList().first().localizedName, QString("Window felt"));
+    QTRY_VERIFY(dialogItem("material_Window felt"));
+
+    // delete it from its editor
+    QQuickItem* row = dialogItem("material_Window felt");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 2);
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = dialogItem("deleteMaterial")) && remove->isVisible());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    QQuickItem* confirm = nullptr;
+    QTRY_VERIFY((confirm = dialogItem("promptConfirm")));
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    const auto deleted = [&] {
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/delete")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(deleted());
+    QTRY_VERIFY(!dialogItem("material_Window felt"));
+    for (const MATER_INFO& record : setting->customMaterList())
+        QVERIFY(record.localizedName != "Window felt");
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+FERROW_TEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"
