@@ -90,7 +90,12 @@ void KLLoginMgr::tryAutoLogin()
     m_requestStart = QDateTime::currentMSecsSinceEpoch();
     getServerTime();
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
-    const auto continueGuide = [] {
+    // The guide goes on once per run: a sign-in again after the main page
+    // reloaded must not bring its steps back over the window.
+    const auto continueGuide = [this] {
+        if (m_guideContinued)
+            return;
+        m_guideContinued = true;
         KLMainFrame* frame = KLMainFrame::instance();
         if (Kalvo::KLConfigManager::instance()->isShowDeviceSection()) {
             if (KLMainWindow* window = frame->mainWindow())
@@ -121,6 +126,8 @@ void KLLoginMgr::tryAutoLogin()
             return;
         }
         m_firstRun = true;
+        // On a first run the guide goes on when the sign-in is left.
+        m_guideContinued = true;
         config->setValue(QStringLiteral("userAlreadyLogged"), 1);
     }
     showAccountWindow(QString(), false);

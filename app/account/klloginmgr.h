@@ -101,4 +101,5 @@ private:
     QString m_lastCaptchaCode;
     bool m_firstRun = false;
     bool m_keepMainWindow = false;
+    bool m_guideContinued = false;
 };

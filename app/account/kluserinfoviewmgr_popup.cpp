@@ -10,19 +10,28 @@
 #include "subbridge.h"
 
 #include <QWidget>
+#include <QWindow>
 
-QWidget* KLUserInfoViewMgr::userInfoWindow() const
+QWindow* KLUserInfoViewMgr::userInfoWindow() const
 {
-    return nullptr;
+    return klSubWinManager::instance()->userInfoWindow();
 }
 
 void KLUserInfoViewMgr::showUserInfoWindow()
 {
     getUserInfo();
+    QWindow* popup = userInfoWindow();
+    if (!popup)
+        return;
+    klSubWinManager::instance()->showUserInfo();
+    // Its top-right corner 110 px left of the main window's right edge, 45 px down.
+    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
+        popup->setPosition(window->mapToGlobal(QPoint(window->width() - popup->width() - 110, 45)));
 }
 
 void KLUserInfoViewMgr::hideUserInfoWindow()
 {
+    klSubWinManager::instance()->hideUserInfoLater();
     if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
         window->hideMaskLayer();
 }
@@ -33,18 +42,9 @@ void KLUserInfoViewMgr::notifyUserInfoChanged()
         emit bridge->userInfoChange();
 }
 
-// The bridge's signal of the message's name: with the payload as its one
-// text, or without an argument when the payload is empty.
 void KLUserInfoViewMgr::emitToUserPage(const QString& method, const QString& payload)
 {
-    SubBridge* bridge = klSubWinManager::instance()->subBridge();
-    if (!bridge)
-        return;
-    const QByteArray name = method.toLatin1();
-    const bool sent = payload.isEmpty() ? QMetaObject::invokeMethod(bridge, name.constData())
-                                        : QMetaObject::invokeMethod(bridge, name.constData(), Q_ARG(QString, payload));
-    if (!sent)
-        qCDebug(lcUserCentre) << "the pop-up takes no message" << method;
+    klSubWinManager::instance()->emitToUserPage(method, payload);
 }
 
 void KLUserInfoViewMgr::requestAvatarDownload(const QString& url)
@@ -73,7 +73,13 @@ void KLUserInfoViewMgr::clearLoginAccount()
         login->setLoginAccount(QString());
 }
 
-void KLUserInfoViewMgr::showPressCalibration() {}
+void KLUserInfoViewMgr::showPressCalibration()
+{
+    klSubWinManager* host = klSubWinManager::instance();
+    host->setCalibrationInMake(false);
+    host->setCalibrationSelectIndex(QVariant());
+    host->showPressCalibration();
+}
 
 void KLUserInfoViewMgr::startCalibrationWizard(int type, bool make)
 {

@@ -9,9 +9,6 @@
 
 namespace {
 
-// A record is a few short texts; a larger file is not one.
-constexpr qint64 kMaxRecordBytes = 256 * 1024;
-
 bool openForWrite(QFile& file)
 {
     const QString folder = RecentLoginRecord::folderPath();
@@ -45,16 +42,23 @@ bool RecentLoginRecord::read(RecentLoginRecord& record, QString* error)
             *error = file.errorString();
         return false;
     }
+    // A record is a few short texts; a larger file is not one.
     const QByteArray bytes = file.read(kMaxRecordBytes + 1);
     file.close();
+    fromBytes(bytes, record);
+    return true;
+}
+
+bool RecentLoginRecord::fromBytes(const QByteArray& bytes, RecentLoginRecord& record)
+{
     if (bytes.size() > kMaxRecordBytes)
-        return true;
+        return false;
     QDataStream in(bytes);
     RecentLoginRecord read;
     qint32 type = 1;
     in >> read.account >> read.password >> read.token >> read.refreshToken >> read.providerToken >> type;
     if (in.status() != QDataStream::Ok)
-        return true;
+        return false;
     record.account = read.account;
     record.password = KLDataProtection::unprotect(read.password);
     record.token = KLDataProtection::unprotect(read.token);

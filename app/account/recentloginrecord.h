@@ -23,6 +23,10 @@ struct RecentLoginRecord
     // does not open. A file that does not read whole leaves the record as it
     // was; a protected value that does not open reads as empty.
     static bool read(RecentLoginRecord& record, QString* error = nullptr);
+    // Reads the record from the file's bytes; false (record untouched) when
+    // they are not a whole record or larger than kMaxRecordBytes.
+    static bool fromBytes(const QByteArray& bytes, RecentLoginRecord& record);
+    static constexpr int kMaxRecordBytes = 256 * 1024;
     // Writes the record, the secrets protected; false when the file does not open.
     bool write() const;
     // Replaces the file by an empty record (the stream of an empty C string).

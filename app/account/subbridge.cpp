@@ -6,6 +6,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "kluserinfoviewmgr.h"
+#include "providersignin.h"
 #include "recentloginrecord.h"
 
 #include "dpiutil.h"
@@ -158,6 +159,8 @@ void SubBridge::showSetting()
 void SubBridge::openHelpCenter()
 {
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->openHelpCenter();
 }
 
 void SubBridge::showLoginView()
@@ -182,15 +185,22 @@ void SubBridge::openManual()
 void SubBridge::openAbout()
 {
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->showAboutView(false, false);
 }
 
 void SubBridge::onFirmwareUpdateClick(QString cnt)
 {
-    Q_UNUSED(cnt)
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->onFirmwareUpdateClick(cnt);
 }
 
-void SubBridge::queryLatestFirmwareVersion() {}
+void SubBridge::queryLatestFirmwareVersion()
+{
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->queryLatestFirmwareVersion();
+}
 
 void SubBridge::loginOut()
 {
@@ -202,6 +212,29 @@ QString SubBridge::currentCountry()
 {
     const QString language = DpiUtil::getLanguageFromSystem();
     return language == QLatin1String("en") ? QStringLiteral("US") : language;
+}
+
+ProviderSignIn* SubBridge::providerWindow() const
+{
+    return m_providerWindow.data();
+}
+
+void SubBridge::startProviderSignIn(int loginType)
+{
+    if (!ProviderSignIn::isConfigured(loginType)) {
+        qCWarning(lcAccount) << "provider sign-in is not set up for login type" << loginType;
+        emit sig_showToast(tr("cut_ProviderSignInNotSet"), Kalvo::KLToastEx::Info, false, 3000);
+        return;
+    }
+    if (m_providerWindow)
+        m_providerWindow->close();
+    m_providerWindow = new ProviderSignIn(loginType);
+    connect(m_providerWindow, &ProviderSignIn::tokenReceived, this, [this, loginType](const QString& token) {
+        setLoginType(loginType);
+        emit sig_showLoading();
+        onLoginFromThree(token);
+    });
+    m_providerWindow->start();
 }
 
 void SubBridge::serializeRecentLoginInfo()

@@ -3,6 +3,7 @@
 #include "kltoastex.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -90,6 +91,10 @@ public:
     Q_INVOKABLE void queryLatestFirmwareVersion();
     Q_INVOKABLE void loginOut();
     Q_INVOKABLE QString currentCountry();
+    // Opens the sign-in window of an outside provider (6, 7 or 8); its token
+    // signs in through onLoginFromThree.
+    Q_INVOKABLE void startProviderSignIn(int loginType);
+    class ProviderSignIn* providerWindow() const;
 
     // Address of an agreement page ("/agreement/<name>_<language>") on the
     // agreement site (the hub's "site/admin" setting); empty without one.
@@ -147,6 +152,8 @@ private:
     // True when the account service may receive secrets (https or loopback);
     // otherwise the window is told and false.
     bool secretsAllowed(const QString& url);
+    // A reply that does not read: the window's overlay goes, with a toast.
+    void onUnreadableReply(const QString& requestCode);
     void onLoginReply(const QJsonObject& reply);
     void onRegisterReply(const QJsonObject& reply);
     void onAreaCodes(const QJsonObject& reply);
@@ -171,4 +178,5 @@ private:
     bool m_visitor = true;
     bool m_logoutDisabled = false;
     bool m_provider = false;
+    QPointer<class ProviderSignIn> m_providerWindow;
 };

@@ -203,6 +203,18 @@ void SubBridge::requestCountryCodes()
     m_http->getFromThree(QStringLiteral("requestCountryCodes"), url.toString(), Encrypt::buildHeaders(path));
 }
 
+void SubBridge::onUnreadableReply(const QString& requestCode)
+{
+    // The window must not stay covered, and says why; typed fields stay.
+    static const QStringList covering{QStringLiteral("getFerrowToken"), QStringLiteral("registers"),
+                                      QStringLiteral("resetPassword"), QStringLiteral("sendScode"),
+                                      QStringLiteral("verifyCaptcha"), QStringLiteral("verifyCode")};
+    if (!covering.contains(requestCode))
+        return;
+    emit sig_hideLoading();
+    emit sig_showToast(tr("cut_ServerReplyUnreadable"), Kalvo::KLToastEx::Error, false, 3000);
+}
+
 void SubBridge::onRequestError(QString error)
 {
     if (m_pending.isEmpty())
@@ -215,18 +227,23 @@ void SubBridge::onRequestError(QString error)
 
 void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
 {
-    if (bytes.size() > kMaxReplyBytes)
+    if (bytes.size() > kMaxReplyBytes) {
+        onUnreadableReply(requestCode);
         return;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         qCWarning(lcAccount).noquote() << "SubBridge_HTTP:" << requestCode
                                        << "parse data Failed to parse text message as JSON object, length"
                                        << bytes.size() << "Error is:" << parseError.errorString();
+        onUnreadableReply(requestCode);
         return;
     }
-    if (!document.isObject())
+    if (!document.isObject()) {
+        onUnreadableReply(requestCode);
         return;
+    }
     const QJsonObject reply = document.object();
     const QString message = reply.value(QStringLiteral("message")).toString();
 
@@ -259,7 +276,7 @@ void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
     } else if (requestCode == QLatin1String("sendScode")) {
         int code = 0;
         if (!replyCode(reply, code)) {
-            emit sig_hideLoading();
+            onUnreadableReply(requestCode);
             return;
         }
         qCDebug(lcAccount) << "sendScode, code" << code;
@@ -307,7 +324,7 @@ void SubBridge::onLoginReply(const QJsonObject& reply)
     const QString token = tokens.value(QStringLiteral("token")).toString();
     if (!payload.isObject() || token.isEmpty()) {
         qCWarning(lcAccount) << "login reply does not decipher";
-        emit sig_hideLoading();
+        onUnreadableReply(QStringLiteral("getFerrowToken"));
         return;
     }
     Kalvo::KLAccountManager::Instance()->setAccountRefreshToken(refreshToken);
@@ -338,7 +355,7 @@ void SubBridge::onRegisterReply(const QJsonObject& reply)
     const QString token = tokens.value(QStringLiteral("token")).toString();
     if (!payload.isObject() || token.isEmpty()) {
         qCWarning(lcAccount) << "registration reply does not decipher";
-        emit sig_hideLoading();
+        onUnreadableReply(QStringLiteral("registers"));
         return;
     }
     Kalvo::KLAccountManager::Instance()->setAccountRefreshToken(refreshToken);

@@ -1,4 +1,5 @@
 #include "applauncher.h"
+#include "klsubwinmanager.h"
 
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
@@ -51,6 +52,7 @@ bool AppLauncher::prepareByMachine(QApplication* app, QTranslator* translator, c
     else
         qCInfo(lcApp) << "loading the style sheet failed";
     KLMainFrame::instance()->init(translator, languageBaseName, false);
+    klSubWinManager::instance()->initUserInfoView();
     return true;
 }
 

@@ -109,7 +109,8 @@ public:
     void leaveLoginView();
     void showUserInfo();
     void hideUserInfo();
-    void showSubWindow(int tool, int material);
+    // The saved blade pressure of the calibration for a tool and material (0 without one).
+    int showSubWindow(int tool, int material);
 
     // Server greeting and firmware check (klmainframe_greeting.cpp).
     // The start-up greeting: IP region, server time, then special topics.

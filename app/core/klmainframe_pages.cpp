@@ -307,8 +307,7 @@ void KLMainFrame::hideUserInfo()
     if (m_userInfoMgr)
         m_userInfoMgr->hideUserInfoWindow();
 }
-void KLMainFrame::showSubWindow(int tool, int material)
+int KLMainFrame::showSubWindow(int tool, int material)
 {
-    Q_UNUSED(tool)
-    Q_UNUSED(material)
+    return klSubWinManager::instance()->loadCutPress(tool, material);
 }

@@ -2,6 +2,7 @@
 // way into the make view, the new-machine and incompatible-machine popups,
 // the guide's mat confirmation and the print-then-cut printer dialog.
 #include "kldevicemgr.h"
+#include "klsubwinmanager.h"
 
 #include "cglobalnotifycenter.h"
 #include "common.h"
@@ -187,7 +188,7 @@ void KLDeviceMgr::onSecondConnectionViewClosed()
     if (m_padSetting) {
         emit sig_closePadSettingWidget();
     } else {
-        // the sub-window manager's press calibration closes here once it exists
+        klSubWinManager::instance()->hidePressCalibration();
     }
     cancelMake();
 }

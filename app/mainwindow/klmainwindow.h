@@ -342,6 +342,8 @@ public:
     void onMainPageReload(const QString& url);
     // The title bar's "Log in" tab: a visitor is led to the sign-in.
     void onLoginTabClicked();
+    // The user centre's settings and logout entries follow the current page.
+    void updateLogoutState();
     // The window's handlers of the design window's signals.
     void connectDesignWindow(View_MainWindow* design);
     void onCanvasItemChange();

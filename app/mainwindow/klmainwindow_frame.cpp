@@ -7,6 +7,7 @@
 #include "windowcontrols.h"
 
 #include "klmainframe.h"
+#include "klsubwinmanager.h"
 #include "logcategories.h"
 
 #include <QDebug>
@@ -323,6 +324,12 @@ void KLMainWindow::showEvent(QShowEvent* event)
     }
     if (m_msgBoxMask && !m_msgBoxMask->isHidden())
         showMsgBox(m_lastMsgBoxJson);
+    if (QWindow* account = klSubWinManager::instance()->accountWindow()) {
+        if (account->isVisible()) {
+            account->show();
+            account->raise();
+        }
+    }
     QMainWindow::showEvent(event);
 }
 

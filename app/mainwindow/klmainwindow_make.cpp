@@ -3,6 +3,7 @@
 // preview to cutting, and the make and upload page views.
 #include "klmainwindow.h"
 #include "kluserinfoviewmgr.h"
+#include "klsubwinmanager.h"
 
 #include "windowtabbutton.h"
 
@@ -175,7 +176,9 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
          }},
         {QStringLiteral("showPressCalibration"),
          [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the sub-window manager's press calibration (not from the make page), once it exists
+             klSubWinManager* host = klSubWinManager::instance();
+             host->showPressCalibration();
+             host->setCalibrationInMake(false);
          }},
         {QStringLiteral("openBigImg"), emits(&KLMainWindow::sig_showBigImg)},
         {QStringLiteral("makeToAlign"),
@@ -333,6 +336,7 @@ void KLMainWindow::showMakeView(Page_Type type)
         } else {
             tab->setProperty("page", type == Page_MakeExe ? QStringLiteral("make_exe") : QStringLiteral("make_finish"));
         }
+        updateLogoutState();
     } else {
         addTab(Page_Canvas);
     }
@@ -412,9 +416,11 @@ void KLMainWindow::connectMakePagePaper(bool connect)
 
 void KLMainWindow::connectMakePageDevice(bool connect)
 {
-    // On false the calibration bridge takes the T7 device signals once it exists.
+    // On false the calibration bridge takes the T7 device signals.
     if (m_makePage)
         m_makePage->connectT7DeviceSignals(connect);
+    if (!connect)
+        klSubWinManager::instance()->connectCalibrationDevice();
 }
 
 void KLMainWindow::markPrintedCards()

@@ -12,6 +12,7 @@
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "klloginmgr.h"
+#include "klsubwinmanager.h"
 #include "klmainframe.h"
 #include "klwebcommgr.h"
 #include "view_mainwindow.h"
@@ -24,6 +25,7 @@
 #include "webviewpool.h"
 #include "logcategories.h"
 
+#include <QButtonGroup>
 #include <QDebug>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -59,6 +61,23 @@ void KLMainWindow::connectStatusSignals()
 
     connect(KLMainFrame::instance(), &KLMainFrame::reloadView, this, &KLMainWindow::onMainPageReload);
     bindMainPageWebCommon();
+
+    // The QML sub-windows: the calibration page's messages, the user centre's
+    // settings and logout entries off while a make page shows.
+    connect(klSubWinManager::instance(), &klSubWinManager::recvFromCali, this, &KLMainWindow::onSlotCalication);
+    if (m_tabGroup)
+        connect(m_tabGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
+                [this](QAbstractButton*, bool checked) {
+                    if (checked)
+                        updateLogoutState();
+                });
+}
+
+void KLMainWindow::updateLogoutState()
+{
+    const QString page = checkedTab() ? checkedTab()->property("page").toString() : QString();
+    klSubWinManager::instance()->setLogoutDisabled(page == QLatin1String("make_view")
+                                                   || page == QLatin1String("make_exe"));
 }
 
 void KLMainWindow::onLoginTabClicked()

@@ -2,6 +2,7 @@
 // picture to the main page; machine changes to the framework, the design
 // window and the pages.
 #include "klcanvasmgr.h"
+#include "klsubwinmanager.h"
 
 #include "applauncher.h"
 #include "cglobalnotifycenter.h"
@@ -150,9 +151,10 @@ void KLCanvasMgr::onCutAllFinish(QImage image)
 
 void KLCanvasMgr::showPressCalibration()
 {
-    // The blade-pressure calibration is hosted by the sub-window manager,
-    // which marks it as started from the make page; until that manager
-    // exists there is nothing to show.
+    // Started from the make page.
+    klSubWinManager* host = klSubWinManager::instance();
+    host->showPressCalibration();
+    host->setCalibrationInMake(true);
 }
 
 // --- machine changes ---------------------------------------------------------------------------

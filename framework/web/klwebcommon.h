@@ -19,9 +19,13 @@
 //   recvFromQt(method, payload)     messages from the program (sendToJs)
 //   sigQueryLocalDbLocalProject, sigCanvasDataIsEmpty, sigMachineChange
 //   the state properties below, each with its change signal.
+// QML objects of the type WebCommon also send the QML pages' HTTP requests
+// (isDesign, qmlgetHeaders, get, post, signalReceiveResults,
+// signalHttpError); a hosted page's object refuses them.
 class KLWebCommon : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool isDesign READ isDesign CONSTANT)
     Q_PROPERTY(QString projectName READ projectName WRITE setProjectName NOTIFY projectNameChanged)
     Q_PROPERTY(int upperBarIndex READ upperBarIndex WRITE changeUpperBarIndex NOTIFY upperBarIndexChanged)
     Q_PROPERTY(QString titleText READ titleText WRITE setTitleText NOTIFY titleTextChanged)
@@ -73,6 +77,23 @@ public:
     void setTitleText(const QString& text);
     void setCanvasNeedSave(bool needSave);
     void changeSelectPadIndex(int index);
+    // The main page is in (or leaves) the blade-pressure calibration.
+    void setcali(bool cali);
+    bool cali() const { return m_cali; }
+
+    // QML HTTP: the standard headers (no token: the request adds it only for
+    // the program's service hosts over https or loopback), and GET and POST
+    // of a path ("/..." on the API server, https base when ssl) whose answer
+    // comes back under the request id.
+    bool isDesign() const;
+    Q_INVOKABLE QVariantMap qmlgetHeaders(const QString& contentType = QString(),
+                                          const QString& contentDisposition = QString()) const;
+    Q_INVOKABLE void get(const QString& requestId, const QString& path, const QVariantMap& params,
+                         const QString& headersJson, bool ssl);
+    Q_INVOKABLE void post(const QString& requestId, const QString& path, const QString& dataJson, bool ssl,
+                          const QString& headersJson);
+    // The largest answer a QML request takes.
+    static constexpr qint64 kMaxQmlReplyBytes = 4LL * 1024 * 1024;
 
     QString projectName() const { return m_projectName; }
     int upperBarIndex() const { return m_upperBarIndex; }
@@ -115,6 +136,11 @@ signals:
     void selectPadIndexChanged();
     void deviceChanged();
     void i18nNameChanged();
+    void caliChanged(bool cali);
+
+    // Answers of the QML requests.
+    void signalReceiveResults(QString requestId, QString response);
+    void signalHttpError(QString requestId, QString error);
 
 private:
     void writeGuide(bool guide) { setGuide(guide, m_guideFlag2); }
@@ -140,4 +166,5 @@ private:
     int m_selectPadIndex = 0;
     QString m_device;
     QString m_i18nName;
+    bool m_cali = false;
 };

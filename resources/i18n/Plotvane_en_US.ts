@@ -3299,9 +3299,21 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_NetworkError</source>
         <translation>Network error. Check the connection and try again.</translation>
     </message>
+    <message>
+        <source>cut_ServerReplyUnreadable</source>
+        <translation>The server&apos;s answer could not be read. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_ProviderSignInNotSet</source>
+        <translation>Signing in with this account provider is not set up</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
+    <message>
+        <source>cut_CalibrationNotAvailable</source>
+        <translation>Blade-pressure calibration is not available in this version yet</translation>
+    </message>
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>Signing in is not available in this version yet</translation>

@@ -240,7 +240,9 @@ void TestAccountService::replies_data()
                                         << "wrong code" << 5045 << 0 << 0;
     QTest::newRow("registration refused") << "registers" << QByteArray(R"({"code":5027,"message":"taken"})")
                                           << "taken" << 5027 << 1 << 0;
-    QTest::newRow("not JSON") << "getFerrowToken" << QByteArray("<html>") << "kept" << -1 << 0 << 0;
+    QTest::newRow("not JSON") << "getFerrowToken" << QByteArray("<html>") << "kept" << -1 << 1 << 0;
+    QTest::newRow("not an object") << "verifyCode" << QByteArray("[1]") << "kept" << -1 << 1 << 0;
+    QTest::newRow("area codes not JSON") << "requestCountryCodes" << QByteArray("<html>") << "kept" << -1 << 0 << 0;
     QTest::newRow("unknown request") << "other" << QByteArray(R"({"code":9})") << "kept" << -1 << 0 << 0;
 }
 
@@ -259,8 +261,11 @@ void TestAccountService::replies()
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
     QSignalSpy relogin(b, &SubBridge::sig_showLogin);
     QSignalSpy login(b, &SubBridge::sig_login);
-    QSignalSpy scode(b, &SubBridge::sig_showLoading);
+    QSignalSpy toast(b, &SubBridge::sig_showToast);
     b->onReceivedHttpResults(code, reply);
+    // A reply that does not read takes the overlay away with a word.
+    const bool unreadable = status < 0 && hideLoading > 0;
+    QCOMPARE(toast.count(), unreadable ? 1 : 0);
     QCOMPARE(b->errorMsg(), errorMsg);
     QCOMPARE(statusSpy.count(), status < 0 ? 0 : 1);
     if (status >= 0)
@@ -329,6 +334,8 @@ void TestAccountService::timeOffset()
 void TestAccountService::networkErrorToastOnce()
 {
     SubBridge* b = bridge();
+    // Requests of earlier tests stay pending until an error: one takes them.
+    b->onRequestError("drain");
     QSignalSpy toast(b, &SubBridge::sig_showToast);
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
     b->onRequestError("before any request");

@@ -5,6 +5,7 @@
 #include "klloginmgr.h"
 #include "klmainframe.h"
 #include "klsubwinmanager.h"
+#include "logcapture.h"
 #include "recentloginrecord.h"
 #include "subbridge.h"
 #include "testmain.h"
@@ -20,6 +21,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <memory>
@@ -52,6 +55,8 @@ private slots:
     void startUp_data();
     void startUp();
     void secondCallOpensWindowOnly();
+    void guideGoesOnOncePerRun_data();
+    void guideGoesOnOncePerRun();
     void signOutThenVisitor();
     void visitorReply_data();
     void visitorReply();
@@ -65,6 +70,10 @@ private slots:
     void recordLegacyAndForeign();
     void clearedRecord();
     void designToolBody();
+    void avatarName_data();
+    void avatarName();
+    void avatarDownload_data();
+    void avatarDownload();
     void plainHostGetsNoSecrets();
 
 private:
@@ -222,6 +231,35 @@ void TestSignIn::secondCallOpensWindowOnly()
     mgr->clearPendingFlag();
     mgr->tryAutoLogin();
     QTRY_COMPARE(requestsTo(*m_server, "/login").size(), 2);
+}
+
+void TestSignIn::guideGoesOnOncePerRun_data()
+{
+    QTest::addColumn<int>("alreadyLogged");
+    QTest::addColumn<bool>("guide");
+    QTest::newRow("later start") << 1 << true;
+    QTest::newRow("first start") << 0 << false;
+}
+
+// A later start goes on with the guide (here its beginner part); a sign-in
+// again after the main page's reload does not bring it back.
+void TestSignIn::guideGoesOnOncePerRun()
+{
+    QFETCH(int, alreadyLogged);
+    QFETCH(bool, guide);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setValue("userAlreadyLogged", alreadyLogged);
+    config->setShowDeviceSection(0);
+    config->setBeginnerGuide(1);
+    Common::Instance()->setGuideing(false);
+    auto mgr = makeManager();
+    mgr->tryAutoLogin();
+    QCOMPARE(Common::Instance()->getGuideing(), guide);
+    Common::Instance()->setGuideing(false);
+    mgr->clearPendingFlag();
+    mgr->tryAutoLogin();
+    QVERIFY(!Common::Instance()->getGuideing());
+    config->setShowDeviceSection(1);
 }
 
 // Sign-out empties the file and the values in memory: the next automatic
@@ -450,6 +488,69 @@ void TestSignIn::designToolBody()
     mgr->_onLoginVisitor();
     QTRY_COMPARE(requestsTo(*m_server, "/tool/login").size(), 1);
     QCOMPARE(requestsTo(*m_server, "/tool/login").first().body, QByteArray(R"({"loginDevice":"Windows"})"));
+}
+
+void TestSignIn::avatarName_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");   // empty: refused
+    QTest::newRow("https") << "https://cdn.example.com/u/face.png" << "face.png";
+    QTest::newRow("http") << "http://cdn.example.com/face.jpg" << "face.jpg";
+    QTest::newRow("folder address") << "https://cdn.example.com/u/" << "avatar.png";
+    QTest::newRow("encoded slashes and spaces") << "https://cdn.example.com/a%2F..%2Fb%20c.png" << "a_2F.._2Fb_20c.png";
+    QTest::newRow("dot name") << "https://cdn.example.com/.bashrc" << "avatar.png";
+    QTest::newRow("file scheme") << "file:///etc/passwd" << "";
+    QTest::newRow("data scheme") << "data:image/png;base64,AAAA" << "";
+    QTest::newRow("no host") << "https:///x.png" << "";
+}
+
+// Only http(s) addresses; the file name keeps letters, digits, '.', '-',
+// '_' and stays in the avatar folder.
+void TestSignIn::avatarName()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    const QString path = KLLoginMgr::avatarFilePath(url);
+    if (name.isEmpty()) {
+        QVERIFY(path.isEmpty());
+        return;
+    }
+    QCOMPARE(QFileInfo(path).fileName(), name);
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                                       + "/avatar/x").absolutePath());
+}
+
+void TestSignIn::avatarDownload_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("small picture") << qint64(2048) << true;
+    QTest::newRow("over the cap") << KLLoginMgr::kMaxAvatarBytes + 1 << false;
+}
+
+void TestSignIn::avatarDownload()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(bool, saved);
+    HttpTestServer::Reply reply;
+    reply.fillBytes = bytes;
+    m_server->setReply("GET", "/face.png", reply);
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccountAvatarFileLocalPath(QString());
+    const QString url = m_server->baseUrl() + "/face.png";
+    QFile::remove(KLLoginMgr::avatarFilePath(url));
+    auto mgr = makeManager();
+    LogCapture logs;
+    mgr->downloadAvatarResources(url);
+    QTRY_COMPARE(requestsTo(*m_server, "/face.png").size(), 1);
+    if (saved) {
+        QTRY_COMPARE(account->getAccountAvatarFileLocalPath(), KLLoginMgr::avatarFilePath(url));
+        QCOMPARE(QFileInfo(KLLoginMgr::avatarFilePath(url)).size(), bytes);
+    } else {
+        QTRY_VERIFY(!logs.lineWith("Download failed: the avatar is too large").isEmpty());
+        QVERIFY(account->getAccountAvatarFileLocalPath().isEmpty());
+        QVERIFY(!QFile::exists(KLLoginMgr::avatarFilePath(url)));
+    }
 }
 
 // A sign-in server reached in the clear over the network gets no token.

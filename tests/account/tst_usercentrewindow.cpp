@@ -16,6 +16,7 @@
 #include "klsubwinmanager.h"
 #include "klwebcommgr.h"
 #include "qmlhostwidget.h"
+#include "programentry.h"
 #include "qmlregistration.h"
 #include "subbridge.h"
 #include "update.h"
@@ -25,8 +26,12 @@
 #include "common.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "klhttp.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QWindow>
 #include <QBuffer>
 #include <QDir>
 #include <QDesktopServices>
@@ -207,6 +212,7 @@ private slots:
     void cleanupTestCase();
 
     void launchQueryStartsTheDeviceSetupOnce();
+    void hoveringTheAccountTabDropsThePopup();
     void aboutOffersANewerVersionAndDownloadsIt();
     void aboutOffersNoOlderVersion();
     void forcedAboutHasNoClose();
@@ -250,8 +256,11 @@ void TestUserCentreWindow::initTestCase()
 
     WebTest::useBuiltWebFolder();
     Kalvo::registerQmlTypes();
+    registerTranslatorSingleton();
     qApp->setQuitOnLastWindowClosed(false);
     startFrame();
+    // as the design-mode start-up does after the frame
+    klSubWinManager::instance()->initUserInfoView();
     QVERIFY(users());
 }
 
@@ -271,6 +280,37 @@ void TestUserCentreWindow::launchQueryStartsTheDeviceSetupOnce()
     QTest::qWait(100);
     QCOMPARE(countPath(m_server, QStringLiteral("/app/appInfo")), 1);
     QVERIFY(!users()->updateOffer());
+}
+
+void TestUserCentreWindow::hoveringTheAccountTabDropsThePopup()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
+                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    users()->onUserInfoReceived(R"({"data":{"name":"Ann"}})");
+    WindowTabButton* tab = window()->tabButton(6);
+    QVERIFY(tab);
+    QCOMPARE(tab->title(), QStringLiteral("Ann"));
+    m_server.clearRequests();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(tab->mapToGlobal(QPoint(5, 5))));
+    QCoreApplication::sendEvent(tab, &enter);
+    QWindow* popup = klSubWinManager::instance()->userInfoWindow();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    // the profile is asked for again, and the pop-up sits under the tab's corner
+    QTRY_VERIFY(countPath(m_server, QStringLiteral("/user/getInfo")) >= 1);
+    const QPoint corner = window()->mapToGlobal(QPoint(window()->width() - 110, 45));
+    QCOMPARE(popup->x() + popup->width(), corner.x());
+    QCOMPARE(popup->y(), corner.y());
+    // the pointer leaves the tab and the pop-up: it goes
+    QCursor::setPos(window()->mapToGlobal(QPoint(5, window()->height() - 5)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tab, &leave);
+    users()->placeUserInfoWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 3000);
 }
 
 void TestUserCentreWindow::aboutOffersANewerVersionAndDownloadsIt()

@@ -249,9 +249,10 @@ void TestDeviceMgrPages::secondPageClosedWhileCutting_data()
     QTest::addColumn<bool>("padSetting");
     QTest::addColumn<int>("padCloses");
     QTest::addColumn<int>("cancels");
-    QTest::newRow("from the pad setting") << true << true << 1 << 1;
-    QTest::newRow("from the press calibration") << true << false << 0 << 1;
-    QTest::newRow("not during a cut") << false << true << 0 << 0;
+    QTest::addColumn<bool>("calibrationClosed");
+    QTest::newRow("from the pad setting") << true << true << 1 << 1 << false;
+    QTest::newRow("from the press calibration") << true << false << 0 << 1 << true;
+    QTest::newRow("not during a cut") << false << true << 0 << 0 << false;
 }
 
 void TestDeviceMgrPages::secondPageClosedWhileCutting()
@@ -260,6 +261,8 @@ void TestDeviceMgrPages::secondPageClosedWhileCutting()
     QFETCH(bool, padSetting);
     QFETCH(int, padCloses);
     QFETCH(int, cancels);
+    QFETCH(bool, calibrationClosed);
+    Common::Instance()->setCalibrate(true);
     MakePageStandIn page;
     QWidget host;
     host.resize(900, 700);
@@ -278,6 +281,9 @@ void TestDeviceMgrPages::secondPageClosedWhileCutting()
     QTRY_VERIFY(!second);
     QCOMPARE(pad.count(), padCloses);
     QCOMPARE(page.cancels, cancels);
+    // the press calibration over which the page opened goes with it
+    QCOMPARE(Common::Instance()->getCalibrate(), !calibrationClosed);
+    Common::Instance()->setCalibrate(false);
 
     // the hub's hide request deletes a second page
     m_mgr->showDeviceConnectionView(&host, false, false);

@@ -1,0 +1,632 @@
+// The QML sub-window host: the account window opened on a page and its
+// status handling and local checks, the user-centre pop-up with its hide
+// rules and page logic, the forwarders to the bridge, the upgrade window's
+// reuse, and the provider sign-in against a stand-in provider page.
+#include "accounttest.h"
+#include "commonmanager.h"
+#include "klsubwinmanager.h"
+#include "programentry.h"
+#include "providersignin.h"
+#include "qmlregistration.h"
+#include "subbridge.h"
+#include "testmain.h"
+#include "uisignalmanager.h"
+#include "webtest.h"
+
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "klwebcommon.h"
+
+#include <QCursor>
+#include <QJSValue>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+
+using namespace AccountTest;
+
+// Stand-in of the calibration page's bridge: what the host calls by name.
+class CaliStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    QString locale;
+    QList<bool> inMake;
+    QList<bool> canNext;
+    Q_INVOKABLE int load_cutPress(int tool, int material) { return tool * 100 + material; }
+    Q_INVOKABLE void setCurrentLocale(QString value) { locale = value; }
+    Q_INVOKABLE void setInMake(bool value) { inMake << value; }
+    Q_INVOKABLE void setCanNext(bool value) { canNext << value; }
+signals:
+    void recvFromCali(QString id, QString data);
+    void qmlHeightChanged(int height);
+};
+
+class TestAccountWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void bothContextNames();
+    void openOnPageAndRaiseOnly();
+    void statusHandling_data();
+    void statusHandling();
+    void codeSentOnHelpPage();
+    void localRefusals_data();
+    void localRefusals();
+    void countryPickerFallback();
+    void helpKeepsTypedInput();
+    void pageChangeResets();
+    void popupHideRules();
+    void popupPage_data();
+    void popupPage();
+    void firmwarePayloadBeforeSignals();
+    void parallelGets();
+    void emitToUserPage_data();
+    void emitToUserPage();
+    void forwarders();
+    void calibrationBridgeByName();
+    void oneUpgradeWindow();
+    void providerAnswers_data();
+    void providerAnswers();
+    void providerThroughPage();
+
+private:
+    klSubWinManager* host() const { return klSubWinManager::instance(); }
+    SubBridge* bridge() const { return host()->subBridge(); }
+    QQuickWindow* account() const { return qobject_cast<QQuickWindow*>(host()->accountWindow()); }
+    QObject* find(const char* name) const { return account()->findChild<QObject*>(QLatin1String(name)); }
+    QObject* page(const char* name) const { return find(name); }
+    int currentIndex() const { return account()->property("currentIndex").toInt(); }
+    QObject* popup() const
+    {
+        auto* view = qobject_cast<QQuickView*>(host()->userInfoWindow());
+        return view ? view->rootObject() : nullptr;
+    }
+    void openAt(int index, bool isEmail = false);
+    QStringList toasts(const QSignalSpy& spy) const
+    {
+        QStringList texts;
+        for (const QList<QVariant>& call : spy)
+            texts << call.at(0).toString();
+        return texts;
+    }
+
+    std::unique_ptr<HttpTestServer> m_server;
+};
+
+void TestAccountWindow::initTestCase()
+{
+    Kalvo::registerQmlTypes();
+    registerTranslatorSingleton();
+    UISignalManager::instance()->setLocale("en");
+    host()->initUserInfoView();
+    QVERIFY(account());
+    QVERIFY(popup());
+}
+
+void TestAccountWindow::init()
+{
+    m_server.reset(new HttpTestServer);
+    QVERIFY(m_server->listen());
+    useServer(*m_server);
+    if (account()->isVisible())
+        account()->hide();
+}
+
+void TestAccountWindow::openAt(int index, bool isEmail)
+{
+    account()->hide();
+    host()->showAccountPage(index, isEmail);
+    QTRY_VERIFY(account()->isVisible());
+    QTRY_COMPARE(currentIndex(), index);
+}
+
+// "SubBridge" and "UserBridge" are the one bridge.
+void TestAccountWindow::bothContextNames()
+{
+    QQmlContext* context = host()->qmlEngine()->rootContext();
+    QQmlExpression write(context, nullptr, QStringLiteral("SubBridge.errorMsg = 'through SubBridge'"));
+    write.evaluate();
+    QQmlExpression read(context, nullptr, QStringLiteral("UserBridge.errorMsg"));
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("through SubBridge"));
+    QCOMPARE(bridge()->errorMsg(), QStringLiteral("through SubBridge"));
+}
+
+// A request while the window shows only raises it.
+void TestAccountWindow::openOnPageAndRaiseOnly()
+{
+    QSignalSpy jump(bridge(), &SubBridge::jumpPage);
+    openAt(1);
+    QCOMPARE(jump.count(), 1);
+    host()->showAccountPage(3, false);
+    QTest::qWait(200);
+    QCOMPARE(currentIndex(), 1);
+    QCOMPARE(jump.count(), 1);
+    QSignalSpy hide(bridge(), &SubBridge::sig_hideLoading);
+    QCOMPARE(host()->hideAccountWindow(), host()->accountWindow());
+    QVERIFY(!account()->isVisible());
+    QCOMPARE(hide.count(), 1);
+}
+
+void TestAccountWindow::statusHandling_data()
+{
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("expected");   // toasts in order
+    QTest::addColumn<bool>("countdown");         // the code field's countdown runs
+    const QString sent = "Verification code has been sent.";
+    QTest::newRow("code sent on registration") << 3 << 0 << QStringList{sent, sent} << true;
+    QTest::newRow("code sent on reset") << 2 << 0 << QStringList{sent, sent} << true;
+    QTest::newRow("captcha refused") << 3 << 7 << QStringList{"Failed to access. Please try again later."} << false;
+    QTest::newRow("code check refused 5045") << 2 << 5045 << QStringList{"Failed to access. Please try again later."} << false;
+    QTest::newRow("too often") << 3 << 5049
+        << QStringList{"You have made too many attempts. Please try again later."} << false;
+}
+
+void TestAccountWindow::statusHandling()
+{
+    QFETCH(int, pageIndex);
+    QFETCH(int, status);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, countdown);
+    openAt(pageIndex);
+    QObject* flow = page(pageIndex == 3 ? "registerPage" : "resetPage");
+    QObject* codeField = flow->findChild<QObject*>("field2");
+    QVERIFY(codeField);
+    QMetaObject::invokeMethod(codeField, "stopCountdown");
+    flow->setProperty("codeError", QString());
+    QSignalSpy toast(bridge(), &SubBridge::sig_showToast);
+    bridge()->setErrorMsg("server says no");
+    bridge()->setRegisteredStatus(status);
+    QCOMPARE(toasts(toast), expected);
+    QCOMPARE(codeField->property("counting").toBool(), countdown);
+    // A status the window keeps to itself leaves the page's errors alone.
+    if (status == 7 || status == 5045)
+        QCOMPARE(flow->property("codeError").toString(), QString());
+    if (status == 5049)
+        QCOMPARE(flow->property("codeError").toString(), QStringLiteral("server says no"));
+}
+
+// On the help page a sent code is told once and starts the help page's
+// countdown, not the code field's; another status stops it.
+void TestAccountWindow::codeSentOnHelpPage()
+{
+    openAt(3);
+    QObject* flow = page("registerPage");
+    QObject* codeField = flow->findChild<QObject*>("field2");
+    QMetaObject::invokeMethod(codeField, "stopCountdown");
+    flow->setProperty("accountText", "me@example.com");
+    QMetaObject::invokeMethod(account(), "openHelp", Q_ARG(QVariant, QVariant::fromValue(flow)));
+    QTRY_COMPARE(currentIndex(), 5);
+    QObject* help = page("helpPage");
+    help->setProperty("countdown", 0);
+    QSignalSpy toast(bridge(), &SubBridge::sig_showToast);
+    bridge()->setRegisteredStatus(0);
+    QCOMPARE(toasts(toast), QStringList{"Verification code has been sent."});
+    QCOMPARE(help->property("countdown").toInt(), 60);
+    QVERIFY(!codeField->property("counting").toBool());
+    bridge()->setRegisteredStatus(5048);
+    QCOMPARE(help->property("countdown").toInt(), 0);
+}
+
+void TestAccountWindow::localRefusals_data()
+{
+    QTest::addColumn<QString>("areaCode");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("captcha");
+    QTest::newRow("mainland mobile") << "86" << "13812345678" << true;
+    QTest::newRow("second digit 2") << "86" << "12812345678" << false;
+    QTest::newRow("too short for 86") << "86" << "1381234" << false;
+    QTest::newRow("elsewhere any number") << "44" << "7700900123" << true;
+    QTest::newRow("blank") << "44" << "   " << false;
+}
+
+// Phone numbers are checked by area code before a captcha opens; passwords
+// by length and blanks before anything is sent.
+void TestAccountWindow::localRefusals()
+{
+    QFETCH(QString, areaCode);
+    QFETCH(QString, number);
+    QFETCH(bool, captcha);
+    openAt(3);
+    QObject* flow = page("registerPage");
+    flow->setProperty("emailMode", false);
+    bridge()->setSmsCode(areaCode);
+    QTRY_COMPARE(flow->property("smscode").toString(), areaCode);
+    flow->setProperty("accountText", number);
+    QSignalSpy opened(bridge(), &SubBridge::sig_showVerificationCodeView);
+    QMetaObject::invokeMethod(flow, "sendCode");
+    QCOMPARE(opened.count(), captcha ? 1 : 0);
+    if (!captcha && !number.trimmed().isEmpty())
+        QCOMPARE(flow->property("accountError").toString(), QStringLiteral("Enter a valid phone number"));
+
+    // The password step.
+    QMetaObject::invokeMethod(flow, "onCheckCode");
+    QVERIFY(flow->property("passwordStep").toBool());
+    m_server->setJsonReply("POST", "/logister/api/register", QJsonObject{{"code", 1}});
+    const QList<QPair<QString, bool>> passwords{{"abc de1", false}, {QString(21, 'a'), false}, {"abcde", false},
+                                                {"abc!23", true}};
+    for (const auto& entry : passwords) {
+        m_server->clearRequests();
+        flow->setProperty("accountText", entry.first);
+        flow->setProperty("codeText", entry.first);
+        QMetaObject::invokeMethod(flow, "confirm");
+        if (entry.second) {
+            QTRY_COMPARE(requestsTo(*m_server, "/logister/api/register").size(), 1);
+            QCOMPARE(plainBody(requestsTo(*m_server, "/logister/api/register").first()).value("password"), entry.first);
+        } else {
+            QTest::qWait(50);
+            QVERIFY2(requestsTo(*m_server, "/logister/api/register").isEmpty(), qPrintable(entry.first));
+            QCOMPARE(flow->property("passwordError").toString(),
+                     QStringLiteral("Use 6 to 20 letters, digits or symbols, no spaces"));
+        }
+    }
+    flow->setProperty("accountText", "abc!23");
+    flow->setProperty("codeText", "abc!24");
+    QMetaObject::invokeMethod(flow, "confirm");
+    QCOMPARE(flow->property("passwordError").toString(), QStringLiteral("The passwords do not match"));
+}
+
+// Without a country in the system language text the picker takes "ZH".
+void TestAccountWindow::countryPickerFallback()
+{
+    QVERIFY(!bridge()->currentCountry().contains('_'));
+    QSignalSpy chosen(bridge(), &SubBridge::getSmsCode);
+    const QJsonArray groups{QJsonObject{{"sms", QJsonArray{QJsonObject{{"code", "GB"}, {"areaCode", "44"}},
+                                                           QJsonObject{{"code", "zh"}, {"areaCode", "86"}}}}}};
+    bridge()->onReceivedHttpResults("requestCountryCodes",
+                                    QJsonDocument(QJsonObject{{"dataKey", Encrypt::aesEncrypt(compact(groups))}}).toJson());
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("86"));
+}
+
+// The help page and back keep what was typed.
+void TestAccountWindow::helpKeepsTypedInput()
+{
+    openAt(3);
+    QObject* flow = page("registerPage");
+    flow->setProperty("accountText", "me@example.com");
+    flow->setProperty("codeText", "1234");
+    QMetaObject::invokeMethod(account(), "openHelp", Q_ARG(QVariant, QVariant::fromValue(flow)));
+    QTRY_COMPARE(currentIndex(), 5);
+    QObject* help = page("helpPage");
+    QMetaObject::invokeMethod(help, "cancel");
+    QTRY_COMPARE(currentIndex(), 3);
+    QCOMPARE(flow->property("accountText").toString(), QStringLiteral("me@example.com"));
+    QCOMPARE(flow->property("codeText").toString(), QStringLiteral("1234"));
+}
+
+// A page change resets the page; the history leads back.
+void TestAccountWindow::pageChangeResets()
+{
+    openAt(1);
+    QObject* login = page("loginPage");
+    login->setProperty("password", "typed");
+    login->setProperty("errorText", "old error");
+    QMetaObject::invokeMethod(login, "signUp");
+    QTRY_COMPARE(currentIndex(), 3);
+    QObject* flow = page("registerPage");
+    flow->setProperty("accountText", "x@y.zz");
+    QMetaObject::invokeMethod(account(), "goBack");
+    QTRY_COMPARE(currentIndex(), 1);
+    QCOMPARE(login->property("password").toString(), QString());
+    QCOMPARE(login->property("errorText").toString(), QString());
+    QMetaObject::invokeMethod(login, "signUp");
+    QTRY_COMPARE(currentIndex(), 3);
+    QCOMPARE(flow->property("accountText").toString(), QString());
+    QCOMPARE(flow->property("emailMode").toBool(), true);
+    // A refused sign-in shows on the sign-in page.
+    host()->hideAccountWindow();
+    openAt(1);
+    bridge()->setErrorMsg("locked");
+    bridge()->setRegisteredStatus(5051);
+    QCOMPARE(login->property("errorText").toString(), QStringLiteral("Incorrect account or password"));
+}
+
+void TestAccountWindow::popupHideRules()
+{
+    QWindow* view = host()->userInfoWindow();
+    view->setPosition(300, 300);
+    QCursor::setPos(10, 10);
+    host()->showUserInfo();
+    QTRY_VERIFY(view->isVisible());
+    // A hide asked for, then shown again before it fires: it stays.
+    host()->hideUserInfoLater();
+    QTest::qWait(50);
+    host()->showUserInfo();
+    QTest::qWait(klSubWinManager::kUserInfoHideMs + 150);
+    QVERIFY(view->isVisible());
+    // The pointer over it: the timer leaves it.
+    QCursor::setPos(view->geometry().center());
+    QTRY_VERIFY(view->geometry().contains(QCursor::pos()));
+    host()->hideUserInfoLater();
+    QTest::qWait(klSubWinManager::kUserInfoHideMs + 150);
+    QVERIFY(view->isVisible());
+    // Away from it: it goes.
+    QCursor::setPos(5, 5);
+    host()->hideUserInfoLater();
+    QTRY_VERIFY(!view->isVisible());
+    // The menu's actions put it away.
+    host()->showUserInfo();
+    QTRY_VERIFY(view->isVisible());
+    bridge()->openAbout();
+    QVERIFY(!view->isVisible());
+}
+
+void TestAccountWindow::popupPage_data()
+{
+    QTest::addColumn<bool>("visitor");
+    QTest::addColumn<QString>("avatar");
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<QString>("head");
+    const QString fallback = "qrc:/images/userinfo/default_avatar.png";
+    QTest::newRow("visitor shown signed out") << true << "http://a/b.png" << false << fallback;
+    QTest::newRow("empty avatar") << false << "" << true << fallback;
+    QTest::newRow("avatar") << false << "http://a/b.png" << true << "http://a/b.png";
+}
+
+void TestAccountWindow::popupPage()
+{
+    QFETCH(bool, visitor);
+    QFETCH(QString, avatar);
+    QFETCH(bool, login);
+    QFETCH(QString, head);
+    m_server->setJsonReply("GET", "/user/getInfo",
+                           QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Nick"}, {"avatarFileUrl", avatar}}}});
+    bridge()->setVisitor(visitor);
+    QObject* panel = popup();
+    panel->setProperty("userLoaded", true);
+    QMetaObject::invokeMethod(panel, "getUserInfo");
+    QTRY_VERIFY(!panel->property("userLoaded").toBool());
+    QCOMPARE(panel->property("login").toBool(), login);
+    QCOMPARE(panel->property("head").toString(), head);
+    QCOMPARE(panel->property("username").toString(), login ? QStringLiteral("Nick") : QStringLiteral("Log in / Sign up"));
+    if (login) {
+        // The frame's relogin reaches the page.
+        emit bridge()->relogin();
+        QCOMPARE(panel->property("login").toBool(), false);
+    }
+    // Settings and logout do nothing while disabled.
+    bridge()->setLogoutDisabled(true);
+    QSignalSpy hideUser(bridge(), &SubBridge::sig_hideUser);
+    QObject* settings = panel->findChild<QObject*>("menuSettings");
+    QMetaObject::invokeMethod(settings, "clicked");
+    QCOMPARE(hideUser.count(), 0);
+    QCOMPARE(settings->property("opacity").toDouble(), 0.3);
+    bridge()->setLogoutDisabled(false);
+    QMetaObject::invokeMethod(settings, "clicked");
+    QCOMPARE(hideUser.count(), 1);
+    bridge()->setVisitor(true);
+}
+
+// Before any firmware signal the entry sends type 0; each signal then sets it.
+void TestAccountWindow::firmwarePayloadBeforeSignals()
+{
+    QObject* panel = popup();
+    QVariant payload;
+    QMetaObject::invokeMethod(panel, "firmwarePayload", Q_RETURN_ARG(QVariant, payload));
+    QCOMPARE(QJsonDocument::fromJson(payload.toString().toUtf8()).object(), (QJsonObject{{"type", 0}}));
+    host()->emitToUserPage("existNewFirmwareVersion",
+                           R"({"filePath":"/tmp/f.bin","forceVersion":true,"newVersion":"2.0.0"})");
+    QMetaObject::invokeMethod(panel, "firmwarePayload", Q_RETURN_ARG(QVariant, payload));
+    const QJsonObject three = QJsonDocument::fromJson(payload.toString().toUtf8()).object();
+    QCOMPARE(three.value("type").toInt(), 3);
+    QCOMPARE(three.value("data").toObject().value("existNewFirmwareVersion").toString(), QStringLiteral("2.0.0"));
+    host()->emitToUserPage("existNewFirmwareVersion", "not json");
+    QCOMPARE(panel->property("existNewFirmwareVersion").toString(), QStringLiteral("2.0.0"));
+    host()->emitToUserPage("deviceNotConnected", QVariant());
+    QMetaObject::invokeMethod(panel, "firmwarePayload", Q_RETURN_ARG(QVariant, payload));
+    QCOMPARE(QJsonDocument::fromJson(payload.toString().toUtf8()).object(), (QJsonObject{{"type", 1}}));
+}
+
+// Two GETs of one path in flight: each promise gets its own answer.
+void TestAccountWindow::parallelGets()
+{
+    int served = 0;
+    m_server->setResponder("GET", "/user/getInfo", [&served](const HttpTestServer::Request&) {
+        HttpTestServer::Reply reply;
+        ++served;
+        reply.delayMs = served == 1 ? 300 : 0;
+        reply.body = QJsonDocument(QJsonObject{{"ok", true}, {"data", QJsonObject{{"n", served}}}}).toJson();
+        return reply;
+    });
+    QQmlEngine* engine = host()->qmlEngine();
+    QJSValue results = engine->newArray(2);
+    engine->globalObject().setProperty("results", results);
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.15\nimport \"qrc:/\"\nQtObject { function run(out) {"
+                      " Http.get('/user/getInfo').then(function (r) { out[0] = r.data.n });"
+                      " Http.get('/user/getInfo').then(function (r) { out[1] = r.data.n }); } }",
+                      QUrl("qrc:/test/parallel.qml"));
+    std::unique_ptr<QObject> runner(component.create());
+    QVERIFY2(runner, qPrintable(component.errorString()));
+    QJSValue out = engine->newArray(2);
+    QMetaObject::invokeMethod(runner.get(), "run", Q_ARG(QVariant, QVariant::fromValue(out)));
+    QTRY_VERIFY(out.property(0).isNumber() && out.property(1).isNumber());
+    QCOMPARE(out.property(0).toInt(), 1);
+    QCOMPARE(out.property(1).toInt(), 2);
+}
+
+void TestAccountWindow::emitToUserPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("checkVersion");
+    QTest::addColumn<int>("deviceNotConnected");
+    QTest::newRow("with a value") << "checkVersion" << "1" << 1 << 0;
+    QTest::newRow("empty value, no such form") << "checkVersion" << "" << 0 << 0;
+    QTest::newRow("without value") << "deviceNotConnected" << "" << 0 << 1;
+    QTest::newRow("unknown") << "noSuchSignal" << "x" << 0 << 0;
+}
+
+void TestAccountWindow::emitToUserPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(int, checkVersion);
+    QFETCH(int, deviceNotConnected);
+    QSignalSpy version(bridge(), &SubBridge::checkVersion);
+    QSignalSpy device(bridge(), &SubBridge::deviceNotConnected);
+    host()->emitToUserPage(name, value);
+    QCOMPARE(version.count(), checkVersion);
+    QCOMPARE(device.count(), deviceNotConnected);
+    if (checkVersion)
+        QCOMPARE(version.first().first().toString(), value);
+}
+
+void TestAccountWindow::forwarders()
+{
+    host()->setCurrentLocale("de_DE");
+    QCOMPARE(bridge()->currentLocale(), QStringLiteral("de_DE"));
+    host()->setLogoutDisabled(true);
+    QVERIFY(bridge()->logoutDisabled());
+    host()->setLogoutDisabled(false);
+    // Only a general mat moves the page's pad index; calibration without its
+    // bridge answers 0.
+    KLWebCommon* global = CommonManager::globalWebCommon();
+    global->changeSelectPadIndex(0);
+    STRUCT_BASE_PLATE_DATA card;
+    card.plateType = "Card";
+    card.sizeName = "long";
+    host()->setCalibrationPlateSize(card);
+    QCOMPARE(global->selectPadIndex(), 0);
+    STRUCT_BASE_PLATE_DATA general;
+    general.plateType = "General";
+    general.sizeName = "long";
+    host()->setCalibrationPlateSize(general);
+    QCOMPARE(global->selectPadIndex(), 2);
+    QCOMPARE(host()->loadCutPress(1, 2), 0);
+}
+
+void TestAccountWindow::calibrationBridgeByName()
+{
+    CaliStandIn cali;
+    host()->setCaliBridge(&cali);
+    QCOMPARE(host()->loadCutPress(3, 7), 307);
+    host()->setCurrentLocale("fr_FR");
+    QCOMPARE(cali.locale, QStringLiteral("fr_FR"));
+    host()->setCalibrationInMake(true);
+    QCOMPARE(cali.inMake, QList<bool>{true});
+    QCOMPARE(cali.canNext, QList<bool>{true});
+    QSignalSpy relayed(host(), &klSubWinManager::recvFromCali);
+    emit cali.recvFromCali("makeUnload", "x");
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().at(0).toString(), QStringLiteral("makeUnload"));
+    host()->setCaliBridge(nullptr);
+    QCOMPARE(host()->loadCutPress(3, 7), 0);
+    emit cali.recvFromCali("makeUnload", "x");
+    QCOMPARE(relayed.count(), 1);
+}
+
+// A second request while the upgrade window is open reuses it; closing
+// without a window still goes on to the language step.
+void TestAccountWindow::oneUpgradeWindow()
+{
+    QWidget frame;
+    frame.resize(600, 400);
+    frame.show();
+    int made = 0;
+    UpgradeHost::setWindowFactory([&frame, &made](BlueUpgrade*) -> QWidget* {
+        ++made;
+        auto* window = new QWidget(&frame);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return window;
+    });
+    QSignalSpy lang(host(), &klSubWinManager::sig_showMachineLangUpgrade);
+    emit host()->upgradeModel()->sig_showBleUpgrade();
+    emit host()->upgradeModel()->sig_showBleUpgrade();
+    QCOMPARE(made, 1);
+    host()->closeBleUpgrade();
+    QCOMPARE(lang.count(), 1);
+    QVERIFY(!host()->upgradeWindow());
+    host()->closeBleUpgrade();
+    QCOMPARE(lang.count(), 2);
+    UpgradeHost::setWindowFactory(nullptr);
+}
+
+void TestAccountWindow::providerAnswers_data()
+{
+    QTest::addColumn<int>("loginType");
+    QTest::addColumn<QString>("address");   // %S state, %T token
+    QTest::addColumn<int>("answer");
+    const int token = int(ProviderSignIn::Answer::Token), none = int(ProviderSignIn::Answer::NoToken),
+              other = int(ProviderSignIn::Answer::NotOurs), error = int(ProviderSignIn::Answer::Error);
+    QTest::newRow("exact redirect") << 6 << "https://cb.example.com/done#access_token=abc&state=%S" << token;
+    QTest::newRow("wrong state") << 6 << "https://cb.example.com/done#access_token=abc&state=other" << none;
+    QTest::newRow("no state") << 6 << "https://cb.example.com/done#access_token=abc" << none;
+    QTest::newRow("longer path") << 6 << "https://cb.example.com/done.evil#access_token=abc&state=%S" << other;
+    QTest::newRow("other host") << 6 << "https://cb.example.com.evil/done#access_token=abc&state=%S" << other;
+    QTest::newRow("plain http") << 6 << "http://cb.example.com/done#access_token=abc&state=%S" << other;
+    QTest::newRow("no token") << 6 << "https://cb.example.com/done#state=%S" << none;
+    QTest::newRow("error") << 6 << "https://cb.example.com/done#error=access_denied&state=%S" << error;
+    QTest::newRow("id token with nonce") << 8 << "https://cb.example.com/done#id_token=%T&state=%S" << token;
+    QTest::newRow("id token other nonce") << 8 << "https://cb.example.com/done#id_token=%X&state=%S" << none;
+}
+
+void TestAccountWindow::providerAnswers()
+{
+    QFETCH(int, loginType);
+    QFETCH(QString, address);
+    QFETCH(int, answer);
+    const QString name = ProviderSignIn::providerName(loginType);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setLayerValue("provider/" + name + "/authUrl", "https://id.example.com/auth");
+    config->setLayerValue("provider/" + name + "/clientId", "client-1");
+    config->setLayerValue("provider/" + name + "/redirectUrl", "https://cb.example.com/done");
+    ProviderSignIn signIn(loginType);
+    const auto jwt = [](const QString& nonce) {
+        return "e30." + QJsonDocument(QJsonObject{{"nonce", nonce}}).toJson(QJsonDocument::Compact)
+                            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) + ".sig";
+    };
+    QString url = address;
+    url.replace("%S", signIn.state()).replace("%T", jwt(signIn.nonce())).replace("%X", jwt("someone-else"));
+    QString token;
+    QCOMPARE(int(signIn.check(QUrl(url), &token)), answer);
+    // Every attempt has its own state and nonce.
+    ProviderSignIn second(loginType);
+    QVERIFY(second.state() != signIn.state());
+    QVERIFY(second.nonce() != signIn.nonce());
+    QCOMPARE(QUrlQuery(signIn.authorizationUrl()).queryItemValue("state"), signIn.state());
+}
+
+// The stand-in provider page redirects: the first time with an error (the
+// page loads again), then with a token that signs in.
+void TestAccountWindow::providerThroughPage()
+{
+    const QString base = m_server->baseUrl();
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setLayerValue("provider/facebook/authUrl", base + "/auth");
+    config->setLayerValue("provider/facebook/clientId", "client-1");
+    config->setLayerValue("provider/facebook/redirectUrl", base + "/done");
+    int visits = 0;
+    m_server->setResponder("GET", "/auth", [&visits](const HttpTestServer::Request&) {
+        HttpTestServer::Reply reply;
+        ++visits;
+        const QByteArray fragment = visits == 1 ? "error=denied" : "access_token=fb-token";
+        reply.body = "<html><body><script>var q = new URLSearchParams(location.search);"
+                     " location.replace(q.get('redirect_uri') + '#" + fragment + "&state=' + q.get('state'));"
+                     "</script></body></html>";
+        reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("text/html"));
+        return reply;
+    });
+    m_server->setJsonReply("GET", "/done", QJsonObject{});
+    m_server->setJsonReply("POST", "/logister/api/login", tokensReply("r-fb", "t-fb"));
+    QSignalSpy login(bridge(), &SubBridge::sig_login);
+    bridge()->startProviderSignIn(6);
+    QVERIFY(bridge()->providerWindow());
+    QVERIFY(login.wait(20000));
+    QCOMPARE(visits, 2);
+    QCOMPARE(bridge()->loginType(), 6);
+    QCOMPARE(plainBody(requestsTo(*m_server, "/logister/api/login").first()).value("accessToken"),
+             QStringLiteral("fb-token"));
+    QTRY_VERIFY(!bridge()->providerWindow());
+}
+
+FERROW_TEST_MAIN(TestAccountWindow)
+#include "tst_accountwindow.moc"
