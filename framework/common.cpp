@@ -476,10 +476,25 @@ STRUCT_BASE_PLATE_DATA Common::getDefaultPlateData() const
     return none;
 }
 
+QList<STRUCT_BASE_PLATE_DATA> Common::getSBasePlateData() const
+{
+    return getBasePlateData();
+}
+
 void Common::setDefaultPlateData(int index)
 {
-    QMutexLocker lock(&m_mutex);
-    m_defaultPlate = (index >= 0 && index < m_plates.size()) ? index : -1;
+    QString kind;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_defaultPlate = (index >= 0 && index < m_plates.size()) ? index : -1;
+        kind = m_defaultPlate >= 0 ? m_plates.at(m_defaultPlate).plateType : QStringLiteral("None");
+    }
+    if (kind == QLatin1String("None"))
+        emit sig_subplateCode(QStringLiteral("NoneBasePlate"));
+    else if (kind == QLatin1String("Card"))
+        emit sig_subplateCode(QStringLiteral("CardBasePlate"));
+    else
+        emit sig_subplateCode(QStringLiteral("GeneralBasePlate"));
 }
 
 QString Common::getDefultPlateType() const

@@ -134,11 +134,14 @@ public:
 
     // Mats of the current machine; index 0 is the "None" mat, the "Multiple" mat last.
     QList<STRUCT_BASE_PLATE_DATA> getBasePlateData() const;
+    // The mats the calibration reads (the same list).
+    QList<STRUCT_BASE_PLATE_DATA> getSBasePlateData() const;
     // Replaces the mats; the first one flagged default becomes the default mat.
     void setBasePlateData(const QList<STRUCT_BASE_PLATE_DATA>& plates);
     // The default mat, or the "None" mat when none is chosen.
     STRUCT_BASE_PLATE_DATA getDefaultPlateData() const;
-    // Index into getBasePlateData(); -1 = no default mat.
+    // Index into getBasePlateData(); -1 = no default mat. Emits
+    // sig_subplateCode with the new mat's code.
     void setDefaultPlateData(int index);
     // Kind of the default mat, "none" when there is none.
     QString getDefultPlateType() const;
@@ -231,6 +234,8 @@ public:
 signals:
     void sig_makeStep(T6MakeStepType step);
     void sig_machineChange(QString oldModel, QString newModel);
+    // The current mat changed: "NoneBasePlate", "CardBasePlate" or "GeneralBasePlate".
+    void sig_subplateCode(QString code);
 
 private:
     explicit Common(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "klsubwinmanager.h"
 
+#include "calibridge.h"
 #include "klloginmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -60,7 +61,15 @@ klSubWinManager::klSubWinManager()
     , m_upgradeModel(new BlueUpgrade(this))
 {
     UpgradeHost::install(this);
-    connect(m_subBridge, &SubBridge::sig_showToast, this, &klSubWinManager::showToast);
+    // The one calibration bridge of the run, shared by the calibration
+    // window and the mat setting's alignment frame.
+    auto* caliBridge = new CaliBridge(this);
+    m_caliBridge = caliBridge;
+    CalibrationHost::install(this);
+    connect(caliBridge, &CaliBridge::recvFromCali, this, &klSubWinManager::recvFromCali);
+    connect(caliBridge, &CaliBridge::qmlHeightChanged, this, &klSubWinManager::onCailHeightChanged);
+    connect(m_subBridge, &SubBridge::sig_showToast, this,
+            QOverload<const QString&, Kalvo::KLToastEx::ToastType, bool, int>::of(&klSubWinManager::showToast));
     connect(m_subBridge, &SubBridge::sig_showLogin, this, [this] {
         emit m_subBridge->sig_hideUser();
         KLMainFrame::instance()->showLoginView();
@@ -406,6 +415,17 @@ void klSubWinManager::showDeviceConnection(bool flag)
         devices->showDeviceConnectionView(m_caliOverlay.data(), flag, false);
 }
 
+void klSubWinManager::showToast(const QString& content, int type)
+{
+    showToast(content, static_cast<Kalvo::KLToastEx::ToastType>(type), false, 3000);
+}
+
+// The help centre belongs to the user centre, which answers it once it exists.
+void klSubWinManager::openHelpCenter()
+{
+    qCDebug(lcAccount) << "help centre asked for by the calibration page";
+}
+
 void klSubWinManager::resetCalibrationBridge()
 {
     if (m_caliBridge)
@@ -415,7 +435,7 @@ void klSubWinManager::resetCalibrationBridge()
 void klSubWinManager::connectCalibrationDevice()
 {
     if (m_caliBridge)
-        QMetaObject::invokeMethod(m_caliBridge, "connectDevice");
+        QMetaObject::invokeMethod(m_caliBridge, "initConnect");
 }
 
 void klSubWinManager::setVisitor(bool visitor)

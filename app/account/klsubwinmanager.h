@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blueupgrade.h"
+#include "calibrationhost.h"
 #include "upgradehost.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ class SubBridge;
 // blade-pressure calibration window and the module upgrade model with its
 // window; the rest of the program reaches them only through it. Made on first
 // use, never destroyed. GUI thread.
-class klSubWinManager : public QObject, public UpgradeHost
+class klSubWinManager : public QObject, public UpgradeHost, public CalibrationHost
 {
     Q_OBJECT
 public:
@@ -75,13 +76,16 @@ public:
 
     // Blade-pressure calibration over the main window's content.
     void showPressCalibration();
-    void hidePressCalibration();
+    void hidePressCalibration() override;
     void setCalibrationPlate(const QString& plateType, const QStringList& cutTypes);
     void setCalibrationSelectIndex(const QVariant& index);
     void setCalibrationInMake(bool inMake);
     void setCalibrationPlateSize(STRUCT_BASE_PLATE_DATA plate);
     int loadCutPress(int tool, int material);
-    void showDeviceConnection(bool flag);
+    void showDeviceConnection(bool flag) override;
+    // The calibration page's toast (3000 ms) and help centre.
+    void showToast(const QString& content, int type) override;
+    void openHelpCenter() override;
     void resetCalibrationBridge();
     void connectCalibrationDevice();
     QWidget* calibrationOverlay() const { return m_caliOverlay; }

@@ -4,6 +4,11 @@
 #include "usercentrelog.h"
 
 #include "klloginmgr.h"
+#include "klmachinecalibration.h"
+#include "kldevicemgr.h"
+#include "klsettingshostapi.h"
+#include "common.h"
+#include "devicemanager.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klsubwinmanager.h"
@@ -83,6 +88,41 @@ void KLUserInfoViewMgr::showPressCalibration()
 
 void KLUserInfoViewMgr::startCalibrationWizard(int type, bool make)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(make)
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    QWidget* frame = window ? window->contentFrame() : nullptr;
+    if (!frame)
+        return;
+    auto* wizard = new KLMachineCalibration(frame, type);
+    wizard->setTitleByType(type);
+    if (make)
+        emit wizard->sig_calibraFromMake();
+    wizard->setDeviceData(Common::Instance()->getCurrentDevice());
+    wizard->setGeometry(0, 0, frame->width(), frame->height());
+    wizard->show();
+    wizard->raise();
+    window->connectMakePagePaper(false);
+    connect(wizard, &KLMachineCalibration::sig_showDeviceConnectView, this, [] {
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->showDeviceConnectionView(false, false, false);
+    });
+    QPointer<KLMachineCalibration> guarded(wizard);
+    connect(wizard, &KLMachineCalibration::sig_exitCalibra, this, [guarded] {
+        if (guarded)
+            guarded->close();
+        if (KLSettingsHostApi* settings = KLMainFrame::instance()->settingsHost())
+            settings->destroySettingDialog();
+        if (KLMainWindow* w = KLMainFrame::instance()->mainWindow())
+            w->connectMakePagePaper(true);
+    });
+    connect(wizard, &KLMachineCalibration::sig_returnSettingView, this, [guarded] {
+        if (guarded)
+            guarded->close();
+        if (KLMainWindow* w = KLMainFrame::instance()->mainWindow())
+            w->connectMakePagePaper(true);
+        Common* common = Common::Instance();
+        if (common->currentMachineIsT6())
+            Kalvo::DeviceManager::instance()->readFeedPaperSwitchState();
+        else if (common->currentMachineIsT7())
+            Kalvo::DeviceManager::instance()->execCommand(TYPE_COMMAND(3));
+    });
 }

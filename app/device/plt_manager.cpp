@@ -131,7 +131,7 @@ void PLT_Manager::checkedPlate(float width, float length)
     m_sendCount = 1;
     m_currentPacket.clear();
     m_plate = STRUCT_BASE_PLATE_DATA();
-    for (const STRUCT_BASE_PLATE_DATA& plate : Common::Instance()->getBasePlateData()) {
+    for (const STRUCT_BASE_PLATE_DATA& plate : Common::Instance()->getSBasePlateData()) {
         if (plate.plateType == QLatin1String("General")) {
             m_plate = plate;
             break;

@@ -393,8 +393,6 @@ public:
     bool isMakeExecMode() const { return m_makeExecMode; }
     // Wait before a guide's "readFeedPaper" is answered; tests shorten it.
     void setFeedPaperReadDelay(int ms) { m_feedPaperReadDelayMs = ms; }
-    // Blade-pressure offset the press calibration saved for a material; 0 when none.
-    static int savedCutPressure(int materialTypeId, int materialId);
     // The printer tips panel, while it exists.
     ConnectPrinterTipsView* printerTipsView() const;
     // The make page, made by the first showMakeView; null until then.

@@ -24,7 +24,6 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "plt_manager.h"
-#include "klpath.h"
 #include "klwebcommon.h"
 #include "logcategories.h"
 
@@ -34,7 +33,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWebEngineView>
@@ -219,8 +217,9 @@ void KLMainWindow::onMaterialMessage(const QString& id, const QString& data)
         emit sig_materPbClicked(info.localizedName, info);
     else
         emit sig_updateMater(info, knives);
-    // The calibration bridge takes {"materialTypeId", "id"} of this material
-    // here once the sub-window manager exists.
+    // The calibration page preselects this material.
+    klSubWinManager::instance()->setCalibrationSelectIndex(
+        QVariantMap{{QStringLiteral("materialTypeId"), info.materialTypeId}, {QStringLiteral("id"), info.id}});
 }
 
 void KLMainWindow::onReadFeedPaper()
@@ -231,13 +230,6 @@ void KLMainWindow::onReadFeedPaper()
         if (Common::Instance()->currentMachineIsT6())
             emit sig_guideFeedPaperRead();
     });
-}
-
-int KLMainWindow::savedCutPressure(int materialTypeId, int materialId)
-{
-    const QSettings settings(Kalvo::KLPath::getAppDataPath() + QStringLiteral("/cutConfig.ini"),
-                             QSettings::IniFormat);
-    return settings.value(QStringLiteral("cutConfig/%1_%2").arg(materialTypeId).arg(materialId), 0).toInt();
 }
 
 // "data": {"visable", "x", "y"}, the print button's place in window
@@ -279,7 +271,8 @@ ConnectPrinterTipsView* KLMainWindow::printerTipsView() const
 void KLMainWindow::onAdjustPressure(const QString& data, KLWebCommon* caller)
 {
     const JsonParseResult json = parseJsonObject(data);
-    const int offset = savedCutPressure(jsonInt_materialTypeId(json), jsonInt_id(json));
+    // The calibration bridge keeps the saved offsets.
+    const int offset = klSubWinManager::instance()->loadCutPress(jsonInt_materialTypeId(json), jsonInt_id(json));
     qCDebug(lcMainWindow) << "offset" << offset;
     replyTo(caller, QStringLiteral("onAdjustPressure"), QString::number(offset));
 }
@@ -305,7 +298,8 @@ void KLMainWindow::onNext(QStringList cutTypeList, QString plateType)
     const QJsonObject types{{QStringLiteral("typeList"), QJsonArray::fromStringList(cutTypeList)},
                             {QStringLiteral("plateType"), plateType},
                             {QStringLiteral("curMachine"), Common::Instance()->getCurrentDevice().series}};
-    // the calibration bridge takes the mat kind and the operations here once it exists
+    // The calibration page checks materials against this mat and these operations.
+    klSubWinManager::instance()->setCalibrationPlate(plateType, cutTypeList);
     sendToMainPage(QStringLiteral("onMakeTypeList"),
                    QString::fromUtf8(QJsonDocument(types).toJson(QJsonDocument::Indented)));
     QPointer<KLMainWindow> window(this);

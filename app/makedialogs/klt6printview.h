@@ -63,6 +63,8 @@ public:
     // The factory for later print jobs; an empty one restores native output
     // to the chosen system printer (makeNativePrinter). GUI thread.
     static void setPrinterFactory(PrinterFactory factory);
+    // The factory a print job uses now: the one set, else makeNativePrinter.
+    static PrinterFactory jobPrinterFactory();
     // Where this dialog reads printer names; empty: the print system's list.
     void setPrinterNameSource(PrinterNameSource source);
 

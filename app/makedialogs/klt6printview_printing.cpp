@@ -40,6 +40,11 @@ void KLT6PrintView::applyPrintSettings(QPrinter& printer, const KLPrintSettings&
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+KLT6PrintView::PrinterFactory KLT6PrintView::jobPrinterFactory()
+{
+    return printerFactory() ? printerFactory() : PrinterFactory(&KLT6PrintView::makeNativePrinter);
+}
+
 std::unique_ptr<QPrinter> KLT6PrintView::makeNativePrinter(const KLPrintSettings& settings)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
@@ -106,7 +111,7 @@ void KLT6PrintView::doPrint(const QString& printerName, int copies)
     const QImage image = m_previewPixmap.toImage();
     const KLPrintSettings settings{printer.printerName(), printer.pageLayout().pageSize(), printer.copyCount()};
     qCDebug(lcMakeDialogs) << "print job: copies" << settings.copies << "page" << settings.pageSize.name();
-    PrinterFactory factory = printerFactory() ? printerFactory() : PrinterFactory(&KLT6PrintView::makeNativePrinter);
+    PrinterFactory factory = jobPrinterFactory();
     QtConcurrent::run([self, factory, settings, image] {
         std::unique_ptr<QPrinter> jobPrinter = factory(settings);
         const bool printed = jobPrinter && paintPage(*jobPrinter, image);

@@ -4,6 +4,7 @@
 // dispatch towards the make page or the mat-setting view, and the make
 // request once a mat was chosen.
 #include "klcanvasmgr.h"
+#include "klsubwinmanager.h"
 
 #include "cuttypes.h"
 #include "klbeginner.h"
@@ -653,8 +654,11 @@ void KLCanvasMgr::slot_make(int index, BASE_PLATE_DATA plateData)
         m_materialKind == 2 ? QStringLiteral("Local") + m_localProjectId : m_projectInfo.projectId;
     if (Common::Instance()->currentMachineIsT8() && !groups.value(PrintThenCutGroup).isEmpty()
         && Kalvo::KLConfigManager::instance()->isPrinterThenCut()) {
-        // Print-then-cut on T8 goes through the alignment step of the mat
-        // view; without a view there is nothing to continue in.
+        // Print-then-cut on T8 goes through the alignment frame on the mat
+        // view, with the mat chosen there; no make request yet.
+        if (padSettingWidget())
+            slot_showCail();
+        klSubWinManager::instance()->setCalibrationPlateSize(plateData);
         return;
     }
     slot_closePadSettingWidget();
@@ -671,7 +675,7 @@ void KLCanvasMgr::onSelectChange(MATER_INFO info, QStringList ctypeList, QString
     const QJsonObject object{{QStringLiteral("makeInfo"), makeInfo},
                              {QStringLiteral("typeList"), QJsonArray::fromStringList(ctypeList)},
                              {QStringLiteral("plateType"), plateType}};
-    // The calibration bridge takes the plate type and the cut types with the calibration views.
+    klSubWinManager::instance()->setCalibrationPlate(plateType, ctypeList);
     sendToMainPage(QStringLiteral("onMakeSelectChange"),
                    QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
 }

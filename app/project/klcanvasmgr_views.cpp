@@ -2,6 +2,7 @@
 // image and calibration host on one QML root, the loading overlay, the
 // cannot-process warning and the Make button's tooltip.
 #include "klcanvasmgr.h"
+#include "klsubwinmanager.h"
 
 #include "klcanvascommon.h"
 #include "klmaketooltips.h"
@@ -25,6 +26,8 @@
 #include "maskwidget.h"
 #include "logcategories.h"
 
+#include <QQmlContext>
+#include <QQuickWidget>
 #include <QDebug>
 #include <QEvent>
 #include <QFrame>
@@ -56,9 +59,11 @@ void linkMakePageToDevice(bool link)
     }
 }
 
-// The calibration bridge goes back to its start when a view that used it
-// closes; it comes with the calibration pages.
-void resetCalibrationBridge() {}
+// The calibration bridge goes back to its start when a view that used it closes.
+void resetCalibrationBridge()
+{
+    klSubWinManager::instance()->resetCalibrationBridge();
+}
 
 int viewSide(const QJsonObject& object, const QString& key)
 {
@@ -400,8 +405,25 @@ void KLCanvasMgr::startBigImage(KLQuickWidget* host)
 
 void KLCanvasMgr::slot_showCail()
 {
-    // The calibration page and its bridge come with the calibration; until
-    // then there is nothing to show.
+    KLQuickWidget* host = m_padSettingWidget.data();
+    QQuickItem* root = host ? host->rootObject() : nullptr;
+    if (!root)
+        return;
+    klSubWinManager* subWindows = klSubWinManager::instance();
+    host->quickView()->rootContext()->setContextProperty(QStringLiteral("CailBridge"), subWindows->caliBridge());
+    subWindows->setCalibrationPlateSize(Common::Instance()->getDefaultPlateData());
+    linkMakePageToDevice(false);
+    Common::Instance()->setCalibrate(true);
+    // Once per view: its end gives the machine back to the make page.
+    if (!host->property("calibrationShown").toBool()) {
+        host->setProperty("calibrationShown", true);
+        connect(host, &QObject::destroyed, this, [] {
+            linkMakePageToDevice(true);
+            resetCalibrationBridge();
+            Common::Instance()->setCalibrate(false);
+        });
+    }
+    QMetaObject::invokeMethod(root, "showCail", Q_ARG(QVariant, true));
 }
 
 void KLCanvasMgr::slot_closePadSettingWidget()

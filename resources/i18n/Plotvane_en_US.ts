@@ -151,6 +151,116 @@
     </message>
 </context>
 <context>
+    <name>CaliBridge</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Disconnect machine</translation>
+    </message>
+    <message>
+        <source>cut_Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_MatLengthError</source>
+        <translation>The loaded mat does not match. Load a mat with a cutting area of %1.</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material Error</translation>
+    </message>
+    <message>
+        <source>cut_Prompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_calibration_disconnect</source>
+        <translation>The machine was disconnected during calibration. Reconnect it to go on.</translation>
+    </message>
+    <message>
+        <source>cut_calibration_exit_prompt</source>
+        <translation>The calibration is not finished. Exit anyway?</translation>
+    </message>
+    <message>
+        <source>cut_centerError</source>
+        <translation>The mat sensor found no mat in the centre. Check the mat and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_continueAlign</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>cut_continue_calibration</source>
+        <translation>Go on calibrating</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting abnormality detected</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_incompatible_calibration</source>
+        <translation>%1 does not support this calibration. Connect a supported machine.</translation>
+    </message>
+    <message>
+        <source>cut_incompatible_calibration_title</source>
+        <translation>Machine not supported</translation>
+    </message>
+    <message>
+        <source>cut_leftRightError</source>
+        <translation>The mat is not straight between the left and right guides. Load it again.</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Cutting mat length unmathces</translation>
+    </message>
+    <message>
+        <source>cut_skipAlign_content</source>
+        <translation>Without the alignment frame the machine may miss the print. Skip it?</translation>
+    </message>
+    <message>
+        <source>cut_skipAlign_title</source>
+        <translation>Skip the alignment frame?</translation>
+    </message>
+</context>
+<context>
+    <name>Calication</name>
+    <message>
+        <source>cut_ConsumableOnly</source>
+        <translation>Only for %1</translation>
+    </message>
+</context>
+<context>
     <name>CanvasToolBar</name>
     <message>
         <source>cut_Operate</source>
@@ -535,6 +645,17 @@
     </message>
 </context>
 <context>
+    <name>KLCalibraWarningWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KLCanvasMgr</name>
     <message>
         <source>cut_NothingToContinue</source>
@@ -884,6 +1005,323 @@
     <message>
         <source>cut_Loading</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>KLMachineCalibration</name>
+    <message>
+        <source>cut_Calibrating</source>
+        <translation>Calibrating...</translation>
+    </message>
+    <message>
+        <source>cut_Calibration_failed</source>
+        <translation>Calibration failed</translation>
+    </message>
+    <message>
+        <source>cut_Calibrationsave</source>
+        <translation>Print-then-cut calibration is done. The settings are saved in the machine.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_CheckMat</source>
+        <translation>Detecting...</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrintCal</source>
+        <translation>Print-then-cut calibration</translation>
+    </message>
+    <message>
+        <source>cut_CuttingToolCal</source>
+        <translation>Blade calibration</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Disconnect machine</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Insert_pen</source>
+        <translation>Put the pen into the left clamp.</translation>
+    </message>
+    <message>
+        <source>cut_KnifeBlade</source>
+        <translation>Knife Blade</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material Error</translation>
+    </message>
+    <message>
+        <source>cut_Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Press</source>
+        <translation>Press the blinking button on the machine to go on.</translation>
+    </message>
+    <message>
+        <source>cut_PressT7</source>
+        <translation>Press [Start/Pause] on the machine to go on cutting.</translation>
+    </message>
+    <message>
+        <source>cut_PresscontinueT7</source>
+        <translation>Press [Start/Pause] on the machine to pause cutting.</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_Reposition</source>
+        <translation>Reposition the blade</translation>
+    </message>
+    <message>
+        <source>cut_ReturnToProject</source>
+        <translation>Back to the project</translation>
+    </message>
+    <message>
+        <source>cut_StartCal</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>cut_StartCal_T7</source>
+        <translation>Press the blinking [Start/Pause] button on the machine.</translation>
+    </message>
+    <message>
+        <source>cut_Stop</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_best_line1</source>
+        <translation>Look at the cut lines and choose the number of the line that cut best.</translation>
+    </message>
+    <message>
+        <source>cut_best_line2</source>
+        <translation>Choose the best line</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror</source>
+        <translation>Wrong tool in the machine</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror_guide</source>
+        <translation>The machine holds another tool than this pass needs. Put the %1 into the tool holder as shown, then start again.</translation>
+    </message>
+    <message>
+        <source>cut_bladeobstacles</source>
+        <translation>1. Please press the [Load/Unload] to remove the cutting mat
+2. Please restart the machine
+If the abnormality persists, please contact customer service.</translation>
+    </message>
+    <message>
+        <source>cut_btnclick_start</source>
+        <translation>Press the blinking [Start] button on the machine.</translation>
+    </message>
+    <message>
+        <source>cut_calibration</source>
+        <translation>Go on calibrating</translation>
+    </message>
+    <message>
+        <source>cut_calibration_again</source>
+        <translation>Calibrate again</translation>
+    </message>
+    <message>
+        <source>cut_calibration_cropblade_done_guide</source>
+        <translation>Blade calibration is done. The settings are saved in the machine.</translation>
+    </message>
+    <message>
+        <source>cut_calibration_cropblade_enterresult</source>
+        <translation>Enter the calibration result</translation>
+    </message>
+    <message>
+        <source>cut_calibration_done</source>
+        <translation>Calibration completed</translation>
+    </message>
+    <message>
+        <source>cut_calibration_supported</source>
+        <translation>Calibration is not available for %1. Supported models: %2</translation>
+    </message>
+    <message>
+        <source>cut_check_calibration_result</source>
+        <translation>Check the cut lines of the square on the sheet: does the cut meet the printed square?</translation>
+    </message>
+    <message>
+        <source>cut_check_if</source>
+        <translation>Check that the pen is in the left clamp and the sheet lies at the top-left corner of the mat, then try again.</translation>
+    </message>
+    <message>
+        <source>cut_clamp</source>
+        <translation>Put the fine-point blade into the clamp.</translation>
+    </message>
+    <message>
+        <source>cut_click_next</source>
+        <translation>Printed. Choose Next to go on.</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_cutError</source>
+        <translation>1. Please press the [Load/Unload] to remove the cutting mat
+2. Please clear the material outlet
+If the abnormality persists, please contact customer service.</translation>
+    </message>
+    <message>
+        <source>cut_cutError1</source>
+        <translation>1.Please press the [Load/Unload] button to unload the mat
+2.Replace with the %1 mat</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting abnormality detected</translation>
+    </message>
+    <message>
+        <source>cut_cutting_aligned</source>
+        <translation>Yes, the cut is accurately aligned</translation>
+    </message>
+    <message>
+        <source>cut_exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_feedslot</source>
+        <translation>Insert the mat into the manual feed slot.</translation>
+    </message>
+    <message>
+        <source>cut_guide_title2</source>
+        <translation>Before you calibrate</translation>
+    </message>
+    <message>
+        <source>cut_guide_title3</source>
+        <translation>Place the cutting mat</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnected</source>
+        <translation>Connect a machine to go on.</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Cutting mat length unmathces</translation>
+    </message>
+    <message>
+        <source>cut_mat_intact_dir</source>
+        <translation>Check that the mat is whole and goes in the right way round, then load it again.</translation>
+    </message>
+    <message>
+        <source>cut_material_error_card</source>
+        <translation>The calibration is not finished. Exit anyway?</translation>
+    </message>
+    <message>
+        <source>cut_needed</source>
+        <translation>No, it needs adjusting</translation>
+    </message>
+    <message>
+        <source>cut_not_detected</source>
+        <translation>Marks not found</translation>
+    </message>
+    <message>
+        <source>cut_not_exit</source>
+        <translation>Do not quit the program while calibrating.</translation>
+    </message>
+    <message>
+        <source>cut_not_supported</source>
+        <translation>Calibration is not available</translation>
+    </message>
+    <message>
+        <source>cut_place_A4</source>
+        <translation>Put a blank A4 sheet at the top-left corner of the mat.</translation>
+    </message>
+    <message>
+        <source>cut_press_load</source>
+        <translation>Press the [Load/Unload] button.</translation>
+    </message>
+    <message>
+        <source>cut_press_load2</source>
+        <translation>The machine could not find the marks of the sheet. Check that the printed sheet lies at the top-left corner of the mat, then load the mat again.</translation>
+    </message>
+    <message>
+        <source>cut_pressbtn_pause</source>
+        <translation>Press the pause button on the machine to pause.</translation>
+    </message>
+    <message>
+        <source>cut_printDesc</source>
+        <translation>Load Letter or A4 paper into your printer, then choose Send to printer.</translation>
+    </message>
+    <message>
+        <source>cut_print_calibration</source>
+        <translation>Print the calibration sheet</translation>
+    </message>
+    <message>
+        <source>cut_print_send</source>
+        <translation>Choose Send to printer to print the calibration sheet.</translation>
+    </message>
+    <message>
+        <source>cut_printed_calibration</source>
+        <translation>I have printed the sheet</translation>
+    </message>
+    <message>
+        <source>cut_radius_out_of_range</source>
+        <translation>The corrected blade offset is outside what the machine accepts. The machine keeps its current value; calibrate again.</translation>
+    </message>
+    <message>
+        <source>cut_right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>cut_selectBestLetter</source>
+        <translation>Choose the letter of the best line</translation>
+    </message>
+    <message>
+        <source>cut_send</source>
+        <translation>Send to printer</translation>
+    </message>
+    <message>
+        <source>cut_setblader1</source>
+        <translation>Put the cutting blade into the right clamp.</translation>
+    </message>
+    <message>
+        <source>cut_setblader2</source>
+        <translation>Put the printed A4 calibration sheet at the top-left corner of the mat.</translation>
+    </message>
+    <message>
+        <source>cut_top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized</source>
+        <translation>Please check whether a blade is placed in the right fixing clamp.
+If so, you can press the blinking [Start] to continue cutting since failing to recognize the blade does not affect cutting.</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized_title</source>
+        <translation>Blade unrecognized</translation>
+    </message>
+    <message>
+        <source>cut_upperleft_calibration_table</source>
+        <translation>Put the printed calibration sheet at the top-left corner of the mat.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "httptestserver.h"
 #include "klconfigmanager.h"
 #include "testmain.h"
+#include "klsubwinmanager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -770,8 +771,13 @@ void TestMakeRoad::matRequestWaitsForAlignmentOnT8()
     const BASE_PLATE_DATA chosen = mat(QStringLiteral("General"), 32, 62, QStringLiteral("long"));
     m_manager->slot_make(3, chosen);
     QCOMPARE(made.count(), emitted ? 1 : 0);
-    if (!emitted)
+    if (!emitted) {
+        // The chosen mat waits with the calibration bridge for the alignment frame.
+        QObject* bridge = klSubWinManager::instance()->caliBridge();
+        QVERIFY(bridge && bridge->property("isAlign").toBool());
+        QVERIFY(QMetaObject::invokeMethod(bridge, "resetState"));
         return;
+    }
     QCOMPARE(made.first().at(0).value<BASE_PLATE_DATA>().sizeName, QStringLiteral("long"));
     const auto map = made.first().at(1).value<QMap<int, QList<ELEMENT_DATA> > >();
     QCOMPARE(map.keys(), (QList<int>{1, 2, 3}));

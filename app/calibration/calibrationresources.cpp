@@ -1,0 +1,25 @@
+#include "calibrationresources.h"
+
+#include "commonqml.h"
+#include "toolbarresources.h"
+#include "widgetresources.h"
+
+#include <QtGlobal>
+
+static void initCalibrationResources()
+{
+    Q_INIT_RESOURCE(calibration);
+    Q_INIT_RESOURCE(calicationqml);
+    // The page's pressure stepper is the settings pages' one.
+    Q_INIT_RESOURCE(settingsqml);
+    // The wrong-blade animation lives with the make page's pictures.
+    Q_INIT_RESOURCE(makepage);
+}
+
+void ensureCalibrationResources()
+{
+    // The page reads the QML pages' common folder and its text tables.
+    static const bool done = (initCalibrationResources(), ensureWidgetResources(), ensureToolBarResources(),
+                              ensureCommonQmlResources(), true);
+    Q_UNUSED(done);
+}

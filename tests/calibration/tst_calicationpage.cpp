@@ -1,0 +1,270 @@
+// The blade-pressure calibration page in a real window (xvfb) with its
+// bridge and the material server on loopback: the network error and its
+// reload, a library of custom materials only, the default vinyl preselected,
+// a material without the fine blade unable to start, a search without
+// matches and its reset, and no return button in the alignment flow.
+#include "calibrationresources.h"
+#include "httptestserver.h"
+#include "testmain.h"
+
+#include "calibridge.h"
+#include "commonqml.h"
+#include "programentry.h"
+#include "qmlregistration.h"
+#include "uisignalmanager.h"
+
+#include "common.h"
+#include "klconfigmanager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+namespace {
+
+QJsonObject material(int id, int type, const QString& name, bool fineBlade)
+{
+    QJsonArray knives;
+    if (fineBlade) {
+        // The server's blade settings name their material.
+        knives.append(QJsonObject{{"knifeName", "cut_fine_blade"}, {"knifeCode", "Base"}, {"materialId", id},
+                                  {"defaultCutPressure", 100},
+                                  {"minCutPressure", 0}, {"maxCutPressure", 1000}, {"defaultCutTimes", 1}});
+    } else {
+        knives.append(QJsonObject{{"knifeName", "cut_deep_blade"}, {"knifeCode", "Base"}});
+    }
+    return {{"id", id},
+            {"materialId", id},
+            {"materialTypeId", type},
+            {"localizedName", name},
+            {"isCompatible", true},
+            {"supportSubplateCodeList", QJsonArray{"GeneralBasePlate"}},
+            {"supportKnifeConfigList", knives}};
+}
+
+QJsonObject library()
+{
+    return {{"code", 200},
+            {"data", QJsonArray{QJsonObject{{"materialTypeId", 1},
+                                            {"localizedMaterialType", "Vinyl"},
+                                            {"sourceMaterialVOList",
+                                             QJsonArray{material(20, 1, "Matte vinyl", true),
+                                                        material(77, 1, "Glossy vinyl", true),
+                                                        material(78, 1, "Thick felt", false)}}}}}};
+}
+
+QJsonObject customs()
+{
+    return {{"code", 200}, {"data", QJsonArray{material(5, -29, "My paper", true), material(6, -29, "My card", true)}}};
+}
+
+}
+
+class TestCalicationPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void networkErrorOffersReload();
+    void customOnlyLibrary();
+    void defaultVinylPreselected();
+    void materialWithoutTheFineBladeCannotStart();
+    void searchWithoutMatchesAndItsReset();
+    void noReturnButtonInTheAlignmentFlow();
+
+private:
+    void load(bool align = false);
+    QQuickItem* item(const char* name) const
+    {
+        return m_view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+    QVariant call(const char* function, const QVariant& argument = QVariant())
+    {
+        QVariant result;
+        if (argument.isValid())
+            QMetaObject::invokeMethod(m_view->rootObject(), function, Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, argument));
+        else
+            QMetaObject::invokeMethod(m_view->rootObject(), function, Q_RETURN_ARG(QVariant, result));
+        return result;
+    }
+    int shownCount() const { return m_view->rootObject()->property("shownItems").toList().size(); }
+
+    std::unique_ptr<HttpTestServer> m_server;
+    std::unique_ptr<CaliBridge> m_bridge;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+void TestCalicationPage::initTestCase()
+{
+    Kalvo::registerQmlTypes();
+    registerTranslatorSingleton();
+    UISignalManager::instance()->setLocale(QStringLiteral("en"));
+    ensureCommonQmlResources();
+    ensureCalibrationResources();
+}
+
+void TestCalicationPage::init()
+{
+    m_server = std::make_unique<HttpTestServer>();
+    QVERIFY(m_server->listen());
+    for (const char* name : {"api", "apiNoSsl"})
+        Kalvo::KLConfigManager::instance()->setHost(QLatin1String(name), m_server->baseUrl());
+    m_bridge = std::make_unique<CaliBridge>();
+    m_bridge->setLogin(true);
+}
+
+void TestCalicationPage::cleanup()
+{
+    m_view.reset();
+    m_bridge.reset();
+    m_server.reset();
+}
+
+void TestCalicationPage::load(bool align)
+{
+    if (align) {
+        STRUCT_BASE_PLATE_DATA mat;
+        mat.plateType = QStringLiteral("General");
+        mat.plateWidth = 32.5;
+        mat.plateHeight = 32.5;
+        m_bridge->setAlignPlate(mat);
+    }
+    m_view = std::make_unique<QQuickView>();
+    m_view->rootContext()->setContextProperty(QStringLiteral("CailBridge"), m_bridge.get());
+    m_view->setSource(QUrl(QStringLiteral("qrc:/calication/Calication.qml")));
+    QVERIFY2(m_view->status() == QQuickView::Ready,
+             qPrintable(m_view->errors().isEmpty() ? QString() : m_view->errors().first().toString()));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    call("reset");
+}
+
+void TestCalicationPage::networkErrorOffersReload()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", {{"code", 500}}, 500);
+    m_server->setJsonReply("POST", "/customMaterial/queryList", {{"code", 500}}, 500);
+    load();
+    call("initAllMaterial");
+    QTRY_COMPARE(m_view->rootObject()->property("manualIndex").toInt(), 3);
+    QVERIFY(item("networkError")->isVisible());
+    QVERIFY(!item("materialGrid")->isVisible());
+    QVERIFY(m_bridge->load_cutPress(1, 20) == 0);   // nothing saved
+
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
+    QQuickItem* reload = item("reloadButton");
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      reload->mapToScene(QPointF(reload->width() / 2, reload->height() / 2)).toPoint());
+    QTRY_COMPARE(shownCount(), 3);
+    QVERIFY(item("materialGrid")->isVisible());
+    QCOMPARE(m_view->rootObject()->property("manualIndex").toInt(), -1);
+}
+
+void TestCalicationPage::customOnlyLibrary()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", {{"code", 200}, {"data", QJsonArray()}});
+    m_server->setJsonReply("POST", "/customMaterial/queryList", customs());
+    load();
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 2);
+    const QVariantList tabs = m_view->rootObject()->property("tabList").toList();
+    QCOMPARE(tabs.size(), 1);
+    QCOMPARE(tabs.first().toMap().value(QStringLiteral("materialTypeId")).toInt(), -29);
+    QObject* tabModel = item("tabBar")->property("model").value<QObject*>();
+    QCOMPARE(tabModel->property("count").toInt(), 1);
+    // Outside the alignment flow the return button shows.
+    QVERIFY(item("returnButton")->isVisible());
+}
+
+void TestCalicationPage::defaultVinylPreselected()
+{
+    m_server->setJsonReply("GET", "/config/queryByKey", {{"code", 200}, {"data", QJsonObject{{"configValue", "77"}}}});
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", customs());
+    load(true);
+    call("queryAlignMaterial");
+    QTRY_COMPARE(m_view->rootObject()->property("alignDefaultIndex").toInt(), 77);
+    call("initAllMaterial");
+    QTRY_COMPARE(m_bridge->selectIndex().toMap().value(QStringLiteral("id")).toInt(), 77);
+    QCOMPARE(m_bridge->selectIndex().toMap().value(QStringLiteral("materialTypeId")).toInt(), 1);
+    // The vinyl tab loads (after the custom one) with the glossy card chosen.
+    QTRY_COMPARE(m_view->rootObject()->property("currentTab").toInt(), 1);
+    QCOMPARE(m_view->rootObject()->property("selectedIndex").toInt(), 1);
+    QVERIFY(item("nextButton")->isEnabled());
+    bool sawQuery = false;
+    for (const HttpTestServer::Request& request : m_server->requests())
+        sawQuery = sawQuery || request.path.contains(QLatin1String("configKey=default_vinyl"));
+    QVERIFY(sawQuery);
+}
+
+void TestCalicationPage::materialWithoutTheFineBladeCannotStart()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
+    Common::Instance()->setCurrentDeviceData([] {
+        Kalvo::KL_DEVICE_DATA device;
+        device.connected = true;
+        return device;
+    }());
+    load();
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 3);
+    QSignalSpy started(m_bridge.get(), &CaliBridge::canStartCalirate);
+    m_view->rootObject()->setProperty("selectedIndex", 2);   // the felt: no fine blade
+    call("nextFromMaterials");
+    QCOMPARE(m_view->rootObject()->property("currentStackIndex").toInt(), 1);
+    m_bridge->setCanNext(true);
+    QTRY_VERIFY(item("startButton")->isEnabled());
+    call("startTestCut");
+    QCOMPARE(started.count(), 0);
+
+    // With the fine blade the test cut starts.
+    call("returnClicked");
+    QCOMPARE(m_view->rootObject()->property("currentStackIndex").toInt(), 0);
+    m_view->rootObject()->setProperty("selectedIndex", 0);
+    call("nextFromMaterials");
+    call("startTestCut");
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(m_bridge->calibrationMaterial().materialId, 20);
+}
+
+void TestCalicationPage::searchWithoutMatchesAndItsReset()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", customs());
+    load();
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 2);   // the custom tab first
+    call("searchFor", QStringLiteral("VINYL"));
+    QCOMPARE(shownCount(), 2);
+    QVERIFY(!item("tabBar")->isVisible());
+    call("searchFor", QStringLiteral("leather"));
+    QCOMPARE(shownCount(), 0);
+    QCOMPARE(m_view->rootObject()->property("manualIndex").toInt(), 2);
+    QVERIFY(item("noData")->isVisible());
+    call("searchFor", QStringLiteral("  "));
+    QCOMPARE(shownCount(), 2);
+    QCOMPARE(m_view->rootObject()->property("manualIndex").toInt(), -1);
+    QVERIFY(item("tabBar")->isVisible());
+}
+
+void TestCalicationPage::noReturnButtonInTheAlignmentFlow()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", customs());
+    load(true);
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 2);
+    QVERIFY(!item("returnButton")->isVisible());
+    QVERIFY(item("closeButton")->isVisible());
+}
+
+FERROW_TEST_MAIN(TestCalicationPage)
+#include "tst_calicationpage.moc"
