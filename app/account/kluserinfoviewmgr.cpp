@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -183,10 +184,10 @@ void KLUserInfoViewMgr::slot_updateUserinfo(const QString& avatarPath, const QSt
 
 void KLUserInfoViewMgr::placeUserInfoWindow()
 {
-    QWidget* popup = userInfoWindow();
+    QWindow* popup = userInfoWindow();
     if (!popup)
         return;
-    placeUserInfoWindow(QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size()), QCursor::pos());
+    placeUserInfoWindow(QRect(popup->position(), popup->size()), QCursor::pos());
 }
 
 void KLUserInfoViewMgr::placeUserInfoWindow(const QRect& globalWindowRect, const QPoint& cursor)

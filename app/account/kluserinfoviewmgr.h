@@ -20,6 +20,7 @@ class QRect;
 class QSize;
 class QPoint;
 class QWidget;
+class QWindow;
 class UpdateDescriptionView;
 class update;
 
@@ -187,7 +188,7 @@ private:
     void restartDeviceManager();
     // The pop-up's side (kluserinfoviewmgr_popup.cpp): its window, its
     // refresh, the avatar download of the sign-in manager.
-    QWidget* userInfoWindow() const;
+    QWindow* userInfoWindow() const;
     void notifyUserInfoChanged();
     void emitToUserPage(const QString& method, const QString& payload);
     void requestAvatarDownload(const QString& url);

@@ -92,8 +92,9 @@ void KLUserInfoViewMgr::restartDeviceManager()
     if (m_deviceSetupStarted)
         return;
     m_deviceSetupStarted = true;
+    // The sign-in started with the window's first show.
     if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
-        window->restartDeviceManager();
+        window->startDeviceSetup();
 }
 
 void KLUserInfoViewMgr::queryAppInfo(bool isAppLaunch)
@@ -124,7 +125,7 @@ void KLUserInfoViewMgr::queryAppInfo(bool isAppLaunch)
     };
     const QString address = Common::Instance()->getHostNoSSL() + QStringLiteral("/app/appInfo");
     if (!isSecureOrLoopback(QUrl(address))) {
-        QTimer::singleShot(0, this, [onError] { onError(QStringLiteral("no https or loopback address")); });
+        onError(QStringLiteral("no https or loopback address"));
         return;
     }
     auto* http = new KLHttp(this, false);

@@ -4,7 +4,7 @@
 #include "usercentrelog.h"
 
 #include "custommaterfilepath.h"
-#include "klwarningwidget.h"
+#include "klcalibrawarningwidget.h"
 
 #include "kldevicemgr.h"
 #include "klmainframe.h"
@@ -163,15 +163,15 @@ void KLUserInfoViewMgr::showNotSupportedWarning(const QString& supported)
     QWidget* frame = window ? window->contentFrame() : nullptr;
     if (!frame)
         return;
-    auto* warning = new KLWarningWidget(frame);
+    auto* warning = new KLCalibraWarningWidget(frame);
     warning->setObjectName(QStringLiteral("calibrationNotSupported"));
+    warning->setGeometry(0, 0, frame->width(), frame->height());
+    warning->setContentMinimumSize(480, 152);
     warning->setTitle(tr("cut_not_supported"));
     warning->setContent(content);
-    warning->setContentSize(480, 152);
-    warning->setCancelText(tr("cut_exit"));
-    warning->setOkText(tr("cut_Reconnect"));
-    warning->setGeometry(0, 0, frame->width(), frame->height());
-    connect(warning, &KLWarningWidget::sig_ok, this, [] {
+    warning->setSecondButtonText(tr("cut_exit"));
+    warning->setFirstButtonText(tr("cut_Reconnect"));
+    connect(warning, &KLCalibraWarningWidget::sig_I_know, this, [] {
         if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
             devices->showDeviceConnectionView(false, false, false);
     });

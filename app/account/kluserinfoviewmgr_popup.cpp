@@ -4,25 +4,39 @@
 #include "usercentrelog.h"
 
 #include "klloginmgr.h"
+#include "klmachinecalibration.h"
+#include "kldevicemgr.h"
+#include "klsettingshostapi.h"
+#include "common.h"
+#include "devicemanager.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klsubwinmanager.h"
 #include "subbridge.h"
 
 #include <QWidget>
+#include <QWindow>
 
-QWidget* KLUserInfoViewMgr::userInfoWindow() const
+QWindow* KLUserInfoViewMgr::userInfoWindow() const
 {
-    return nullptr;
+    return klSubWinManager::instance()->userInfoWindow();
 }
 
 void KLUserInfoViewMgr::showUserInfoWindow()
 {
     getUserInfo();
+    QWindow* popup = userInfoWindow();
+    if (!popup)
+        return;
+    klSubWinManager::instance()->showUserInfo();
+    // Its top-right corner 110 px left of the main window's right edge, 45 px down.
+    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
+        popup->setPosition(window->mapToGlobal(QPoint(window->width() - popup->width() - 110, 45)));
 }
 
 void KLUserInfoViewMgr::hideUserInfoWindow()
 {
+    klSubWinManager::instance()->hideUserInfoLater();
     if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
         window->hideMaskLayer();
 }
@@ -33,18 +47,9 @@ void KLUserInfoViewMgr::notifyUserInfoChanged()
         emit bridge->userInfoChange();
 }
 
-// The bridge's signal of the message's name: with the payload as its one
-// text, or without an argument when the payload is empty.
 void KLUserInfoViewMgr::emitToUserPage(const QString& method, const QString& payload)
 {
-    SubBridge* bridge = klSubWinManager::instance()->subBridge();
-    if (!bridge)
-        return;
-    const QByteArray name = method.toLatin1();
-    const bool sent = payload.isEmpty() ? QMetaObject::invokeMethod(bridge, name.constData())
-                                        : QMetaObject::invokeMethod(bridge, name.constData(), Q_ARG(QString, payload));
-    if (!sent)
-        qCDebug(lcUserCentre) << "the pop-up takes no message" << method;
+    klSubWinManager::instance()->emitToUserPage(method, payload);
 }
 
 void KLUserInfoViewMgr::requestAvatarDownload(const QString& url)
@@ -73,10 +78,51 @@ void KLUserInfoViewMgr::clearLoginAccount()
         login->setLoginAccount(QString());
 }
 
-void KLUserInfoViewMgr::showPressCalibration() {}
+void KLUserInfoViewMgr::showPressCalibration()
+{
+    klSubWinManager* host = klSubWinManager::instance();
+    host->setCalibrationInMake(false);
+    host->setCalibrationSelectIndex(QVariant());
+    host->showPressCalibration();
+}
 
 void KLUserInfoViewMgr::startCalibrationWizard(int type, bool make)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(make)
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    QWidget* frame = window ? window->contentFrame() : nullptr;
+    if (!frame)
+        return;
+    auto* wizard = new KLMachineCalibration(frame, type);
+    wizard->setTitleByType(type);
+    if (make)
+        emit wizard->sig_calibraFromMake();
+    wizard->setDeviceData(Common::Instance()->getCurrentDevice());
+    wizard->setGeometry(0, 0, frame->width(), frame->height());
+    wizard->show();
+    wizard->raise();
+    window->connectMakePagePaper(false);
+    connect(wizard, &KLMachineCalibration::sig_showDeviceConnectView, this, [] {
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->showDeviceConnectionView(false, false, false);
+    });
+    QPointer<KLMachineCalibration> guarded(wizard);
+    connect(wizard, &KLMachineCalibration::sig_exitCalibra, this, [guarded] {
+        if (guarded)
+            guarded->close();
+        if (KLSettingsHostApi* settings = KLMainFrame::instance()->settingsHost())
+            settings->destroySettingDialog();
+        if (KLMainWindow* w = KLMainFrame::instance()->mainWindow())
+            w->connectMakePagePaper(true);
+    });
+    connect(wizard, &KLMachineCalibration::sig_returnSettingView, this, [guarded] {
+        if (guarded)
+            guarded->close();
+        if (KLMainWindow* w = KLMainFrame::instance()->mainWindow())
+            w->connectMakePagePaper(true);
+        Common* common = Common::Instance();
+        if (common->currentMachineIsT6())
+            Kalvo::DeviceManager::instance()->readFeedPaperSwitchState();
+        else if (common->currentMachineIsT7())
+            Kalvo::DeviceManager::instance()->execCommand(TYPE_COMMAND(3));
+    });
 }

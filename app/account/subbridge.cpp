@@ -159,6 +159,8 @@ void SubBridge::showSetting()
 void SubBridge::openHelpCenter()
 {
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->openHelpCenter();
 }
 
 void SubBridge::showLoginView()
@@ -183,15 +185,22 @@ void SubBridge::openManual()
 void SubBridge::openAbout()
 {
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->showAboutView(false, false);
 }
 
 void SubBridge::onFirmwareUpdateClick(QString cnt)
 {
-    Q_UNUSED(cnt)
     emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->onFirmwareUpdateClick(cnt);
 }
 
-void SubBridge::queryLatestFirmwareVersion() {}
+void SubBridge::queryLatestFirmwareVersion()
+{
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->queryLatestFirmwareVersion();
+}
 
 void SubBridge::loginOut()
 {

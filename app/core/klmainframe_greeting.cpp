@@ -1,6 +1,7 @@
 // The root frame's server greeting (IP region, server clock, special topics),
 // the visitor sign-in and the firmware check asked for by the main page.
 #include "klmainframe.h"
+#include "klloginmgr.h"
 
 #include "encrypt.h"
 #include "kldevicemgr.h"

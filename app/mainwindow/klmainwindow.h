@@ -112,6 +112,8 @@ public:
     // The picker again, its choice restarting the reconnect loop once.
     void rebindSelectDevice();
     void restartDeviceManager();
+    // The machine part of it: the device manager and the last-connection loop.
+    void startDeviceSetup();
     KLDeviceSelection* deviceSelection() const;
     void getMakeButtonRect();
     KLCanvasCommon* canvasCommon() const;

@@ -75,6 +75,11 @@ void KLMainWindow::rebindSelectDevice()
 void KLMainWindow::restartDeviceManager()
 {
     KLMainFrame::instance()->showLoginView();
+    startDeviceSetup();
+}
+
+void KLMainWindow::startDeviceSetup()
+{
     Kalvo::DeviceManager::instance()->initDeviceManager();
     if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
         devices->initLoopForLastConnection();

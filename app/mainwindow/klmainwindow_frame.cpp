@@ -311,12 +311,16 @@ void KLMainWindow::showEvent(QShowEvent* event)
         applyDwmFrame(windowHandle() ? winId() : 0, isMaximized());
         if (QWindow* handle = windowHandle())
             connect(handle, &QWindow::screenChanged, this, &KLMainWindow::onScreenChanged, Qt::UniqueConnection);
-        // The version query of the launch comes first; its end starts the
-        // sign-in and the machine set-up (restartDeviceManager), once.
-        if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
-            QTimer::singleShot(0, users, &KLUserInfoViewMgr::startLaunchQuery);
-        else
+        // The sign-in starts with the first show; the machine set-up waits for
+        // the launch version query (at most its deadline), once per run.
+        if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr()) {
+            QTimer::singleShot(0, users, [users] {
+                KLMainFrame::instance()->showLoginView();
+                users->startLaunchQuery();
+            });
+        } else {
             QTimer::singleShot(0, this, &KLMainWindow::restartDeviceManager);
+        }
     }
     if (m_msgBoxMask && !m_msgBoxMask->isHidden())
         showMsgBox(m_lastMsgBoxJson);

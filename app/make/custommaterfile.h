@@ -45,6 +45,12 @@ public:
     QString path() const { return m_path; }
     const QList<MATER_INFO>& customList() const { return m_customList; }
     const QList<MATER_INFO>& otherList() const { return m_otherList; }
+    // Lists kept by an owner that edits them itself (the browser).
+    void setLists(const QList<MATER_INFO>& custom, const QList<MATER_INFO>& other)
+    {
+        m_customList = custom;
+        m_otherList = other;
+    }
 
     static MATER_INFO materialFromJson(const QJsonObject& object);
     static QJsonObject materialToJson(const MATER_INFO& info);

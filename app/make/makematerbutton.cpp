@@ -2,6 +2,7 @@
 #include "makeresources.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -71,10 +72,12 @@ MakeMaterButton::MakeMaterButton(QWidget* parent, int layout, bool compact)
         row->setContentsMargins(0, 0, 10, 0);
     else
         row->setContentsMargins(18, 26, 26, 18);
+    // The plain looks come from the application style sheet by object name:
+    // a style sheet per button would make every card's build slow.
     if (compact) {
         m_nameLabel->setStyleSheet(QStringLiteral("font-size:14px; background-color:none; padding-left:5px;"));
     } else {
-        m_nameLabel->setStyleSheet(QStringLiteral("background-color: none;"));
+        m_nameLabel->setObjectName(QStringLiteral("MAKE_MATER_NAME_LABEL"));
         m_nameLabel->setFont(pixelFont(14));
     }
     m_nameLabel->setWordWrap(true);
@@ -85,8 +88,7 @@ MakeMaterButton::MakeMaterButton(QWidget* parent, int layout, bool compact)
     m_star->setFixedSize(32, 32);
     m_star->setIconSize(QSize(32, 32));
     m_star->setProperty("store", false);
-    m_star->setStyleSheet(QStringLiteral("QPushButton{background-color:none;border:none;}QPushButton:hover{"
-                                         "background-color:rgba(0, 0, 0, 20);border:none;border-radius:4px;}"));
+    m_star->setObjectName(QStringLiteral("MAKE_MATER_STAR_PB"));
     setStarIcon(kUnstore);
     row->addWidget(m_star);
     connect(m_star, &QPushButton::clicked, this, &MakeMaterButton::onStarClicked);
@@ -94,9 +96,15 @@ MakeMaterButton::MakeMaterButton(QWidget* parent, int layout, bool compact)
 
 void MakeMaterButton::setStarIcon(const QString& path)
 {
+    // One icon per picture, shared by every star.
+    static QHash<QString, QIcon> icons;
     m_starIcon = path;
-    if (m_star)
-        m_star->setIcon(QIcon(path));
+    if (!m_star)
+        return;
+    auto found = icons.find(path);
+    if (found == icons.end())
+        found = icons.insert(path, QIcon(path));
+    m_star->setIcon(found.value());
 }
 
 void MakeMaterButton::setTypeText(const QString& text)

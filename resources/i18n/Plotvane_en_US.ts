@@ -1858,6 +1858,250 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
     </message>
 </context>
 <context>
+    <name>MakeCustomMaterItem</name>
+    <message>
+        <source>cut_Brush</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Standard blade</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeCustomMaterWidget</name>
+    <message>
+        <source>cut_MachineConnection</source>
+        <translation>Connected machine:</translation>
+    </message>
+    <message>
+        <source>cut_CustomMaterials</source>
+        <translation>Custom materials</translation>
+    </message>
+    <message>
+        <source>cut_AddNewMater</source>
+        <translation>Add material</translation>
+    </message>
+    <message>
+        <source>cut_MaterName</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>cut_CuttingPressure</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>cut_MultipleCuts</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>cut_ToolType</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_NewMater</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>cut_DefineTheMaterialName</source>
+        <translation>Name the material</translation>
+    </message>
+    <message>
+        <source>cut_EnterMaterialName</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>cut_NamingDuplicates</source>
+        <translation>A material of this name exists already</translation>
+    </message>
+</context>
+<context>
+    <name>MakeAllMaterSet</name>
+    <message>
+        <source>cut_AllMater</source>
+        <translation>All Materials</translation>
+    </message>
+    <message>
+        <source>cut_Bookmarked</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>cut_Compatible</source>
+        <translation>Compatible</translation>
+    </message>
+    <message>
+        <source>cut_Search</source>
+        <translation>Search keywords</translation>
+    </message>
+    <message>
+        <source>cut_SearchContent</source>
+        <translation>Search content</translation>
+    </message>
+    <message>
+        <source>cut_MaterSet</source>
+        <translation>Material Settings</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Customized materials</translation>
+    </message>
+    <message>
+        <source>cut_ThereAreCurrentlyNoCollection</source>
+        <translation>There are no materials in your favorites yet. You can add the material to favorites then find them there.</translation>
+    </message>
+    <message>
+        <source>cut_ThisMaterialIsNotCompatible</source>
+        <translation>Material Incompatible</translation>
+    </message>
+    <message>
+        <source>cut_YouCanCollectUpTo10Materials</source>
+        <translation>You can add 10 materials to favorites at most.</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeExecItem</name>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Size: </translation>
+    </message>
+    <message>
+        <source>Step: Select a printer, print the image, and then cut it</source>
+        <translation>Step: Select a printer, print the image, and then cut it</translation>
+    </message>
+    <message>
+        <source>Send to print</source>
+        <translation>Send to print</translation>
+    </message>
+    <message>
+        <source>I have printed</source>
+        <translation>I have printed</translation>
+    </message>
+    <message>
+        <source>cut_MaterSet</source>
+        <translation>Material Settings</translation>
+    </message>
+    <message>
+        <source>cut_Bookmarked</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>cut_AllMater</source>
+        <translation>All Materials</translation>
+    </message>
+    <message>
+        <source>Pressure Value</source>
+        <translation>Pressure Value</translation>
+    </message>
+    <message>
+        <source>Loading tools and materials</source>
+        <translation>Loading tools and materials</translation>
+    </message>
+    <message>
+        <source>Edit Tool</source>
+        <translation>Edit Tool</translation>
+    </message>
+    <message>
+        <source>Loading fine cutting heads in the clamp</source>
+        <translation>Loading fine cutting heads in the clamp</translation>
+    </message>
+    <message>
+        <source>Adding materials to the machine</source>
+        <translation>Adding materials to the machine</translation>
+    </message>
+    <message>
+        <source>Prepared: Fine blade</source>
+        <translation>Prepared: Fine blade</translation>
+    </message>
+    <message>
+        <source>Press the start button</source>
+        <translation>Press the start button</translation>
+    </message>
+    <message>
+        <source>Automatically set the cutting speed by pressing the flashing start button</source>
+        <translation>Automatically set the cutting speed by pressing the flashing start button</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>Load </source>
+        <translation>Load </translation>
+    </message>
+    <message>
+        <source> brush in folder</source>
+        <translation> brush in folder</translation>
+    </message>
+    <message>
+        <source>cut_ThereAreCurrentlyNoCollection</source>
+        <translation>There are no materials in your favorites yet. You can add the material to favorites then find them there.</translation>
+    </message>
+    <message>
+        <source>Material set to: </source>
+        <translation>Material set to: </translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>

@@ -497,7 +497,7 @@ void TestUserCentre::launchQueryRefusesPlainRemoteHosts()
     Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("apiNoSsl"), QStringLiteral("http://example.com"));
     QSignalSpy finished(m_mgr.get(), &KLUserInfoViewMgr::getVersionInformationFinished);
     m_mgr->queryAppInfo(false);
-    QVERIFY(finished.wait(2000));
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().at(0).toBool(), false);
     m_mgr->startLaunchQuery();
     QTRY_VERIFY(m_mgr->deviceSetupStarted());

@@ -16,7 +16,9 @@
 #include "klsubwinmanager.h"
 #include "klwebcommgr.h"
 #include "qmlhostwidget.h"
+#include "programentry.h"
 #include "qmlregistration.h"
+#include "subbridge.h"
 #include "update.h"
 #include "updatedescriptionview.h"
 #include "windowtabbutton.h"
@@ -24,8 +26,12 @@
 #include "common.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "klhttp.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QWindow>
 #include <QBuffer>
 #include <QDir>
 #include <QDesktopServices>
@@ -42,6 +48,7 @@
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineView>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -101,6 +108,12 @@ QByteArray privatePem(EVP_PKEY* key)
     BIO* bio = BIO_new(BIO_s_mem());
     PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
     return drain(bio);
+}
+
+QWebEngineView* homePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
 }
 
 KLUserInfoViewMgr* users()
@@ -199,6 +212,7 @@ private slots:
     void cleanupTestCase();
 
     void launchQueryStartsTheDeviceSetupOnce();
+    void hoveringTheAccountTabDropsThePopup();
     void aboutOffersANewerVersionAndDownloadsIt();
     void aboutOffersNoOlderVersion();
     void forcedAboutHasNoClose();
@@ -242,8 +256,11 @@ void TestUserCentreWindow::initTestCase()
 
     WebTest::useBuiltWebFolder();
     Kalvo::registerQmlTypes();
+    registerTranslatorSingleton();
     qApp->setQuitOnLastWindowClosed(false);
     startFrame();
+    // as the design-mode start-up does after the frame
+    klSubWinManager::instance()->initUserInfoView();
     QVERIFY(users());
 }
 
@@ -263,6 +280,37 @@ void TestUserCentreWindow::launchQueryStartsTheDeviceSetupOnce()
     QTest::qWait(100);
     QCOMPARE(countPath(m_server, QStringLiteral("/app/appInfo")), 1);
     QVERIFY(!users()->updateOffer());
+}
+
+void TestUserCentreWindow::hoveringTheAccountTabDropsThePopup()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
+                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    users()->onUserInfoReceived(R"({"data":{"name":"Ann"}})");
+    WindowTabButton* tab = window()->tabButton(6);
+    QVERIFY(tab);
+    QCOMPARE(tab->title(), QStringLiteral("Ann"));
+    m_server.clearRequests();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(tab->mapToGlobal(QPoint(5, 5))));
+    QCoreApplication::sendEvent(tab, &enter);
+    QWindow* popup = klSubWinManager::instance()->userInfoWindow();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    // the profile is asked for again, and the pop-up sits under the tab's corner
+    QTRY_VERIFY(countPath(m_server, QStringLiteral("/user/getInfo")) >= 1);
+    const QPoint corner = window()->mapToGlobal(QPoint(window()->width() - 110, 45));
+    QCOMPARE(popup->x() + popup->width(), corner.x());
+    QCOMPARE(popup->y(), corner.y());
+    // the pointer leaves the tab and the pop-up: it goes
+    QCursor::setPos(window()->mapToGlobal(QPoint(5, window()->height() - 5)));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tab, &leave);
+    users()->placeUserInfoWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 3000);
 }
 
 void TestUserCentreWindow::aboutOffersANewerVersionAndDownloadsIt()
@@ -394,15 +442,28 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
                           QJsonObject{{"ok", true}, {"data", QJsonArray{QJsonObject{{"fileKey", "key-1"}}}}});
     m_server.setJsonReply("POST", QStringLiteral("/feedback/report"), QJsonObject{{"ok", true}});
 
-    window()->onMakeView(QStringLiteral(R"({"id":"showUnsatisfactoryWin"})"), nullptr);
-    QVERIFY(users()->feedbackDialog());
+    // the home page's make step, all mats cut: the user is not happy
+    frame()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    frame()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("onCutAllFinish"), QString());
+    QTRY_VERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"unsatisfied\"]")));
+    QTRY_VERIFY(users()->feedbackDialog());
     QTRY_VERIFY(users()->feedbackDialog()->isVisible());
     QQuickItem* root = feedbackRoot();
     QVERIFY(root);
     QCOMPARE(root->property("feedbackFunction").toInt(), 1);
     QTRY_COMPARE(findItems(root, QStringLiteral("feedbackTag")).size(), 8);
 
-    clickFeedback(findItems(root, QStringLiteral("feedbackTag")).at(1));
+    QQuickItem* notThrough = nullptr;
+    for (QQuickItem* tag : findItems(root, QStringLiteral("feedbackTag"))) {
+        for (QQuickItem* child : tag->childItems()) {
+            if (child->property("text").toString() == QLatin1String("Not cut through"))
+                notThrough = tag;
+        }
+    }
+    QVERIFY(notThrough);
+    // the flow has placed the tags (the second one stands right of the first)
+    QTRY_VERIFY(notThrough->x() > 0);
+    clickFeedback(notThrough);
     QTRY_COMPARE(root->property("selectedCount").toInt(), 1);
 
     QTimer answer;
@@ -538,8 +599,9 @@ void TestUserCentreWindow::logoutShowsLogIn()
     QVERIFY(tab);
     QCOMPARE(tab->title(), QStringLiteral("Ann"));
     QSignalSpy logout(frame(), &KLMainFrame::sigLogout);
-    command(QStringLiteral("exitLoginSuccess"), QString());
-    QCOMPARE(logout.size(), 1);
+    // Logout in the user centre: the home page answers with "exitLoginSuccess"
+    klSubWinManager::instance()->subBridge()->loginOut();
+    QTRY_COMPARE(logout.size(), 1);
     QTRY_COMPARE(tab->title(), KLMainWindow::tr("cut_LoginNow"));
     QVERIFY(!Kalvo::KLAccountManager::Instance()->getLoginState());
 }

@@ -122,6 +122,15 @@ PICTURES = {
     "store_unable.png": star(32, 32, GREY, True),
     "rightOpen.png": right_arrow(32, 32, BLUE),
     "rightOpen1_1.png": right_arrow(24, 24, BLUE),
+    "sub.png": bar(24, 4, BLUE),
+    "multi.png": glyph(24, 24, BLUE, "plus"),
+    "add.png": plus(32, 32, WHITE),
+    "gray.png": bar(8, 8, GREY),
+    "search.png": glyph(44, 44, WHITE, "rotate"),
+    "materOpen.png": arrow(30, 30, BLUE),
+    "tool.png": card(180, 150, 30),
+    "machine.png": card(180, 150, 45),
+    "pen.png": bar(180, 150, BLUE),
 }
 
 if __name__ == "__main__":

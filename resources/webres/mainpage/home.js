@@ -154,7 +154,7 @@
             make.started = false;
         make.note.textContent = note;
         make.materials.hidden = buttons.indexOf("materials") < 0;
-        ["start", "pause", "resume", "cancel", "finish"].forEach(function (name) {
+        ["start", "pause", "resume", "cancel", "finish", "unsatisfied"].forEach(function (name) {
             make[name].hidden = buttons.indexOf(name) < 0;
         });
     }
@@ -191,9 +191,15 @@
             enterCanvas();
             setStatus("Make finished");
         } });
+        // A result the user is not happy with: the program's feedback window.
+        make.unsatisfied = el("button", { action: "unsatisfied", text: "Not happy with the result?",
+                                          onclick: function () {
+            makeView("showUnsatisfactoryWin");
+        } });
         return el("section", { class: "make-view" }, [
             el("h2", { text: "Make" }), make.note, make.materials,
-            el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish])
+            el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish,
+                                           make.unsatisfied])
         ]);
     }
 
@@ -231,13 +237,13 @@
                 makeState("Cutting: " + value + " %", value < 100 ? ["pause", "cancel"] : []);
         });
         F.on("onCutFinish", function () {
-            makeState("This mat is cut. Unload it from the machine.", []);
+            makeState("This mat is cut. Unload it from the machine.", ["unsatisfied"]);
         });
         F.on("onMakeSelectChange", function () {
             makeState("Next mat: choose its material.", ["materials"]);
         });
         F.on("onCutAllFinish", function () {
-            makeState("Every mat is cut.", ["finish"]);
+            makeState("Every mat is cut.", ["finish", "unsatisfied"]);
             setStatus("Make finished");
         });
         F.on("onHideMakePage", enterCanvas);
@@ -333,6 +339,10 @@
                 enterCanvas();
         });
         F.on("showCanvas", enterCanvas);
+        // The user centre's sign-out: the page lets the program clean up.
+        F.on("onLogoutClick", function () {
+            F.send("exitLoginSuccess", "");
+        });
         // After a sign-in the visitor's custom materials move to the account.
         F.on("UserLogin", function () {
             F.send("uploadCustom", "");
