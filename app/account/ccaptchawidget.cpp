@@ -181,8 +181,13 @@ QWebEngineView* CCaptchaWebEngineView::createWindow(QWebEnginePage::WebWindowTyp
 
 bool CCaptchaWebEngineView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched && watched->parent() == this) {
-        switch (event->type()) {
+    // Mouse events only: other events reach the filter while a child is
+    // being destroyed, when it is no longer whole.
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                       || type == QEvent::MouseMove;
+    if (mouse && watched && watched->parent() == this) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             mousePressEvent(static_cast<QMouseEvent*>(event));
             emit mousePress();

@@ -25,7 +25,7 @@
 #include <QPointer>
 #include <QVector>
 
-class QButtonGroup;
+#include <QButtonGroup>
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -294,7 +294,7 @@ private:
     QList<double> m_letterOffsets;
     QList<double> m_numberOffsets;
     QMap<QString, int> m_machineOffsets;
-    QButtonGroup* m_checkButtonGroup = nullptr;
+    QPointer<QButtonGroup> m_checkButtonGroup;
     QPointer<MakeWarningWidgetT6> m_errorPopup;
     Timings m_timings;
 };

@@ -450,7 +450,6 @@ QFrame* KLMachineCalibration::initKBCheckResultPage()
         m_checkChoice = id;
         m_checkOkButton->setEnabled(true);
     });
-    connect(m_checkButtonGroup, &QObject::destroyed, this, [this] { m_checkButtonGroup = nullptr; });
 
     m_checkOkButton = pageButton(tr("cut_Ok"), QStringLiteral("CALIBRA_FIRST_BTN"), page);
     // Enabled by a choice made in the current pass only.

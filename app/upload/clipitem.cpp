@@ -315,3 +315,11 @@ void ClipItem::onWidthEdited()
     m_pWidthSlider->setValue(v);
     emit sig_valueChange(v);
 }
+
+ClipItem::~ClipItem()
+{
+    // A focused box reports its edit as it goes, when this strip is no
+    // longer whole.
+    if (m_pWidthEdit)
+        disconnect(m_pWidthEdit, nullptr, this, nullptr);
+}

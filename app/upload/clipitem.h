@@ -39,6 +39,7 @@ class ClipItem : public QFrame
     Q_OBJECT
 public:
     explicit ClipItem(QWidget* parent = nullptr, int kind = 0);
+    ~ClipItem() override;
 
     void clearToolSelection();
     void setAutoRestoreState(bool restore);

@@ -120,6 +120,10 @@ UploadCanvasView::UploadCanvasView(QWidget* parent)
 
 UploadCanvasView::~UploadCanvasView()
 {
+    // A focused box reports its edit as it goes, when this view is no
+    // longer whole.
+    if (m_pScaleEdit)
+        disconnect(m_pScaleEdit, nullptr, this, nullptr);
     // Open matting runs answer nobody once the canvas is gone.
     for (const QPointer<QThread>& thread : qAsConst(m_mattingThreads)) {
         if (thread) {
