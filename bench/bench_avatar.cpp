@@ -4,6 +4,7 @@
 // GUI thread's event loop served nothing (a 1 ms timer's longest gap).
 #include "klsetting.h"
 
+#include "benchpictures.h"
 #include "qtbenchmain.h"
 
 #include <QApplication>
@@ -17,50 +18,8 @@
 
 namespace {
 
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// A photograph-like picture: soft gradients with fine grain.
-QString photograph()
-{
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    QImage image(12200, 8150, QImage::Format_RGB888);
-    QRandomGenerator random(3);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* line = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(24u));
-            line[3 * x] = uchar((x * 255 / image.width() + grain) & 0xff);
-            line[3 * x + 1] = uchar((y * 255 / image.height() + grain) & 0xff);
-            line[3 * x + 2] = uchar(((x + y) / 97 * 13 + grain) & 0xff);
-        }
-    }
-    path = folder().filePath(QStringLiteral("photo.jpg"));
-    image.save(path, "JPG", 92);
-    return path;
-}
-
-QString noisyPng()
-{
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    QImage image(8000, 6000, QImage::Format_RGB32);
-    QRandomGenerator random(5);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = random.generate() | 0xff000000u;
-    }
-    path = folder().filePath(QStringLiteral("noise.png"));
-    image.save(path, "PNG", 10);
-    return path;
-}
+using BenchPictures::noisyPng;
+using BenchPictures::photograph;
 
 void prepare(benchmark::State& state, const QString& input)
 {
