@@ -8,6 +8,7 @@
 #include "userpathtesthelpers.h"
 
 #include "matersetwidget.h"
+#include "deviceadaptert7.h"
 #include "platepushbutton.h"
 
 #include <QJsonArray>
@@ -138,6 +139,11 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
     const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
     QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    // The answer is held back over page round trips, which take longer than
+    // a machine's answer may on a loaded computer: the adapter waits for it.
+    AsciiTimings patient;
+    patient.replyTimeout = 60000;
+    Kalvo::DeviceManager::instance()->adapterT7()->setTimings(patient);
     m_peer.clear();
     m_peer.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
