@@ -859,6 +859,13 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
     }());
     canvas()->replaceCanvas(true);
     QCOMPARE(window()->tabButton(1)->title(), QCoreApplication::translate("KLCanvasMgr", "cut_Untitled"));
+    // The new design's own autosave is written by the worker: it lands
+    // first, and no later one overwrites the file put back below.
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        QFile file(autosave);
+        return !file.open(QIODevice::ReadOnly) || file.readAll() != kept;
+    }(), 10000);
+    canvas()->autoSaveTimer()->stop();
     {
         QFile file(autosave);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
