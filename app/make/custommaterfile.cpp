@@ -1,6 +1,7 @@
 #include "custommaterfile.h"
 
 #include "fileutil.h"
+#include "jsonfields.h"
 #include "logcategories.h"
 
 #include <QFile>
@@ -12,28 +13,9 @@
 
 namespace {
 
-// Each key is taken only when present and of its type; otherwise the
-// record's default stays.
-void readInt(const QJsonObject& o, const char* key, int& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        field = v.toInt(field);
-}
-
-void readFloat(const QJsonObject& o, const char* key, float& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble() && std::isfinite(v.toDouble()))
-        field = float(v.toDouble());
-}
-
-void readText(const QJsonObject& o, const char* key, QString& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        field = v.toString();
-}
+using JsonFields::readFloat;
+using JsonFields::readInt;
+using JsonFields::readText;
 
 bool readBool(const QJsonObject& o, const char* key)
 {

@@ -4,6 +4,7 @@
 #include "matertypeitem.h"
 
 #include "common.h"
+#include "jsonfields.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "klhttp.h"
@@ -25,25 +26,12 @@ const QString kCollect = QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT"
 const QString kRemove = QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM");
 constexpr int kMaxListEntries = 256;
 
-void readInt(const QJsonObject& o, const char* key, int& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        field = v.toInt(field);
-}
-
-void readFloat(const QJsonObject& o, const char* key, float& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble() && std::isfinite(v.toDouble()))
-        field = float(v.toDouble());
-}
+using JsonFields::readFloat;
+using JsonFields::readInt;
 
 void readText(const QJsonObject& o, const char* key, QString& field)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        field = v.toString().left(1024);
+    JsonFields::readText(o, key, field, 1024);
 }
 
 void readBool(const QJsonObject& o, const char* key, bool& field)

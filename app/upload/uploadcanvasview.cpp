@@ -24,15 +24,6 @@ constexpr int kMinPercent = 30;
 constexpr int kMaxPercent = 600;
 constexpr int kOverlayMargin = 8;
 
-// Scaling by s about the point c.
-QTransform scaleAbout(const QPointF& c, qreal s)
-{
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.scale(s, s);
-    t.translate(-c.x(), -c.y());
-    return t;
-}
 
 // Moves the centre of source onto the (integer) centre of target, then
 // scales by s about that centre.
@@ -41,7 +32,7 @@ QTransform fitTransform(const QRectF& source, const QRect& target, qreal s)
     const QPointF centre = target.center();
     QTransform move;
     move.translate(centre.x() - source.center().x(), centre.y() - source.center().y());
-    return move * scaleAbout(centre, s);
+    return move * UploadCanvasView::scaleAbout(centre, s);
 }
 
 bool usableScale(qreal s)
@@ -116,6 +107,15 @@ UploadCanvasView::UploadCanvasView(QWidget* parent)
     connect(m_pAerialView, &AerialView::sig_aerialViewMove, this, &UploadCanvasView::panCanvas);
 
     connect(this, &UploadCanvasView::sig_canvasScale, this, &UploadCanvasView::slot_canvasScale);
+}
+
+QTransform UploadCanvasView::scaleAbout(const QPointF& c, qreal s)
+{
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.scale(s, s);
+    t.translate(-c.x(), -c.y());
+    return t;
 }
 
 UploadCanvasView::~UploadCanvasView()

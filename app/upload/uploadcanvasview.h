@@ -49,6 +49,8 @@ public:
     // Pixels of first that equal second's in all four channels become
     // transparent; the others keep first's value.
     static QImage diffImage(const QImage& first, const QImage& second);
+    // Scaling by s about the point c.
+    static QTransform scaleAbout(const QPointF& c, qreal s);
 
     // Read access for the page and for tests.
     QImage canvasImage() const { return m_image; }

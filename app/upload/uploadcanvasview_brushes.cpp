@@ -20,14 +20,6 @@ constexpr float kMaxZoom = 6.0f;
 constexpr float kMinZoom = 0.3f;
 constexpr qreal kScrollStep = 50;
 
-QTransform scaleAboutPoint(const QPointF& c, qreal s)
-{
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.scale(s, s);
-    t.translate(-c.x(), -c.y());
-    return t;
-}
 
 }
 
@@ -208,7 +200,7 @@ void UploadCanvasView::zoomByWheel(QWheelEvent* event)
         return;
     }
     const QPointF pointer = event->position();
-    const QTransform step = scaleAboutPoint(pointer, zoomIn ? kZoomIn : kZoomOut);
+    const QTransform step = scaleAbout(pointer, zoomIn ? kZoomIn : kZoomOut);
     const QTransform before = m_transform;
     const QRectF cropBefore = m_cropRect;
     m_transform = m_transform * step;
@@ -230,7 +222,7 @@ void UploadCanvasView::zoomByWheel(QWheelEvent* event)
     const float z = float(viewScale() / m_fBaseScale);
     if (z > kMaxZoom || z < kMinZoom) {
         const float limit = z > kMaxZoom ? kMaxZoom : kMinZoom;
-        const QTransform clamp = scaleAboutPoint(pointer, limit / z);
+        const QTransform clamp = scaleAbout(pointer, limit / z);
         m_transform = m_transform * clamp;
         m_cropRect = clamp.mapRect(m_cropRect);
         m_fScale = limit;
