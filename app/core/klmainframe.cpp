@@ -61,7 +61,13 @@ KLMainFrame::KLMainFrame(QObject* parent)
     connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &KLMainFrame::getServerTime);
 }
 
-KLMainFrame::~KLMainFrame() = default;
+KLMainFrame::~KLMainFrame()
+{
+    // The user centre (and the settings host it makes) reaches this frame as
+    // it goes: it goes while the frame is still whole.
+    delete m_userInfoMgr;
+    m_userInfoMgr = nullptr;
+}
 
 KLMainWindow* KLMainFrame::mainWindow() const
 {
