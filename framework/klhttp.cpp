@@ -65,6 +65,8 @@ int defaultPort(const QUrl& url)
     return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
 }
 
+std::atomic<int> g_requestsAlive{0};
+
 // The URL as it may appear in a log line: no user info, no query.
 QString loggable(const QUrl& url)
 {
@@ -99,7 +101,8 @@ struct KLHttp::Pending : QObject
     bool carriedToken = false;
     bool done = false;
 
-    explicit Pending(QObject* parent) : QObject(parent) {}
+    explicit Pending(QObject* parent) : QObject(parent) { ++g_requestsAlive; }
+    ~Pending() override { --g_requestsAlive; }
 
     // Takes what the reply has; false (and the reply aborted) once it passes the cap.
     bool take()
@@ -154,6 +157,11 @@ KLHttp::KLHttp(QObject* parent, bool flag)
     , m_deadlineMs(Kalvo::KLConfigManager::instance()->httpDeadlineMs())
     , m_minBytesPerSecond(Kalvo::KLConfigManager::instance()->httpMinBytesPerSecond())
 {
+}
+
+int KLHttp::requestsAlive()
+{
+    return g_requestsAlive.load();
 }
 
 KLHttp::~KLHttp()

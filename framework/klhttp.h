@@ -102,6 +102,8 @@ public:
     // AES-128-CBC under the request key, deciphered and parsed here (an
     // undefined value when that fails).
     static QJsonValue replyData(const QJsonObject& reply);
+    // Requests of every KLHttp not yet answered and cleaned up.
+    static int requestsAlive();
 
 signals:
     void signalReceiveResults(QString requestCode, QByteArray data);

@@ -50,10 +50,40 @@ KLWebCommon* mainPageObject()
 
 }
 
+namespace {
+
+klSubWinManager* g_manager = nullptr;
+
+// Runs while the application still exists, after the main window went (the
+// manager is made before it): the QML engine and its windows go with Qt.
+void destroyManager()
+{
+    delete g_manager;
+    g_manager = nullptr;
+}
+
+}
+
 klSubWinManager* klSubWinManager::instance()
 {
-    static klSubWinManager* manager = new klSubWinManager;
-    return manager;
+    if (!g_manager) {
+        g_manager = new klSubWinManager;
+        qAddPostRoutine(destroyManager);
+    }
+    return g_manager;
+}
+
+klSubWinManager::~klSubWinManager()
+{
+    if (UpgradeHost::instance() == this)
+        UpgradeHost::install(nullptr);
+    if (CalibrationHost::instance() == this)
+        CalibrationHost::install(nullptr);
+    // The pop-up shares the engine, which goes after this body.
+    if (QQuickView* view = m_userInfoView.data()) {
+        view->removeEventFilter(this);
+        delete view;
+    }
 }
 
 klSubWinManager::klSubWinManager()

@@ -27,12 +27,13 @@ class SubBridge;
 // window, the user-centre pop-up and their one bridge SubBridge, the
 // blade-pressure calibration window and the module upgrade model with its
 // window; the rest of the program reaches them only through it. Made on first
-// use, never destroyed. GUI thread.
+// use, destroyed when the application ends. GUI thread.
 class klSubWinManager : public QObject, public UpgradeHost, public CalibrationHost
 {
     Q_OBJECT
 public:
     static klSubWinManager* instance();
+    ~klSubWinManager() override;
 
     // Builds the account window and the user-centre pop-up (hidden) and makes
     // the bridge's connections; once, after KLMainFrame::init.

@@ -502,6 +502,8 @@ void TestGreeting::firmwareCheckNeedsAMachine()
 
     manager->disconnectDevice();
     QTRY_VERIFY(!manager->isDeviceConnected());
+    // what the connection asked the server is answered before the end
+    QTRY_COMPARE(KLHttp::requestsAlive(), 0);
 }
 
 // init greets the server once: region, clock, topics (and a visitor sign-in
@@ -610,6 +612,8 @@ void TestGreeting::manualCheckOffersDeclinedFirmware()
 
     manager->disconnectDevice();
     QTRY_VERIFY(!manager->isDeviceConnected());
+    // what the connection asked the server is answered before the end
+    QTRY_COMPARE(KLHttp::requestsAlive(), 0);
 }
 
 FERROW_TEST_MAIN(TestGreeting)

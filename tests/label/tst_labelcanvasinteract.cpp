@@ -297,9 +297,9 @@ void TestLabelCanvasInteract::userBandsResizesAndUndoes()
         CanvasPaper* paper;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            auto* k = static_cast<QKeyEvent*>(e);
             if (e->type() != QEvent::KeyPress)
                 return false;
+            auto* k = static_cast<QKeyEvent*>(e);
             if (k->matches(QKeySequence::Undo))
                 paper->undo();
             else if (k->matches(QKeySequence::Copy))
