@@ -290,7 +290,6 @@ private:
     void groupMove(const QPointF& p);
     void groupResize(const QPointF& p);
     bool textInputHasFocus() const;
-public:
     // The clipboard text of the items, in list order; empty when it cannot be
     // written. Reads the items only.
     QByteArray itemsToJson(const QList<CanvasItem*>& items) const;
@@ -298,8 +297,6 @@ public:
     // selected and not recorded; none for a text that is malformed or past
     // a bound (logged), and none for entries of unknown kinds.
     QList<CanvasItem*> itemsFromJson(const QByteArray& data);
-
-private:
     void addPastedItems(const QList<CanvasItem*>& items, const QPointF& delta);
 
     QColor m_backgroundColor = Qt::white;
