@@ -34,6 +34,7 @@ private slots:
     void picturesComeFromTheFileOrTheStoredData();
     void picturesPastThePixelCapsAreLeftOut();
     void svgShapesComeFromTheirStoredElements();
+    void svgPicturesComeFromTheStoredData();
     void curvesNeedTheirTwoFollowingPoints_data();
     void curvesNeedTheirTwoFollowingPoints();
     void onlyKnownKindsArePasted();
@@ -305,6 +306,32 @@ void TestLabelCanvasClipboard::svgShapesComeFromTheirStoredElements()
     QVERIFY(pasted->dashed());
     QCOMPARE(pasted->roundness(), 30);
     QCOMPARE(pasted->width(), 80.0);
+}
+
+void TestLabelCanvasClipboard::svgPicturesComeFromTheStoredData()
+{
+    CanvasPaper paper;
+    auto* svg = qobject_cast<CanvasSvgShape*>(paper.createSvgShape());
+    SvgFileParser::ParsedElement patterned;
+    patterned.path.addRect(0, 0, 10, 10);
+    patterned.hasPatternFill = true;
+    patterned.patternImage = filled(2, 2, Qt::green);
+    patterned.patternRect = QRectF(1, 2, 3, 4);
+    svg->setParsedElements({patterned});
+    svg->setFillImageData(filled(4, 3, Qt::blue));
+    paper.copySelectedItems();
+    paper.pasteItems();
+    auto* pasted = qobject_cast<CanvasSvgShape*>(paper.selectedItem());
+    QVERIFY(pasted && pasted != svg);
+    QCOMPARE(pasted->fillImageData().size(), QSize(4, 3));
+    QCOMPARE(pasted->fillImageData().pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(pasted->parsedElements().size(), 1);
+    const SvgFileParser::ParsedElement e = pasted->parsedElements().at(0);
+    QVERIFY(e.hasPatternFill);
+    QCOMPARE(e.patternImage.size(), QSize(2, 2));
+    QCOMPARE(e.patternImage.pixelColor(1, 1), QColor(Qt::green));
+    QCOMPARE(e.patternRect, QRectF(1, 2, 3, 4));
+    QVERIFY(!pasted->isShapeSvg());
 }
 
 void TestLabelCanvasClipboard::curvesNeedTheirTwoFollowingPoints_data()
