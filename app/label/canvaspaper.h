@@ -70,6 +70,9 @@ public:
     static constexpr double kCascadeStep = 5 * 300.0 / 25.4;   // 5 mm at 300 dots per inch
     static constexpr qint64 kMaxLabelFileBytes = 256LL * 1024 * 1024;
     static constexpr const char* kClipboardMime = "application/x-vuzide-divi-items";
+    // Pixels of all the pictures one paste decodes (each is also held to
+    // the image loader's 100 megapixels): four of the largest.
+    static constexpr qint64 kMaxPastePixels = 400LL * 1000 * 1000;
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& c);
@@ -193,8 +196,9 @@ public:
     Q_INVOKABLE void layerLower(CanvasItem* item);
     Q_INVOKABLE void setAppCursor(int shape);
     Q_INVOKABLE void clearAppCursor();
-    // The item clipboard: the selected items as label JSON, on the system
-    // clipboard under kClipboardMime and kept by the paper for its own pastes.
+    // The item clipboard: the selected items as the clipboard's own JSON, on
+    // the system clipboard under kClipboardMime and kept by the paper, which
+    // from its first copy on pastes only its own copy.
     Q_INVOKABLE void copySelectedItems();
     Q_INVOKABLE void cutSelectedItems();
     Q_INVOKABLE void pasteItems();
@@ -286,8 +290,14 @@ private:
     void groupMove(const QPointF& p);
     void groupResize(const QPointF& p);
     bool textInputHasFocus() const;
-    QByteArray itemsToText(const QList<CanvasItem*>& items) const;
-    void pasteText(const QByteArray& text, double offset);
+    // The clipboard text of the items, in list order; empty when it cannot be
+    // written. Reads the items only.
+    QByteArray itemsToJson(const QList<CanvasItem*>& items) const;
+    // New items of the text, owned by the paper but not yet on it, not
+    // selected and not recorded; none for a text that is malformed or past
+    // a bound (logged), and none for entries of unknown kinds.
+    QList<CanvasItem*> itemsFromJson(const QByteArray& data);
+    void addPastedItems(const QList<CanvasItem*>& items, const QPointF& delta);
 
     QColor m_backgroundColor = Qt::white;
     QUrl m_paperImage;
@@ -334,8 +344,10 @@ private:
     bool m_autoFit = false;
     QString m_currentFile;
     bool m_appCursorActive = false;
-    QByteArray m_clipboardText;   // what this paper copied last
-    int m_pasteCount = 0;         // pastes of that copy, for the cascade
+    QByteArray m_localClipboard;   // the text of this paper's last copy or cut
+    QByteArray m_lastPasteData;    // the text of the last paste, for the cascade
+    QPointF m_lastPastePos;        // where that paste put the group's top-left corner
+    bool m_hasLastPaste = false;
     QHash<QString, QPointer<CanvasItem>> m_lastCreatedByType;
     QSGRectangleNode* m_sheetNode = nullptr;
     QSGImageNode* m_imageNode = nullptr;

@@ -1,20 +1,395 @@
-// The paper's item clipboard: copy, cut, paste and duplicate of items as
-// label JSON, bounded like a label file.
+// The paper's item clipboard: copy, cut, paste and duplicate of items as the
+// clipboard's own JSON; pasted text is outside input, bounded like a label.
 #include "canvaslabelconvert.h"
 #include "canvaspaper.h"
+#include "canvasimage.h"
+#include "canvasshape.h"
+#include "canvassvgshape.h"
 #include "canvastext.h"
+#include "imgloader.h"
+#include "labelclipboard.h"
 #include "labellog.h"
+#include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
+#include <QtConcurrent>
+#include <cmath>
 
-QByteArray CanvasPaper::itemsToText(const QList<CanvasItem*>& items) const
+using CanvasJson::ClipboardItem;
+using CanvasJson::ClipboardSvgElement;
+
+namespace {
+
+std::string utf8(const QString& s)
 {
-    CanvasJson::LabelInfo info;
-    info.labelWidth = float(m_paperWmm);
-    info.labelHeight = float(m_paperHmm);
-    CanvasJson::fromCanvasItems(info, items.toVector(), const_cast<CanvasPaper*>(this));
-    return CanvasJson::LabelInfo::ToJson(info);
+    return s.toStdString();
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string rgbName(const QColor& c)
+{
+    return c.isValid() ? utf8(c.name(QColor::HexRgb)) : std::string();
+}
+
+// A colour of the format's #rrggbb form: alpha is not carried.
+QColor opaqueColor(const std::string& name)
+{
+    if (name.empty())
+        return QColor();
+    QColor c(text(name));
+    if (c.isValid())
+        c.setAlpha(255);
+    return c;
+}
+
+QColor anyColor(const std::string& name)
+{
+    return name.empty() ? QColor() : QColor(text(name));
+}
+
+std::string base64Png(const QImage& image)
+{
+    return image.isNull() ? std::string() : utf8(CanvasJson::imageToBase64(image));
+}
+
+ClipboardSvgElement elementRecord(const SvgFileParser::ParsedElement& el)
+{
+    ClipboardSvgElement e;
+    e.path = CanvasJson::pathToPoints(el.path);
+    e.fill = rgbName(el.fillColor);
+    e.stroke = rgbName(el.strokeColor);
+    e.sw = el.strokeWidth;
+    e.ss = el.penStyle;
+    e.fr = utf8(el.fillRule);
+    e.hasImg = el.hasPatternFill;
+    if (el.hasPatternFill && !el.patternImage.isNull()) {
+        e.imgData = base64Png(el.patternImage);
+        const QRectF r = el.patternRect;
+        e.imgRect = CanvasJson::RectInfo{float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+    }
+    return e;
+}
+
+ClipboardItem itemRecord(CanvasItem* item)
+{
+    ClipboardItem r;
+    r.type = utf8(item->itemType());
+    r.x = item->x();
+    r.y = item->y();
+    r.w = item->width();
+    r.h = item->height();
+    r.rotation = item->rotation();
+    r.locked = item->isLocked();
+    if (auto* t = qobject_cast<CanvasText*>(item)) {
+        r.text = utf8(t->text());
+        r.color = rgbName(t->color());
+        r.fontFamily = utf8(t->fontFamily());
+        r.fontSize = t->fontSize();
+        r.bold = t->bold();
+        r.italic = t->italic();
+        r.underline = t->underline();
+        r.hAlign = t->hAlign();
+        r.vAlign = t->vAlign();
+        r.lineSpacing = t->lineSpacing();
+        r.letterSpacing = t->letterSpacing();
+        r.outlineColor = t->outlineColor().isValid() ? utf8(t->outlineColor().name(QColor::HexArgb)) : std::string();
+        r.outlineWidth = t->outlineWidth();
+    } else if (auto* s = qobject_cast<CanvasShape*>(item)) {
+        r.shape = s->shapeType();
+        r.fillColor = rgbName(s->fillColor());
+        r.borderColor = rgbName(s->borderColor());
+        r.borderWidth = s->borderWidth();
+        r.radius = s->radius();
+    } else if (auto* img = qobject_cast<CanvasImage*>(item)) {
+        r.source = utf8(img->source().toString());
+        r.fillMode = img->fill();
+        if (img->loaded())
+            r.imageData = utf8(img->encodedImage());
+    } else if (auto* svg = qobject_cast<CanvasSvgShape*>(item)) {
+        r.svgFilePath = utf8(svg->svgPath());
+        r.roundness = svg->roundness();
+        r.fillColor = rgbName(svg->fillColor());
+        r.useImageFill = svg->useImageFill();
+        r.borderColor = rgbName(svg->borderColor());
+        r.borderWidth = svg->borderWidth();
+        r.dashed = svg->dashed();
+        r.dashSegment = svg->dashSegment();
+        r.dashGap = svg->dashGap();
+        r.fillImageData = base64Png(svg->fillImageData());
+        const QList<SvgFileParser::ParsedElement> elements = svg->parsedElements();
+        r.svgElements.reserve(size_t(elements.size()));
+        for (const SvgFileParser::ParsedElement& el : elements)
+            r.svgElements.push_back(elementRecord(el));
+    }
+    return r;
+}
+
+// The pictures of one paste: each Base64 text is decoded to bytes and its
+// PNG header read in turn against the pixel caps, then the accepted ones are
+// decoded side by side.
+class PasteImages
+{
+public:
+    // Where the picture of text goes once decoded; the text must outlive run().
+    void add(const std::string& base64, QImage* target)
+    {
+        if (!base64.empty())
+            m_jobs.push_back(Job{&base64, target, QByteArray()});
+    }
+
+    void run()
+    {
+        for (Job& job : m_jobs) {
+            job.bytes = QByteArray::fromBase64(QByteArray::fromRawData(job.text->data(), int(job.text->size())));
+            if (!admit(job.bytes))
+                job.bytes.clear();
+        }
+        QtConcurrent::blockingMap(m_jobs, [](Job& job) {
+            if (!job.bytes.isEmpty())
+                *job.target = decode(job.bytes);
+            job.bytes.clear();
+        });
+        m_jobs.clear();
+    }
+
+    // One picture decoded at once, within what is left of the budget.
+    QImage decodeNow(const std::string& base64)
+    {
+        const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(base64.data(), int(base64.size())));
+        return admit(bytes) ? decode(bytes) : QImage();
+    }
+
+private:
+    struct Job
+    {
+        const std::string* text;
+        QImage* target;
+        QByteArray bytes;
+    };
+
+    bool admit(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty())
+            return false;
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "PNG");
+        const QSize size = reader.size();
+        if (!size.isValid())
+            return false;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (pixels > ImgLoader::maxPixels() || m_pixels + pixels > CanvasPaper::kMaxPastePixels) {
+            qCWarning(lcLabel) << "CanvasPaper: a pasted picture of" << size << "is past the pixel cap; left out";
+            return false;
+        }
+        m_pixels += pixels;
+        return true;
+    }
+
+    static QImage decode(const QByteArray& bytes)
+    {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "PNG");
+        return reader.read();
+    }
+
+    std::vector<Job> m_jobs;
+    qint64 m_pixels = 0;
+};
+
+SvgFileParser::ParsedElement element(const ClipboardSvgElement& e)
+{
+    SvgFileParser::ParsedElement el;
+    QPainterPath path;
+    const size_t n = e.path.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CanvasJson::PathPointInfo& p = e.path[i];
+        if (p.t == 0) {
+            path.moveTo(p.x, p.y);
+        } else if (p.t == 1) {
+            path.lineTo(p.x, p.y);
+        } else if (p.t == 2 && i + 2 < n) {
+            path.cubicTo(QPointF(p.x, p.y), QPointF(e.path[i + 1].x, e.path[i + 1].y),
+                         QPointF(e.path[i + 2].x, e.path[i + 2].y));
+            i += 2;
+        }
+    }
+    if (e.fr == "nonzero")
+        path.setFillRule(Qt::WindingFill);
+    else if (e.fr == "evenodd")
+        path.setFillRule(Qt::OddEvenFill);
+    el.path = path;
+    el.fillColor = opaqueColor(e.fill);
+    el.strokeColor = opaqueColor(e.stroke);
+    el.strokeWidth = e.sw;
+    el.penStyle = e.ss;
+    el.fillRule = text(e.fr);
+    el.hasPatternFill = e.hasImg;
+    if (e.hasImg && e.imgRect)
+        el.patternRect = QRectF(e.imgRect->x, e.imgRect->y, e.imgRect->w, e.imgRect->h);
+    return el;
+}
+
+// A pasted item's picture: the source's file when it is a local file that
+// exists and reads; otherwise the stored picture.
+bool sourceLoads(CanvasImage* item, const ClipboardItem& r)
+{
+    const QUrl url(text(r.source), QUrl::TolerantMode);
+    if (url.isEmpty() || !url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+        return false;
+    item->setSource(url);
+    return item->loaded();
+}
+
+bool sourceIsFile(const ClipboardItem& r)
+{
+    const QUrl url(text(r.source), QUrl::TolerantMode);
+    return !url.isEmpty() && url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
+}
+
+}
+
+QByteArray CanvasPaper::itemsToJson(const QList<CanvasItem*>& items) const
+{
+    std::vector<ClipboardItem> records;
+    records.reserve(size_t(items.size()));
+    for (CanvasItem* item : items) {
+        if (item)
+            records.push_back(itemRecord(item));
+    }
+    return CanvasJson::writeClipboardItems(records);
+}
+
+QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
+{
+    std::vector<ClipboardItem> records;
+    std::string why;
+    CanvasJson::LabelLimits limits;
+    limits.maxTextBytes = kMaxLabelFileBytes;
+    if (!CanvasJson::readClipboardItems(data, records, &why, limits)) {
+        qCWarning(lcLabel) << "CanvasPaper: nothing pasted:" << why.c_str();
+        return {};
+    }
+    // Element outlines and the pictures to decode, before any item is made.
+    PasteImages pictures;
+    std::vector<QImage> images(records.size());
+    std::vector<QImage> fills(records.size());
+    std::vector<QList<SvgFileParser::ParsedElement>> elements(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const ClipboardItem& r = records[i];
+        if (r.type == "CanvasImage" && !sourceIsFile(r)) {
+            pictures.add(r.imageData, &images[i]);
+        } else if (r.type == "CanvasSvgShape") {
+            pictures.add(r.fillImageData, &fills[i]);
+            QList<SvgFileParser::ParsedElement>& list = elements[i];
+            list.reserve(int(r.svgElements.size()));
+            for (const ClipboardSvgElement& e : r.svgElements)
+                list.append(element(e));
+            for (size_t k = 0; k < r.svgElements.size(); ++k) {
+                if (r.svgElements[k].hasImg)
+                    pictures.add(r.svgElements[k].imgData, &list[int(k)].patternImage);
+            }
+        }
+    }
+    pictures.run();
+
+    QList<CanvasItem*> items;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const ClipboardItem& r = records[i];
+        CanvasItem* item = nullptr;
+        if (r.type == "CanvasText") {
+            auto* t = new CanvasText;
+            QString s = text(r.text);
+            if (s.size() > CanvasText::kMaxTextLength) {
+                int cut = CanvasText::kMaxTextLength;
+                if (s.at(cut - 1).isHighSurrogate())
+                    --cut;
+                s.truncate(cut);
+            }
+            t->setText(s);
+            t->setColor(opaqueColor(r.color));
+            t->setFontFamily(text(r.fontFamily));
+            t->setFontSize(r.fontSize);
+            t->setBold(r.bold);
+            t->setItalic(r.italic);
+            t->setUnderline(r.underline);
+            if (r.hAlign)
+                t->setHAlign(*r.hAlign);
+            if (r.vAlign)
+                t->setVAlign(*r.vAlign);
+            if (r.lineSpacing)
+                t->setLineSpacing(*r.lineSpacing);
+            if (r.letterSpacing)
+                t->setLetterSpacing(*r.letterSpacing);
+            if (r.outlineColor)
+                t->setOutlineColor(anyColor(*r.outlineColor));
+            if (r.outlineWidth)
+                t->setOutlineWidth(*r.outlineWidth);
+            item = t;
+        } else if (r.type == "CanvasShape") {
+            auto* s = new CanvasShape;
+            s->setShapeType(r.shape);
+            s->setFillColor(opaqueColor(r.fillColor));
+            s->setBorderColor(opaqueColor(r.borderColor));
+            s->setBorderWidth(r.borderWidth);
+            s->setRadius(r.radius);
+            item = s;
+        } else if (r.type == "CanvasImage") {
+            auto* img = new CanvasImage;
+            img->setFillMode(r.fillMode);
+            if (!sourceLoads(img, r)) {
+                // A source that named a file but did not read leaves the
+                // stored picture to decode now.
+                const QImage picture = images[i].isNull() && sourceIsFile(r) ? pictures.decodeNow(r.imageData)
+                                                                              : images[i];
+                if (!picture.isNull()) {
+                    img->setImage(picture);
+                    img->setEncodedImage(text(r.imageData));
+                }
+            }
+            item = img;
+        } else if (r.type == "CanvasSvgShape") {
+            auto* svg = new CanvasSvgShape;
+            if (!elements[i].isEmpty())
+                svg->setParsedElements(elements[i]);
+            svg->setRoundness(r.roundness);
+            svg->setFillColor(opaqueColor(r.fillColor));
+            svg->setUseImageFill(r.useImageFill);
+            svg->setBorderColor(opaqueColor(r.borderColor));
+            svg->setBorderWidth(r.borderWidth);
+            svg->setDashed(r.dashed);
+            svg->setDashSegment(r.dashSegment);
+            svg->setDashGap(r.dashGap);
+            if (!fills[i].isNull())
+                svg->setFillImageData(fills[i]);
+            item = svg;
+        } else {
+            continue;
+        }
+        item->setItemGeometry(r.x, r.y, r.w, r.h, r.rotation);
+        item->setParent(this);
+        items.append(item);
+    }
+    return items;
+}
+
+void CanvasPaper::addPastedItems(const QList<CanvasItem*>& items, const QPointF& delta)
+{
+    clearSelection();
+    for (CanvasItem* item : items) {
+        finishCreateItem(item, item->x() + delta.x(), item->y() + delta.y(), true, true);
+        rememberLastOfType(item);
+    }
 }
 
 void CanvasPaper::copySelectedItems()
@@ -22,16 +397,14 @@ void CanvasPaper::copySelectedItems()
     if (m_selection.isEmpty())
         return;
     finishTextEdits(m_selection);
-    QList<CanvasItem*> ordered;
-    for (CanvasItem* item : qAsConst(m_items)) {
-        if (m_selection.contains(item))
-            ordered.append(item);
-    }
-    const QByteArray text = itemsToText(ordered);
-    if (text.isEmpty())
+    const QByteArray text = itemsToJson(m_selection);
+    if (text.isEmpty() || text.size() > kMaxLabelFileBytes) {
+        qCWarning(lcLabel) << "CanvasPaper: the selection cannot be copied (" << text.size() << "bytes)";
         return;
-    m_clipboardText = text;
-    m_pasteCount = 0;
+    }
+    m_localClipboard = text;
+    m_lastPasteData.clear();
+    m_hasLastPaste = false;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         auto* data = new QMimeData;
         data->setData(QString::fromLatin1(kClipboardMime), text);
@@ -50,7 +423,7 @@ void CanvasPaper::cutSelectedItems()
 
 bool CanvasPaper::hasClipboardData() const
 {
-    if (!m_clipboardText.isEmpty())
+    if (!m_localClipboard.isEmpty())
         return true;
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
@@ -59,16 +432,29 @@ bool CanvasPaper::hasClipboardData() const
 
 void CanvasPaper::pasteItems()
 {
-    QByteArray text = m_clipboardText;
-    if (text.isEmpty()) {
+    QByteArray data = m_localClipboard;
+    if (data.isEmpty()) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
-        const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-        if (!data || !data->hasFormat(QString::fromLatin1(kClipboardMime)))
-            return;
-        text = data->data(QString::fromLatin1(kClipboardMime));
+        const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
+        if (mime)
+            data = mime->data(QString::fromLatin1(kClipboardMime));
     }
-    ++m_pasteCount;
-    pasteText(text, m_pasteCount * kCascadeStep);
+    if (data.isEmpty())
+        return;
+    const QList<CanvasItem*> items = itemsFromJson(data);
+    if (items.isEmpty())
+        return;
+    QPointF topLeft(items.first()->x(), items.first()->y());
+    for (CanvasItem* item : items) {
+        topLeft.setX(qMin(topLeft.x(), item->x()));
+        topLeft.setY(qMin(topLeft.y(), item->y()));
+    }
+    const QPointF offset(kCascadeStep, kCascadeStep);
+    const QPointF target = (m_hasLastPaste && data == m_lastPasteData ? m_lastPastePos : topLeft) + offset;
+    addPastedItems(items, target - topLeft);
+    m_lastPasteData = data;
+    m_lastPastePos = target;
+    m_hasLastPaste = true;
 }
 
 void CanvasPaper::duplicateSelectedItems()
@@ -76,34 +462,10 @@ void CanvasPaper::duplicateSelectedItems()
     if (m_selection.isEmpty())
         return;
     finishTextEdits(m_selection);
-    QList<CanvasItem*> ordered;
-    for (CanvasItem* item : qAsConst(m_items)) {
-        if (m_selection.contains(item))
-            ordered.append(item);
-    }
-    pasteText(itemsToText(ordered), kCascadeStep);
-}
-
-void CanvasPaper::pasteText(const QByteArray& text, double offset)
-{
-    if (text.isEmpty() || text.size() > kMaxLabelFileBytes) {
-        qCWarning(lcLabel) << "CanvasPaper: nothing pasted (" << text.size() << "bytes)";
+    const QByteArray text = itemsToJson(m_selection);
+    if (text.isEmpty())
         return;
-    }
-    CanvasJson::LabelInfo info;
-    if (!CanvasJson::LabelInfo::FromJson(text, info)) {
-        qCWarning(lcLabel) << "CanvasPaper: the clipboard holds no items";
-        return;
-    }
-    const QVector<CanvasItem*> items = CanvasJson::toCanvasItems(info, this);
-    if (items.isEmpty())
-        return;
-    clearSelection();
-    for (CanvasItem* item : items) {
-        item->setParent(this);
-        item->setLocked(false);
-        finishCreateItem(item, item->x() + offset, item->y() + offset, true, true);
-        rememberLastOfType(item);
-    }
-    selectSingle(items.last());
+    const QList<CanvasItem*> items = itemsFromJson(text);
+    if (!items.isEmpty())
+        addPastedItems(items, QPointF(kCascadeStep, kCascadeStep));
 }

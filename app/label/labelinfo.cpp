@@ -227,7 +227,7 @@ void putList(ojson& object, const char* key, const std::vector<T>& values)
 class ParseBudget : public nlohmann::json_sax<json>
 {
 public:
-    explicit ParseBudget(const LabelLimits& limits) : m_limits(limits) {}
+    ParseBudget(const LabelLimits& limits, const char* listKey) : m_limits(limits), m_listKey(listKey) {}
 
     bool null() override { return value(); }
     bool boolean(bool) override { return value(); }
@@ -243,7 +243,7 @@ public:
     bool key(string_t& key) override
     {
         if (!m_frames.empty())
-            m_frames.back().keyKind = kindOfKey(key);
+            m_frames.back().keyKind = kindOfKey(key, m_listKey);
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override
@@ -261,9 +261,9 @@ private:
         Kind keyKind;   // of an object: what its last key names
     };
 
-    static Kind kindOfKey(const std::string& key)
+    static Kind kindOfKey(const std::string& key, const char* listKey)
     {
-        if (key == "controlInfos")
+        if (key == listKey)
             return Kind::Controls;
         if (key == "svgElements")
             return Kind::SvgElements;
@@ -320,6 +320,7 @@ private:
     }
 
     const LabelLimits& m_limits;
+    const char* m_listKey;   // the key of the element list
     std::vector<Frame> m_frames;
     qint64 m_values = 0;
     int m_controls = 0;
@@ -682,12 +683,29 @@ void from_json(const json& j, LabelInfo& v)
     field(j, "controlInfos", v.controlInfos);
 }
 
+std::string jsonBeyondLimits(const QByteArray& text, const LabelLimits& limits, const char* listKey)
+{
+    try {
+        if (text.size() > limits.maxTextBytes)
+            return "text larger than " + std::to_string(limits.maxTextBytes) + " bytes";
+        ParseBudget budget(limits, listKey);
+        json::sax_parse(text.constBegin(), text.constEnd(), &budget);
+        return std::string();
+    } catch (const ReadError& e) {
+        return e.what();
+    } catch (const json::exception& e) {
+        return "JSON error " + std::to_string(e.id);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
 bool LabelInfo::FromJson(const QByteArray& text, LabelInfo& info, const LabelLimits& limits)
 {
     try {
         if (text.size() > limits.maxTextBytes)
             throw ReadError("text larger than " + std::to_string(limits.maxTextBytes) + " bytes");
-        ParseBudget budget(limits);
+        ParseBudget budget(limits, "controlInfos");
         json::sax_parse(text.constBegin(), text.constEnd(), &budget);
         const json doc = json::parse(text.constBegin(), text.constEnd());
         if (!doc.is_object())

@@ -24,6 +24,11 @@ struct LabelLimits
     qint64 maxValues = 5000000;         // JSON values of any kind, unknown keys included
 };
 
+// Empty when the JSON text is well formed and within the bounds, the
+// entries of every array under listKey counting as the elements; otherwise
+// why not (a bound or a byte position, never the text itself).
+std::string jsonBeyondLimits(const QByteArray& text, const LabelLimits& limits, const char* listKey);
+
 struct RectInfo
 {
     float x = 0;

@@ -260,11 +260,10 @@ void TestLabelCanvasActions::editedTextIsCopiedAsTyped()
 void TestLabelCanvasActions::badClipboardTextPastesNothing_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("not json") << QByteArray("{\"controlInfos\": [");
-    QTest::newRow("no items") << QByteArray("{\"controlInfos\": []}");
-    QTest::newRow("unknown kinds") << QByteArray("{\"controlInfos\": [{\"type\": \"barcode\"}]}");
-    QTest::newRow("not a number") << QByteArray("{\"controlInfos\": [{\"type\": \"shape\", \"shapeInfo\": {},"
-                                                 " \"location\": {\"x\": NaN}}]}");
+    QTest::newRow("not json") << QByteArray("{\"items\": [");
+    QTest::newRow("no items") << QByteArray("{\"items\": []}");
+    QTest::newRow("unknown kinds") << QByteArray("{\"items\": [{\"type\": \"barcode\"}]}");
+    QTest::newRow("not a number") << QByteArray("{\"items\": [{\"type\": \"CanvasShape\", \"x\": NaN}]}");
 }
 
 void TestLabelCanvasActions::badClipboardTextPastesNothing()
