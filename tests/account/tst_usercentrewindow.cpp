@@ -266,6 +266,8 @@ void TestUserCentreWindow::initTestCase()
 
 void TestUserCentreWindow::cleanupTestCase()
 {
+    // no request is left in flight at the end
+    QTRY_COMPARE(KLHttp::requestsAlive(), 0);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
