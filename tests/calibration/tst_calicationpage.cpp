@@ -77,6 +77,7 @@ private slots:
     void materialWithoutTheFineBladeCannotStart();
     void searchWithoutMatchesAndItsReset();
     void noReturnButtonInTheAlignmentFlow();
+    void pressureTipOnTheQuestionMark();
 
 private:
     void load(bool align = false);
@@ -264,6 +265,37 @@ void TestCalicationPage::noReturnButtonInTheAlignmentFlow()
     QTRY_COMPARE(shownCount(), 2);
     QVERIFY(!item("returnButton")->isVisible());
     QVERIFY(item("closeButton")->isVisible());
+}
+
+// The alignment tool's pressure has the settings' question mark, whose tip
+// holds the translated advice.
+void TestCalicationPage::pressureTipOnTheQuestionMark()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", customs());
+    load(true);
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 2);
+    m_view->rootObject()->setProperty("selectedIndex", 0);
+    call("nextFromMaterials");
+    QCOMPARE(m_view->rootObject()->property("currentStackIndex").toInt(), 4);
+    QQuickItem* prompter = item("pressurePrompter");
+    QVERIFY(prompter);
+    QTRY_VERIFY(prompter->isVisible());
+    // The step's place in the page is known once a frame is drawn.
+    QSignalSpy drawn(m_view.get(), &QQuickWindow::frameSwapped);
+    QVERIFY(drawn.wait());
+    QQuickItem* icon = prompter->childItems().first();
+    QCOMPARE(icon->property("status").toInt(), 1);   // the picture is there: Image.Ready
+    QVERIFY(!prompter->property("tipShown").toBool());
+    QTest::mouseMove(m_view.get(), prompter->mapToScene(QPointF(9, 9)).toPoint());
+    QTRY_VERIFY(prompter->property("tipShown").toBool());
+    QObject* text = prompter->findChild<QObject*>(QStringLiteral("tipContent"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(),
+             QStringLiteral("Raise the pressure if the blade does not cut through."));
+    QTest::mouseMove(m_view.get(), QPoint(5, 5));
+    QTRY_VERIFY(!prompter->property("tipShown").toBool());
 }
 
 FERROW_TEST_MAIN(TestCalicationPage)

@@ -4,6 +4,7 @@ import Kalvocore 1.0
 import "qrc:/"
 import "qrc:/ui/qml/Common"
 import "qrc:/ui/qml/Settings"
+import "qrc:/ui/qml/Settings/consumables" as Consumables
 import "qrc:/login/components"
 import "calicationModel.js" as Model
 
@@ -516,12 +517,18 @@ Rectangle {
             spacing: 12
             topPadding: 24
             Text { text: tr("cut_ToolType") + "  " + name; anchors.horizontalCenter: parent.horizontalCenter }
-            Text {
-                text: tr("cut_CuttingPressure")
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                ToolTip.visible: pressureTip.containsMouse
-                ToolTip.text: tr("cut_CuttingPressureTips")
-                MouseArea { id: pressureTip; anchors.fill: parent; hoverEnabled: true }
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tr("cut_CuttingPressure")
+                }
+                Consumables.QuestionMarkPrompter {
+                    objectName: "pressurePrompter"
+                    anchors.verticalCenter: parent.verticalCenter
+                    description: "cut_CuttingPressureTips"
+                }
             }
             AdderSubtractor {
                 id: stepper
