@@ -298,33 +298,55 @@ Rectangle {
             }
             Item {
                 width: parent.width
-                height: 330
+                height: 404   // two rows of cards
                 GridView {
                     id: grid
                     objectName: "materialGrid"
+                    // Cards mark the hovered one only a moment after the grid
+                    // shows, so a pointer resting where it appears marks nothing.
+                    property bool hoverReady: false
                     visible: !isLoading && manualIndex === -1
+                    onVisibleChanged: {
+                        hoverReady = false
+                        if (visible)
+                            hoverDelay.restart()
+                        else
+                            hoverDelay.stop()
+                    }
                     anchors.fill: parent
                     anchors.leftMargin: 24
                     cellWidth: 192
-                    cellHeight: 170
+                    cellHeight: 202
                     clip: true
                     model: shownItems
+                    Timer {
+                        id: hoverDelay
+                        interval: 200
+                        onTriggered: grid.hoverReady = true
+                    }
                     delegate: Rectangle {
+                        id: card
                         objectName: "materialCard"
                         readonly property var check: Model.compatibility(modelData, operateList, subplateCode, tr)
+                        readonly property bool marked: index === selectedIndex
+                                                       || (grid.hoverReady && cardArea.containsMouse)
+                        property bool pictureFailed: false
+                        readonly property bool hasPicture: modelData.imageUrl !== "" && !pictureFailed
                         width: 180
-                        height: 158
+                        height: 190
                         radius: 8
                         opacity: check.compatible ? 1.0 : 0.8
-                        border.width: index === selectedIndex || cardArea.containsMouse ? 2 : 1
-                        border.color: index === selectedIndex || cardArea.containsMouse ? "#30CCD8" : "#ECEEF1"
+                        border.width: marked ? 2 : 1
+                        border.color: marked ? "#30CCD8" : "#ECEEF1"
                         Image {
+                            objectName: "cardPicture"
                             x: 8
                             y: 8
                             width: 164
                             height: 99
                             fillMode: Image.PreserveAspectFit
-                            source: modelData.imageUrl !== "" ? modelData.imageUrl : "qrc:/images/calication/placehold.png"
+                            source: card.hasPicture ? modelData.imageUrl : "qrc:/images/calication/placehold.png"
+                            onStatusChanged: if (status === Image.Error && card.hasPicture) card.pictureFailed = true
                         }
                         Column {
                             x: 8
@@ -335,6 +357,8 @@ Rectangle {
                                 text: modelData.title
                                 font.pixelSize: 14
                                 font.bold: true
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
                                 elide: Text.ElideRight
                                 color: check.compatible ? "#232530" : "#B2B2B2"
                             }
@@ -342,6 +366,8 @@ Rectangle {
                                 width: parent.width
                                 text: check.desc
                                 font.pixelSize: 12
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
                                 elide: Text.ElideRight
                                 color: check.compatible ? "#5B5F70" : "#B2B2B2"
                             }
@@ -359,13 +385,39 @@ Rectangle {
                                 }
                             }
                         }
+                        Round {
+                            objectName: "lookButton"
+                            visible: card.hasPicture
+                            x: 8 + 164 - width - 6
+                            y: 8 + 99 - height - 6
+                            source: "qrc:/images/calication/look.png"
+                            onClicked: pictureViewer.show(modelData.imageUrl)
+                        }
                     }
                 }
-                Column {
+                Grid {
                     objectName: "skeleton"
                     visible: isLoading
-                    anchors.centerIn: parent
-                    Text { text: tr("cut_Loading"); color: "#B2B2B2" }
+                    x: 24
+                    columns: 4
+                    columnSpacing: 12
+                    rowSpacing: 12
+                    Repeater {
+                        model: 8
+                        Rectangle {
+                            objectName: "skeletonCard"
+                            width: 180
+                            height: 190
+                            radius: 8
+                            color: "#F2F3F5"
+                            SequentialAnimation on opacity {
+                                running: isLoading
+                                loops: Animation.Infinite
+                                NumberAnimation { from: 0.6; to: 1.0; duration: 700 }
+                                NumberAnimation { from: 1.0; to: 0.6; duration: 700 }
+                            }
+                        }
+                    }
                 }
                 Column {
                     objectName: "noData"
@@ -656,6 +708,36 @@ Rectangle {
                     parent.paused = !parent.paused
                     CailBridge.cutStop()
                 }
+            }
+        }
+    }
+
+    // A card's picture at 90 % of the page; a click closes it.
+    Popup {
+        id: pictureViewer
+        objectName: "pictureViewer"
+        property string source: ""
+        function show(url) {
+            source = url
+            open()
+        }
+        parent: page
+        modal: true
+        width: page.width * 0.9
+        height: page.height * 0.9
+        x: (page.width - width) / 2
+        y: (page.height - height) / 2
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Rectangle { radius: 8; color: "#FFFFFF" }
+        contentItem: Image {
+            objectName: "viewerPicture"
+            source: pictureViewer.source
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            MouseArea {
+                anchors.fill: parent
+                onClicked: pictureViewer.close()
             }
         }
     }
