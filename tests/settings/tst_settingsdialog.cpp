@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QSignalSpy>
 #include <memory>
 
@@ -56,6 +57,8 @@ private slots:
     void materialEntryReclickReloads();
     void leavingALibraryMaterial_data();
     void leavingALibraryMaterial();
+    void toastLooksOfSuccessAndFailure_data();
+    void toastLooksOfSuccessAndFailure();
 
 private:
     void open();
@@ -432,6 +435,50 @@ void TestSettingsDialog::leavingALibraryMaterial()
         QTRY_COMPARE(closes.size(), 1);
         QVERIFY(!find("savePrompt")->property("active").toBool());
     }
+}
+
+void TestSettingsDialog::toastLooksOfSuccessAndFailure_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("success") << true << "Nickname changed" << "#5AD8A6" << "qrc:/images/upload_page/success.png";
+    QTest::newRow("failure") << false << "Update failed" << "#FF4D4F" << "qrc:/images/upload_page/failed.png";
+}
+
+// The dialog's toast: a white card with the kind's border and mark and the
+// translated text, gone after its time.
+void TestSettingsDialog::toastLooksOfSuccessAndFailure()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, text);
+    QFETCH(QString, border);
+    QFETCH(QString, icon);
+    open();
+    emit m_setting->updateNicknameResult(success);
+    QQuickItem* toast = nullptr;
+    QTRY_VERIFY((toast = find("dialogToast")) && toast->isVisible());
+    QCOMPARE(toast->opacity(), 1.0);
+    QCOMPARE(toast->property("color").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(toast->property("radius").toReal(), 10.0);
+    QObject* frame = toast->property("border").value<QObject*>();
+    QCOMPARE(frame->property("width").toInt(), 1);
+    QCOMPARE(frame->property("color").value<QColor>(), QColor(border));
+    QQuickItem* mark = findItem(toast, QStringLiteral("toastIcon"));
+    QVERIFY(mark);
+    QCOMPARE(mark->property("source").toUrl(), QUrl(icon));
+    QTRY_COMPARE(mark->property("status").toInt(), 1);   // Image.Ready: the picture is there
+    QCOMPARE(mark->size(), QSizeF(24, 24));
+    QQuickItem* label = findItem(toast, QStringLiteral("toastText"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), text);
+    QCOMPARE(label->property("color").value<QColor>(), QColor("#191A1A"));
+    QCOMPARE(label->property("font").value<QFont>().pixelSize(), 14);
+    // 20 px padding round the mark and the text (once laid out)
+    QTRY_COMPARE(toast->width(), label->mapToItem(toast, QPointF(label->width(), 0)).x() + 20);
+    QCOMPARE(mark->mapToItem(toast, QPointF(0, 0)).x(), 20.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!find("dialogToast"), 6000);
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)
