@@ -13,6 +13,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QElapsedTimer>
 #include <QFont>
@@ -53,6 +54,7 @@ private slots:
     void deletionNeedsTheTick();
     void materialsSkeletonAndGuide();
     void editorSaveAndPenIndex();
+    void editorWithEveryToolRemoved();
     void materialPagesFromAWebPageClose();
     void materialEntryReclickReloads();
     void leavingALibraryMaterial_data();
@@ -370,6 +372,46 @@ void TestSettingsDialog::editorSaveAndPenIndex()
     QVERIFY(saved.at(0).at(0).toBool());
     QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 0);
     QCOMPARE(m_setting->customMaterList().first().localizedName, QString("Felt"));
+}
+
+// Editing a custom material, removing its only tool disables Save; going
+// back then leaves without the save prompt and nothing is saved.
+void TestSettingsDialog::editorWithEveryToolRemoved()
+{
+    m_setting->getCuttingTools();
+    const QJsonObject json{
+        {"id", 11}, {"localizedName", "My felt"}, {"materialTypeId", -29},
+        {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                          {"minCutPressure", 10}, {"maxCutPressure", 400},
+                                                          {"defaultSpeed", 50}, {"minSpeed", 10}, {"maxSpeed", 85},
+                                                          {"defaultCutTimes", 1}}}}};
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(json, nullptr));
+    m_setting->setCurrentEditingmodel(material.get());
+    m_setting->setCurrentEditingmodelUi(material.get());
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    QSignalSpy saved(m_setting.get(), &KLSetting::uploadCustomMaterialsResult);
+    emit m_setting->openConsumablesPage(0, 1);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 2);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = find("saveMaterial")));
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = find("deleteMaterial")) && remove->isVisible());   // the edit mode
+    QTRY_VERIFY(save->property("canSave").toBool());
+    QQuickItem* cardDelete = nullptr;
+    QTRY_VERIFY((cardDelete = find("deleteButton")) && cardDelete->isVisible());
+    // the card's place is known once the page is drawn
+    QSignalSpy drawn(m_widget->quickView()->quickWindow(), &QQuickWindow::afterRendering);
+    m_widget->quickView()->quickWindow()->update();
+    QVERIFY(drawn.wait());
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, Qt::NoModifier,
+                      cardDelete->mapToScene(QPointF(cardDelete->width() / 2, cardDelete->height() / 2)).toPoint());
+    QTRY_VERIFY(!save->property("canSave").toBool());
+    QVERIFY(!find("deleteButton"));   // no card left
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    QTRY_COMPARE(closes.size(), 1);
+    QVERIFY(!find("materialPrompt")->property("active").toBool());
+    QCOMPARE(saved.size(), 0);
 }
 
 void TestSettingsDialog::materialPagesFromAWebPageClose()
