@@ -147,7 +147,9 @@ Popup {
                     ctx.reset()
                     ctx.fillStyle = "rgba(0, 0, 0, 0.5)"
                     ctx.fillRect(0, 0, width, height)
+                    // an opaque fill clears the circle entirely
                     ctx.globalCompositeOperation = "destination-out"
+                    ctx.fillStyle = "black"
                     ctx.beginPath()
                     ctx.arc(width / 2, height / 2, width / 2, 0, Math.PI * 2)
                     ctx.fill()
