@@ -297,6 +297,9 @@ Rectangle {
                 onTabChanged: loadTab(index)
             }
             Item {
+                id: listArea
+                // four cards a row, 12 px apart, inside the page's 24 px margins
+                readonly property int cardWidth: Math.floor((width - 48 - 3 * 12) / 4)
                 width: parent.width
                 height: 404   // two rows of cards
                 GridView {
@@ -313,9 +316,10 @@ Rectangle {
                         else
                             hoverDelay.stop()
                     }
-                    anchors.fill: parent
-                    anchors.leftMargin: 24
-                    cellWidth: 192
+                    x: 24
+                    width: 4 * cellWidth
+                    height: parent.height
+                    cellWidth: listArea.cardWidth + 12
                     cellHeight: 202
                     clip: true
                     model: shownItems
@@ -332,7 +336,7 @@ Rectangle {
                                                        || (grid.hoverReady && cardArea.containsMouse)
                         property bool pictureFailed: false
                         readonly property bool hasPicture: modelData.imageUrl !== "" && !pictureFailed
-                        width: 180
+                        width: listArea.cardWidth
                         height: 190
                         radius: 8
                         opacity: check.compatible ? 1.0 : 0.8
@@ -342,7 +346,7 @@ Rectangle {
                             objectName: "cardPicture"
                             x: 8
                             y: 8
-                            width: 164
+                            width: card.width - 16
                             height: 99
                             fillMode: Image.PreserveAspectFit
                             source: card.hasPicture ? modelData.imageUrl : "qrc:/images/calication/placehold.png"
@@ -351,7 +355,7 @@ Rectangle {
                         Column {
                             x: 8
                             y: 112
-                            width: 164
+                            width: card.width - 16
                             Text {
                                 width: parent.width
                                 text: modelData.title
@@ -388,7 +392,7 @@ Rectangle {
                         Round {
                             objectName: "lookButton"
                             visible: card.hasPicture
-                            x: 8 + 164 - width - 6
+                            x: card.width - 8 - width - 6
                             y: 8 + 99 - height - 6
                             source: "qrc:/images/calication/look.png"
                             onClicked: pictureViewer.show(modelData.imageUrl)
@@ -406,7 +410,7 @@ Rectangle {
                         model: 8
                         Rectangle {
                             objectName: "skeletonCard"
-                            width: 180
+                            width: listArea.cardWidth
                             height: 190
                             radius: 8
                             color: "#F2F3F5"
