@@ -99,10 +99,11 @@ Popup {
             height: cropper.viewport
             clip: true
             // the square under the viewport at 200 x 200, drawn for the
-            // upload behind the picture
+            // upload and never shown
             Canvas {
                 id: canvas
                 z: -1
+                opacity: 0
                 width: cropper.viewport
                 height: cropper.viewport
                 onPaint: {
