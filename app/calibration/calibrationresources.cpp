@@ -10,8 +10,9 @@ static void initCalibrationResources()
 {
     Q_INIT_RESOURCE(calibration);
     Q_INIT_RESOURCE(calicationqml);
-    // The page's pressure stepper is the settings pages' one.
+    // The page's pressure stepper and question mark are the settings pages'.
     Q_INIT_RESOURCE(settingsqml);
+    Q_INIT_RESOURCE(settings);
     // The wrong-blade animation lives with the make page's pictures.
     Q_INIT_RESOURCE(makepage);
 }

@@ -5,6 +5,7 @@
 // matches and its reset, and no return button in the alignment flow.
 #include "calibrationresources.h"
 #include "httptestserver.h"
+#include "fixtures.h"
 #include "testmain.h"
 
 #include "calibridge.h"
@@ -22,6 +23,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -56,6 +58,40 @@ QJsonObject library()
                                                         material(78, 1, "Thick felt", false)}}}}}};
 }
 
+// A library of one group whose materials show the pictures (empty: none).
+QJsonObject libraryWithPictures(const QStringList& pictures)
+{
+    QJsonArray materials;
+    for (int i = 0; i < pictures.size(); ++i) {
+        QJsonObject m = material(30 + i, 1, QStringLiteral("Vinyl %1").arg(i), true);
+        if (!pictures.at(i).isEmpty())
+            m.insert(QStringLiteral("imgFileUrl"), pictures.at(i));
+        materials.append(m);
+    }
+    return {{"code", 200},
+            {"data", QJsonArray{QJsonObject{{"materialTypeId", 1},
+                                            {"localizedMaterialType", "Vinyl"},
+                                            {"sourceMaterialVOList", materials}}}}};
+}
+
+// Items of the name below an item, through the visual tree (delegates are
+// not its object children).
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            *found << child;
+        collect(child, name, found);
+    }
+}
+
+QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> found;
+    collect(item, name, &found);
+    return found;
+}
+
 QJsonObject customs()
 {
     return {{"code", 200}, {"data", QJsonArray{material(5, -29, "My paper", true), material(6, -29, "My card", true)}}};
@@ -77,6 +113,10 @@ private slots:
     void materialWithoutTheFineBladeCannotStart();
     void searchWithoutMatchesAndItsReset();
     void noReturnButtonInTheAlignmentFlow();
+    void pressureTipOnTheQuestionMark();
+    void skeletonPulsesWhileLoading();
+    void cardPictureOpensTheViewer();
+    void hoverMarksOnlyOnceTheGridHasSettled();
 
 private:
     void load(bool align = false);
@@ -95,6 +135,25 @@ private:
         return result;
     }
     int shownCount() const { return m_view->rootObject()->property("shownItems").toList().size(); }
+    QList<QQuickItem*> cards() const
+    {
+        QList<QQuickItem*> found = itemsNamed(item("materialGrid"), QStringLiteral("materialCard"));
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->property("index").toInt() < b->property("index").toInt();
+        });
+        return found;
+    }
+    void click(QQuickItem* it)
+    {
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                          it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint());
+    }
+    void waitForFrame()
+    {
+        QSignalSpy drawn(m_view.get(), &QQuickWindow::frameSwapped);
+        m_view->update();
+        QVERIFY(drawn.wait());
+    }
 
     std::unique_ptr<HttpTestServer> m_server;
     std::unique_ptr<CaliBridge> m_bridge;
@@ -264,6 +323,149 @@ void TestCalicationPage::noReturnButtonInTheAlignmentFlow()
     QTRY_COMPARE(shownCount(), 2);
     QVERIFY(!item("returnButton")->isVisible());
     QVERIFY(item("closeButton")->isVisible());
+}
+
+// The alignment tool's pressure has the settings' question mark, whose tip
+// holds the translated advice.
+void TestCalicationPage::pressureTipOnTheQuestionMark()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", customs());
+    load(true);
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 2);
+    m_view->rootObject()->setProperty("selectedIndex", 0);
+    call("nextFromMaterials");
+    QCOMPARE(m_view->rootObject()->property("currentStackIndex").toInt(), 4);
+    QQuickItem* prompter = item("pressurePrompter");
+    QVERIFY(prompter);
+    QTRY_VERIFY(prompter->isVisible());
+    // The step's place in the page is known once a frame is drawn.
+    waitForFrame();
+    QQuickItem* icon = prompter->childItems().first();
+    QCOMPARE(icon->property("status").toInt(), 1);   // the picture is there: Image.Ready
+    QVERIFY(!prompter->property("tipShown").toBool());
+    QTest::mouseMove(m_view.get(), prompter->mapToScene(QPointF(9, 9)).toPoint());
+    QTRY_VERIFY(prompter->property("tipShown").toBool());
+    QObject* text = prompter->findChild<QObject*>(QStringLiteral("tipContent"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(),
+             QStringLiteral("Raise the pressure if the blade does not cut through."));
+    QTest::mouseMove(m_view.get(), QPoint(5, 5));
+    QTRY_VERIFY(!prompter->property("tipShown").toBool());
+}
+
+// While the materials load, eight placeholders pulse between 0.6 and 1.0.
+void TestCalicationPage::skeletonPulsesWhileLoading()
+{
+    load();
+    QQuickItem* skeleton = item("skeleton");
+    QVERIFY(skeleton->isVisible());
+    QVERIFY(!item("materialGrid")->isVisible());
+    const QList<QQuickItem*> placeholders = itemsNamed(skeleton, QStringLiteral("skeletonCard"));
+    QCOMPARE(placeholders.size(), 8);
+    QQuickItem* first = placeholders.first();
+    QCOMPARE(first->y(), placeholders.at(3)->y());   // four a row
+    QVERIFY(placeholders.at(4)->y() > first->y());
+    QTRY_VERIFY(first->opacity() < 0.65);
+    QTRY_VERIFY(first->opacity() > 0.95);
+    // From the top it fades back down, not in one jump.
+    QTRY_VERIFY(first->opacity() < 0.9);
+    const qreal falling = first->opacity();
+    QVERIFY(falling > 0.65);
+    QTRY_VERIFY_WITH_TIMEOUT(first->opacity() < falling - 0.02, 400);
+    QTRY_VERIFY(first->opacity() < 0.65);
+    QVERIFY(first->opacity() >= 0.6);
+
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
+    call("initAllMaterial");
+    QTRY_VERIFY(!skeleton->isVisible());
+    QVERIFY(item("materialGrid")->isVisible());
+}
+
+// A card with a picture offers the viewer at 90 % of the page, which a click
+// closes; a card without one, or whose picture does not load, shows the
+// placeholder and no viewer button.
+void TestCalicationPage::cardPictureOpensTheViewer()
+{
+    QTemporaryDir dir;
+    const QString picture = Fixtures::writeImage(dir.path(), QStringLiteral("felt.png"),
+                                                 Fixtures::makeImage(QSize(64, 40), Qt::white, Qt::red));
+    QVERIFY(!picture.isEmpty());
+    const QString url = QUrl::fromLocalFile(picture).toString();
+    const QString missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png"))).toString();
+    m_server->setJsonReply("POST", "/material/queryAllList", libraryWithPictures({url, QString(), missing}));
+    m_server->setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
+    load();
+    call("initAllMaterial");
+    QTRY_COMPARE(shownCount(), 3);
+    QList<QQuickItem*> shown;
+    QTRY_COMPARE((shown = cards()).size(), 3);
+    const auto pictureOf = [](QQuickItem* card) {
+        return itemsNamed(card, QStringLiteral("cardPicture")).first()->property("source").toUrl().toString();
+    };
+    const auto lookOf = [](QQuickItem* card) { return itemsNamed(card, QStringLiteral("lookButton")).first(); };
+    const QString placeholder = QStringLiteral("qrc:/images/calication/placehold.png");
+    QTRY_COMPARE(pictureOf(shown.at(2)), placeholder);
+    QCOMPARE(pictureOf(shown.at(0)), url);
+    QCOMPARE(pictureOf(shown.at(1)), placeholder);
+    QVERIFY(lookOf(shown.at(0))->isVisible());
+    QVERIFY(!lookOf(shown.at(1))->isVisible());
+    QVERIFY(!lookOf(shown.at(2))->isVisible());
+
+    waitForFrame();
+    click(lookOf(shown.at(0)));
+    QObject* viewer = m_view->rootObject()->findChild<QObject*>(QStringLiteral("pictureViewer"));
+    QVERIFY(viewer);
+    QTRY_VERIFY(viewer->property("opened").toBool());
+    QCOMPARE(viewer->property("width").toReal(), m_view->rootObject()->width() * 0.9);
+    QCOMPARE(viewer->property("height").toReal(), m_view->rootObject()->height() * 0.9);
+    QQuickItem* big = viewer->findChild<QQuickItem*>(QStringLiteral("viewerPicture"));
+    QVERIFY(big);
+    QCOMPARE(big->property("source").toUrl().toString(), url);
+    QTRY_COMPARE(big->property("status").toInt(), 1);   // Image.Ready
+    // The viewer button does not choose the card.
+    QCOMPARE(m_view->rootObject()->property("selectedIndex").toInt(), -1);
+    click(big);
+    QTRY_VERIFY(!viewer->property("visible").toBool());
+}
+
+// A pointer resting where the grid appears marks no card until 200 ms later.
+void TestCalicationPage::hoverMarksOnlyOnceTheGridHasSettled()
+{
+    m_server->setJsonReply("POST", "/material/queryAllList", library());
+    m_server->setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
+    load();
+    call("initAllMaterial");
+    QList<QQuickItem*> shown;
+    QTRY_COMPARE((shown = cards()).size(), 3);
+    waitForFrame();
+    QQuickItem* card = shown.first();
+    QQuickItem* grid = item("materialGrid");
+    const QPoint onCard = card->mapToScene(QPointF(30, 30)).toPoint();
+    QTest::mouseMove(m_view.get(), onCard);
+    QTRY_VERIFY(card->property("marked").toBool());
+    QCOMPARE(card->property("border").value<QObject*>()->property("width").toInt(), 2);
+
+    // The grid goes and comes back under the pointer.
+    QTest::mouseMove(m_view.get(), QPoint(2, 2));
+    QTRY_VERIFY(!card->property("marked").toBool());
+    m_view->rootObject()->setProperty("isLoading", true);
+    QVERIFY(!grid->isVisible());
+    m_view->rootObject()->setProperty("isLoading", false);
+    QVERIFY(grid->isVisible());
+    QTest::mouseMove(m_view.get(), onCard);
+    QObject* area = nullptr;
+    for (QObject* child : card->children()) {
+        if (child->property("hoverEnabled").toBool())
+            area = child;
+    }
+    QVERIFY(area);
+    QVERIFY(area->property("containsMouse").toBool());
+    QVERIFY(!card->property("marked").toBool());
+    QCOMPARE(card->property("border").value<QObject*>()->property("width").toInt(), 1);
+    QTRY_VERIFY(card->property("marked").toBool());
 }
 
 FERROW_TEST_MAIN(TestCalicationPage)

@@ -1,4 +1,9 @@
+#include "calibridge.h"
 #include "commonmanager.h"
+#include "framefixture.h"
+#include "httptestserver.h"
+#include "klsubwinmanager.h"
+#include "qmlhostwidget.h"
 #include "connectprintertipsview.h"
 #include "klcanvascommon.h"
 #include "klmainframe.h"
@@ -13,6 +18,7 @@
 #include "windowtabbutton.h"
 
 #include "common.h"
+#include "klconfigmanager.h"
 #include "kldevicedata.h"
 #include "klpath.h"
 #include "klwebcommon.h"
@@ -25,6 +31,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -191,6 +198,8 @@ private slots:
     void pageSignalsReachTheWindow();
     void windowActionsReachThePage();
     void stepButtonRectIsInTheContentFrame();
+    // Last: it starts the root frame, which stays for the run.
+    void calibrationMessagesOpenTheirPages();
 
 private:
     KLWebCommon* mainPage() const
@@ -312,7 +321,8 @@ void TestMakeBridge::messagesBecomeMakeActions_data()
     row("back to the preview", message("showMakePreview"), {"sig_cancel"});
     row("material chosen", messageWithData("materPbClicked", {}), {"sig_materPbClicked"});
     row("material updated", messageWithData("updateMater", {}), {"sig_updateMater"});
-    // windows not built yet take their commands without a word
+    // commands for other windows make no make action (the calibration ones:
+    // calibrationMessagesOpenTheirPages)
     for (const char* id : {"goPrint", "showPressCalibration", "showUnsatisfactoryWin", "showMachineCal",
                            "resetMakeCut", "makeToAlign", "getOfflineGuideMaterial"})
         row(id, message(id, {{"type", 1}, {"data", R"({"visable":true,"x":500,"y":10})"}}), {});
@@ -1274,6 +1284,66 @@ void TestMakeBridge::stepButtonRectIsInTheContentFrame()
     const QRect rect = page->getNextBtnGeometry();
     const QPoint topLeft = page->nextButton()->mapTo(m_window->contentFrame(), QPoint(0, 0));
     QCOMPARE(rect, QRect(topLeft - QPoint(5, 5), page->nextButton()->size() + QSize(10, 10)));
+}
+
+// The make view's calibration prompt opens the blade-pressure page over the
+// frame's window; the mat view's alignment request opens the page in the
+// mat view in the alignment flow. Both end calibration mode when they close.
+void TestMakeBridge::calibrationMessagesOpenTheirPages()
+{
+    // The frame's own window takes the messages from here on.
+    m_actionSpies.clear();
+    m_sent.reset();
+    m_callerRecorder.reset();
+    m_mainRecorder.reset();
+    m_window.reset();
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    for (const char* name : {"api", "apiNoSsl"})
+        Kalvo::KLConfigManager::instance()->setHost(QLatin1String(name), server.baseUrl());
+    server.setJsonReply("POST", "/material/queryAllList", {{"code", 200}, {"data", QJsonArray()}});
+    server.setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
+    FrameFixture::startFrame();
+    KLMainWindow* window = FrameFixture::window();
+    KLCanvasMgr* canvas = FrameFixture::canvas();
+    klSubWinManager* host = klSubWinManager::instance();
+    Common::Instance()->setCalibrate(false);
+
+    window->onMakeView(message(QStringLiteral("showPressCalibration")), m_caller.get());
+    QVERIFY(host->calibrationOverlay() && host->calibrationOverlay()->isVisible());
+    QCOMPARE(host->calibrationOverlay()->parentWidget(), window->contentFrame());
+    QVERIFY(Common::Instance()->getCalibrate());
+    QCOMPARE(host->calibrationView()->source(), QUrl(QStringLiteral("qrc:/calication/Calication.qml")));
+    QVERIFY(host->calibrationView()->rootObject());
+    auto* bridge = qobject_cast<CaliBridge*>(host->caliBridge());
+    QVERIFY(bridge);
+    QVERIFY(!bridge->inMake());
+    QVERIFY(!bridge->isAlign());
+    host->hidePressCalibration();
+    QTRY_VERIFY(!host->calibrationOverlay());
+    QVERIFY(!Common::Instance()->getCalibrate());
+
+    // Without the mat view the alignment request changes nothing.
+    window->onMakeView(message(QStringLiteral("makeToAlign")), m_caller.get());
+    QVERIFY(!Common::Instance()->getCalibrate());
+    const QString mats = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"curMachine", "T8"}, {"data", QJsonArray()}, {"hasprint", false},
+                                  {"width", 483}, {"height", 600}, {"I18nName", "en_US"}})
+            .toJson(QJsonDocument::Compact));
+    canvas->slot_showPadSetting(mats);
+    QTRY_VERIFY(canvas->padSettingWidget() && canvas->padSettingWidget()->rootObject());
+    window->onMakeView(message(QStringLiteral("makeToAlign")), m_caller.get());
+    QVERIFY(Common::Instance()->getCalibrate());
+    QVERIFY(bridge->isAlign());
+    QObject* loader = canvas->padSettingWidget()->rootObject()->findChild<QObject*>(QStringLiteral("pageLoader"));
+    QVERIFY(loader);
+    QTRY_COMPARE(loader->property("source").toUrl(), QUrl(QStringLiteral("qrc:/calication/Calication.qml")));
+    QObject* page = loader->property("item").value<QObject*>();
+    QVERIFY(page);
+    QVERIFY(page->property("isAlign").toBool());
+    canvas->slot_closePadSettingWidget();
+    QTRY_VERIFY(!Common::Instance()->getCalibrate());
+    QVERIFY(!bridge->isAlign());
 }
 
 FERROW_TEST_MAIN(TestMakeBridge)

@@ -8,14 +8,21 @@
 #include "klsettingshost.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
+#include "fixtures.h"
 #include "testmain.h"
 #include "uisignalmanager.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -27,6 +34,23 @@ void useDevice(const QString& series, bool connected)
     device.typeName = series == "Nova Notch Max" ? "M814" : "M916";
     device.connected = connected;
     Common::Instance()->setCurrentDeviceData(device);
+}
+
+// A 400 x 200 picture of eight 50 px stripes of their own hue, the lower
+// half of each darker.
+QColor stripeColour(double x, double y)
+{
+    return QColor::fromHsv(int(x / 50) * 40, 255, y < 100 ? 255 : 120);
+}
+
+QImage stripes()
+{
+    QImage image(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, stripeColour(x, y));
+    }
+    return image;
 }
 
 } // namespace
@@ -52,10 +76,15 @@ private slots:
     void deletionNeedsTheTick();
     void materialsSkeletonAndGuide();
     void editorSaveAndPenIndex();
+    void editorWithEveryToolRemoved();
     void materialPagesFromAWebPageClose();
     void materialEntryReclickReloads();
     void leavingALibraryMaterial_data();
     void leavingALibraryMaterial();
+    void avatarCropperExportsTheSquareUnderTheGuide_data();
+    void avatarCropperExportsTheSquareUnderTheGuide();
+    void toastLooksOfSuccessAndFailure_data();
+    void toastLooksOfSuccessAndFailure();
 
 private:
     void open();
@@ -369,6 +398,46 @@ void TestSettingsDialog::editorSaveAndPenIndex()
     QCOMPARE(m_setting->customMaterList().first().localizedName, QString("Felt"));
 }
 
+// Editing a custom material, removing its only tool disables Save; going
+// back then leaves without the save prompt and nothing is saved.
+void TestSettingsDialog::editorWithEveryToolRemoved()
+{
+    m_setting->getCuttingTools();
+    const QJsonObject json{
+        {"id", 11}, {"localizedName", "My felt"}, {"materialTypeId", -29},
+        {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                          {"minCutPressure", 10}, {"maxCutPressure", 400},
+                                                          {"defaultSpeed", 50}, {"minSpeed", 10}, {"maxSpeed", 85},
+                                                          {"defaultCutTimes", 1}}}}};
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(json, nullptr));
+    m_setting->setCurrentEditingmodel(material.get());
+    m_setting->setCurrentEditingmodelUi(material.get());
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    QSignalSpy saved(m_setting.get(), &KLSetting::uploadCustomMaterialsResult);
+    emit m_setting->openConsumablesPage(0, 1);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 2);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = find("saveMaterial")));
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = find("deleteMaterial")) && remove->isVisible());   // the edit mode
+    QTRY_VERIFY(save->property("canSave").toBool());
+    QQuickItem* cardDelete = nullptr;
+    QTRY_VERIFY((cardDelete = find("deleteButton")) && cardDelete->isVisible());
+    // the card's place is known once the page is drawn
+    QSignalSpy drawn(m_widget->quickView()->quickWindow(), &QQuickWindow::afterRendering);
+    m_widget->quickView()->quickWindow()->update();
+    QVERIFY(drawn.wait());
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, Qt::NoModifier,
+                      cardDelete->mapToScene(QPointF(cardDelete->width() / 2, cardDelete->height() / 2)).toPoint());
+    QTRY_VERIFY(!save->property("canSave").toBool());
+    QVERIFY(!find("deleteButton"));   // no card left
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    QTRY_COMPARE(closes.size(), 1);
+    QVERIFY(!find("materialPrompt")->property("active").toBool());
+    QCOMPARE(saved.size(), 0);
+}
+
 void TestSettingsDialog::materialPagesFromAWebPageClose()
 {
     open();
@@ -432,6 +501,144 @@ void TestSettingsDialog::leavingALibraryMaterial()
         QTRY_COMPARE(closes.size(), 1);
         QVERIFY(!find("savePrompt")->property("active").toBool());
     }
+}
+
+void TestSettingsDialog::avatarCropperExportsTheSquareUnderTheGuide_data()
+{
+    // what the cropper does before saving, and the picture's part that then
+    // lies under the 200 x 200 guide: its left and top edge and its scale
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("centred at the smallest scale") << QByteArray() << QPointF(100, 0) << 1.0;
+    QTest::newRow("zoomed about the centre") << QByteArray("zoom") << QPointF(150, 50) << 2.0;
+    QTest::newRow("dragged past the left edge") << QByteArray("drag") << QPointF(0, 0) << 1.0;
+}
+
+// The cropper draws the part of the picture under its guide into a
+// 200 x 200 square and hands it to the model, which saves it for upload.
+void TestSettingsDialog::avatarCropperExportsTheSquareUnderTheGuide()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QPointF, origin);
+    QFETCH(double, scale);
+    QTemporaryDir dir;
+    const QString source = Fixtures::writeImage(dir.path(), QStringLiteral("stripes.png"), stripes());
+    QVERIFY(!source.isEmpty());
+    const QString avatar = QDir(KLSetting::avatarFolder()).filePath(QStringLiteral("1.png"));
+    QFile::remove(avatar);
+    m_setting->setLoggedIn(true);
+    open();
+    emit m_setting->startCropAvatar(QUrl::fromLocalFile(source).toString());
+    QQuickItem* picture = nullptr;
+    QTRY_VERIFY((picture = find("cropPicture")));
+    QTRY_COMPARE(picture->property("status").toInt(), 1);   // Image.Ready
+    QObject* cropper = find("cropperLoader")->property("item").value<QObject*>();
+    QVERIFY(cropper);
+    QTRY_COMPARE(picture->width(), 400.0);
+    QCOMPARE(picture->x(), -100.0);
+    if (action == "zoom") {
+        QMetaObject::invokeMethod(cropper, "setScale", Q_ARG(QVariant, 2.0));
+    } else if (action == "drag") {
+        picture->setX(60);
+        QMetaObject::invokeMethod(cropper, "clampPosition");
+    }
+    QQuickItem* save = find("cropSave");
+    QVERIFY(save && save->isEnabled());
+    QSignalSpy drawn(m_widget->quickView()->quickWindow(), &QQuickWindow::afterRendering);
+    m_widget->quickView()->quickWindow()->update();
+    QVERIFY(drawn.wait());
+
+    // The guide: the picture darkened by half outside the circle, clear
+    // inside, a white ring on the circle.
+    // (the guide is drawn on its own schedule: looked at until it shows)
+    const QPointF view = picture->parentItem()->mapToScene(QPointF(0, 0));
+    const auto near = [](const QColor& got, const QColor& want, int tolerance) {
+        return std::abs(got.red() - want.red()) <= tolerance && std::abs(got.green() - want.green()) <= tolerance
+               && std::abs(got.blue() - want.blue()) <= tolerance;
+    };
+    QImage shown;
+    const auto shownAt = [&](double x, double y) { return shown.pixelColor((view + QPointF(x, y)).toPoint()); };
+    const QColor corner = stripeColour(origin.x() + 6 / scale, origin.y() + 6 / scale);
+    const QColor darkened = QColor(corner.red() / 2, corner.green() / 2, corner.blue() / 2);
+    const QColor inside = stripeColour(origin.x() + 112 / scale, origin.y() + 60 / scale);
+    const auto guideShown = [&] {
+        shown = m_widget->quickView()->grabFramebuffer();
+        return near(shownAt(6, 6), darkened, 12) && near(shownAt(112, 60), inside, 8)
+               && near(shownAt(100, 1), Qt::white, 40);
+    };
+    QTRY_VERIFY2(guideShown(), qPrintable(QStringLiteral("corner %1 for %2, inside %3 for %4, ring %5")
+                                              .arg(shownAt(6, 6).name(), darkened.name(), shownAt(112, 60).name(),
+                                                   inside.name(), shownAt(100, 1).name())));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, Qt::NoModifier,
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTRY_VERIFY(QFile::exists(avatar));
+    QImage cropped;
+    QTRY_VERIFY(cropped.load(avatar));
+    QCOMPARE(cropped.size(), QSize(200, 200));
+    int compared = 0;
+    for (int y = 5; y < 200; y += 10) {
+        for (int x = 5; x < 200; x += 10) {
+            const double sx = origin.x() + x / scale;
+            const double sy = origin.y() + y / scale;
+            // away from the stripes' edges, where smoothing blends them
+            const double inStripe = std::fmod(sx, 50);
+            if (inStripe < 4 || inStripe > 46 || std::abs(sy - 100) < 4)
+                continue;
+            const QColor want = stripeColour(sx, sy);
+            const QColor got = cropped.pixelColor(x, y);
+            QVERIFY2(std::abs(got.red() - want.red()) <= 8 && std::abs(got.green() - want.green()) <= 8
+                         && std::abs(got.blue() - want.blue()) <= 8 && got.alpha() == 255,
+                     qPrintable(QStringLiteral("(%1, %2): %3 for %4").arg(x).arg(y).arg(got.name(), want.name())));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 200);
+    QFile::remove(avatar);
+}
+
+void TestSettingsDialog::toastLooksOfSuccessAndFailure_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("success") << true << "Nickname changed" << "#5AD8A6" << "qrc:/images/upload_page/success.png";
+    QTest::newRow("failure") << false << "Update failed" << "#FF4D4F" << "qrc:/images/upload_page/failed.png";
+}
+
+// The dialog's toast: a white card with the kind's border and mark and the
+// translated text, gone after its time.
+void TestSettingsDialog::toastLooksOfSuccessAndFailure()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, text);
+    QFETCH(QString, border);
+    QFETCH(QString, icon);
+    open();
+    emit m_setting->updateNicknameResult(success);
+    QQuickItem* toast = nullptr;
+    QTRY_VERIFY((toast = find("dialogToast")) && toast->isVisible());
+    QCOMPARE(toast->opacity(), 1.0);
+    QCOMPARE(toast->property("color").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(toast->property("radius").toReal(), 10.0);
+    QObject* frame = toast->property("border").value<QObject*>();
+    QCOMPARE(frame->property("width").toInt(), 1);
+    QCOMPARE(frame->property("color").value<QColor>(), QColor(border));
+    QQuickItem* mark = findItem(toast, QStringLiteral("toastIcon"));
+    QVERIFY(mark);
+    QCOMPARE(mark->property("source").toUrl(), QUrl(icon));
+    QTRY_COMPARE(mark->property("status").toInt(), 1);   // Image.Ready: the picture is there
+    QCOMPARE(mark->size(), QSizeF(24, 24));
+    QQuickItem* label = findItem(toast, QStringLiteral("toastText"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), text);
+    QCOMPARE(label->property("color").value<QColor>(), QColor("#191A1A"));
+    QCOMPARE(label->property("font").value<QFont>().pixelSize(), 14);
+    // 20 px padding round the mark and the text (once laid out)
+    QTRY_COMPARE(toast->width(), label->mapToItem(toast, QPointF(label->width(), 0)).x() + 20);
+    QCOMPARE(mark->mapToItem(toast, QPointF(0, 0)).x(), 20.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!find("dialogToast"), 6000);
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)

@@ -54,6 +54,32 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
     return bytes;
 }
 
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    char length[4];
+    qToBigEndian(quint32(data.size()), length);
+    const QByteArray body = QByteArray(type, 4) + data;
+    char crc[4];
+    qToBigEndian(crc32(body), crc);
+    return QByteArray(length, 4) + body + QByteArray(crc, 4);
+}
+
+// A whole, decodable black-and-white PNG of width x height (one bit a pixel,
+// so even 100 megapixels stay small in memory and on disk).
+QByteArray monoPng(quint32 width, quint32 height)
+{
+    char header[13];
+    qToBigEndian(width, header);
+    qToBigEndian(height, header + 4);
+    header[8] = 1;   // bit depth
+    header[9] = 0;   // grey
+    header[10] = header[11] = header[12] = 0;
+    const int rowBytes = 1 + int((width + 7) / 8);
+    const QByteArray pixels(rowBytes * int(height), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(header, 13))
+           + pngChunk("IDAT", qCompress(pixels, 9).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
 QString dataUrl(const QImage& image)
 {
     QByteArray bytes;
@@ -177,6 +203,15 @@ void TestSettingsProfile::oversizedHeaderRefusedBeforeDecoding()
     file.close();
     QCOMPARE(ImgLoader::headerSize(pngHeaderOnly(20000, 20000)), QSize(20000, 20000));
     QVERIFY(KLSetting::prepareAvatarSource(file.fileName()).isEmpty());
+    // A whole picture just over the pixel limit, which would decode and fit
+    // well enough: only the header check refuses it.
+    const QByteArray over = monoPng(10001, 10000);
+    QVERIFY(ImgLoader::sizeAllowed(QSize(10000, 10000)));
+    QVERIFY(!ImgLoader::sizeAllowed(ImgLoader::headerSize(over)));
+    QImageReader whole(Fixtures::writeBytes(m_dir.path(), "over.png", over));
+    QCOMPARE(whole.size(), QSize(10001, 10000));
+    QVERIFY(KLSetting::prepareAvatarSource(whole.fileName()).isEmpty());
+    QVERIFY(!QFile::exists(QDir(KLSetting::avatarFolder()).filePath("crop_source.png")));
     QVERIFY(KLSetting::prepareAvatarSource(m_dir.filePath("missing.png")).isEmpty());
     QFile text(m_dir.filePath("notes.png"));
     QVERIFY(text.open(QIODevice::WriteOnly));
@@ -269,9 +304,13 @@ void TestSettingsProfile::undecodableAvatarFails()
     m_setting->uploadAvatar("data:image/png;base64,AAAA");
     QCOMPARE(results.size(), 1);
     QCOMPARE(results.at(0).at(0).toBool(), false);
-    // a picture whose header claims too many pixels is not decoded either
-    m_setting->uploadAvatar("data:image/png;base64," + QString::fromLatin1(pngHeaderOnly(30000, 30000).toBase64()));
+    // a whole picture over the pixel limit is not decoded either
+    const QByteArray over = monoPng(10001, 10000);
+    QVERIFY(!QImage::fromData(over).isNull());
+    m_setting->uploadAvatar("data:image/png;base64," + QString::fromLatin1(over.toBase64()));
     QCOMPARE(results.size(), 2);
+    QCOMPARE(results.at(1).at(0).toBool(), false);
+    QVERIFY(!QFile::exists(QDir(KLSetting::avatarFolder()).filePath("1.png")));
     QCOMPARE(m_server->requests().size(), 0);
 }
 

@@ -16,7 +16,9 @@
 #include "klpushbutton.h"
 #include "klsetting.h"
 #include "klsettingshost.h"
+#include "klsubwinmanager.h"
 #include "kluserinfoviewmgr.h"
+#include "programentry.h"
 #include "klwebcommon.h"
 #include "qmlregistration.h"
 #include "toolbaritem.h"
@@ -82,6 +84,8 @@ private slots:
     void machineLanguagePackReachesTheMachine();
     void visitorMaterialReachesTheAccount();
     void customMaterialCreatedAndDeleted();
+    // Last: it builds the account window, which stays for the run.
+    void passwordPageOnTheAccountWindow();
 
 private:
     QQuickItem* dialogItem(const char* name) const;
@@ -94,6 +98,7 @@ void TestSettingsWindow::initTestCase()
 {
     WebTest::useBuiltWebFolder();
     Kalvo::registerQmlTypes();
+    registerTranslatorSingleton();
     ensureCommonQmlResources();
     qApp->setQuitOnLastWindowClosed(false);
     AppLauncher::setRestartHandler([this] { ++m_restarts; });
@@ -380,6 +385,34 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
     setting->setLoggedIn(false);
     Kalvo::KLAccountManager::Instance()->setLoginState(false);
     Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+// The account page's password button opens the account window on its
+// password page (page 2) over the main window.
+void TestSettingsWindow::passwordPageOnTheAccountWindow()
+{
+    klSubWinManager* subWindows = klSubWinManager::instance();
+    subWindows->initUserInfoView();   // as the design-mode start-up does
+    auto* account = qobject_cast<QQuickWindow*>(subWindows->accountWindow());
+    QVERIFY(account);
+    account->hide();
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    setting->setLoggedIn(true);
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QMetaObject::invokeMethod(m_host->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 0));
+    QQuickItem* button = nullptr;
+    QTRY_VERIFY((button = dialogItem("editPassword")) && button->isVisible());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTRY_VERIFY(account->isVisible());
+    QCOMPARE(account->property("currentIndex").toInt(), 2);
+    QVERIFY(window()->isVisible());
+    account->hide();
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
 }
 
 FERROW_TEST_MAIN(TestSettingsWindow)

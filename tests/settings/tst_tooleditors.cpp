@@ -36,6 +36,8 @@ private slots:
     void stepperStopsAtItsLimits();
     void penEditorAndDeleteButton();
     void settingModelFromQml();
+    void onlyBladesAndPensGetCards_data();
+    void onlyBladesAndPensGetCards();
 
 private:
     std::unique_ptr<QObject> make(const QByteArray& qml);
@@ -180,6 +182,57 @@ void TestToolEditors::settingModelFromQml()
     QCOMPARE(units.toString(), QStringLiteral("0:mm"));
     m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), nullptr);
     Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
+}
+
+void TestToolEditors::onlyBladesAndPensGetCards_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("show");
+    QTest::newRow("library material") << QByteArray("SetConsumablesPage")
+                                      << QByteArray("page.loadData({ name: \"Felt\", tools: tools })");
+    QTest::newRow("custom material editor") << QByteArray("AddConsumablesPage")
+                                            << QByteArray("page.selectedToolsModel = tools");
+}
+
+// A tool that is neither a blade nor a pen gets no card; the others do, in order.
+void TestToolEditors::onlyBladesAndPensGetCards()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, show);
+    KLSetting setting;
+    m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), &setting);
+    std::unique_ptr<KnifeConfig> blade(KnifeConfig::fromJson(bladeJson(650, 500, 1100), nullptr));
+    std::unique_ptr<BrushConfig> pen(BrushConfig::fromJson(bladeJson(470, 400, 525), nullptr));
+    auto window = make("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                       "Window { width: 600; height: 900; visible: true\n"
+                       "  property alias page: page\n  " + page + " { id: page; anchors.fill: parent }\n"
+                       "  function show(blade, pen) {\n"
+                       "    var tools = [blade, { toolType: \"engraver\", knifeName: \"cut_engraver\" }, pen]\n"
+                       "    " + show + "\n  }\n}\n");
+    QVERIFY2(window, qPrintable(m_errors));
+    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow*>(window.get())));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "show",
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject*>(blade.get())),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject*>(pen.get()))));
+    auto* pageItem = window->property("page").value<QQuickItem*>();
+    QVERIFY(pageItem);
+    auto* cards = pageItem->findChild<QQuickItem*>(QStringLiteral("toolCards"));
+    QVERIFY(cards);
+    QTRY_COMPARE(cards->property("count").toInt(), 3);
+    QStringList shown;
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* slot = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(cards, "itemAt", Q_RETURN_ARG(QQuickItem*, slot), Q_ARG(int, i)));
+        QVERIFY(slot);
+        auto* card = slot->property("item").value<QObject*>();
+        shown << (card ? card->property("titleText").toString() : QString());
+        if (!card)
+            QCOMPARE(slot->height(), 0.0);
+    }
+    QCOMPARE(shown, (QStringList{QStringLiteral("Tool type:  Fine-point blade"), QString(),
+                                 QStringLiteral("Tool type:  Pen")}));
+    window.reset();
+    m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), nullptr);
 }
 
 FERROW_TEST_MAIN(TestToolEditors)

@@ -66,6 +66,15 @@ def key(img, s):
     disc(img, s // 2, s // 2, s // 4, ACCENT)
 
 
+def look(img, s):
+    # a white magnifier
+    c = s * 2 // 5
+    disc(img, c, c, s // 3, WHITE)
+    disc(img, c, c, s // 3 - 2, (0, 0, 0, 0))
+    for i in range(s // 4):
+        fill_rect(img, c + s // 5 + i, c + s // 5 + i, c + s // 5 + i + 3, c + s // 5 + i + 3, WHITE)
+
+
 def spinner(size, steps):
     frames = []
     offsets = [(0, -1), (0.7, -0.7), (1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7)]
@@ -117,6 +126,7 @@ def main():
     fill_rect(bg, 0, 0, 32, 32, WHITE)
     save_png(bg, os.path.join(mc, "bg.png"))
     save_png(card(164, 99, [(62, 30, 102, 70, GREY)]), os.path.join(here, "calication", "placehold.png"))
+    save_png(icon(24, look), os.path.join(here, "calication", "look.png"))
     palette = [(255, 255, 255), (35, 208, 216), (210, 210, 210)]
     save_gif(spinner(60, 8), palette, os.path.join(here, "calication", "loadinggif.gif"), delay=10)
 

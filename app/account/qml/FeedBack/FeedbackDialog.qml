@@ -126,12 +126,14 @@ Item {
         var component = Qt.createComponent("qrc:/ui/qml/Settings/consumables/Toast.qml")
         if (component.status !== Component.Ready)
             return
-        toastItem = component.createObject(root, { text: I18n.tr(key) })
+        toastItem = component.createObject(root, { "objectName": "feedbackToast" })
         if (toastItem) {
-            toastItem.objectName = "feedbackToast"
             toastItem.x = Qt.binding(function() { return (root.width - toastItem.width) / 2 })
             toastItem.y = 40
             toastItem.z = 10
+            var shown = toastItem
+            shown.closed.connect(function() { shown.destroy() })
+            shown.show(key, key === "cut_submitSuccess")
         }
     }
 

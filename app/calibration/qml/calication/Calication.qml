@@ -4,6 +4,7 @@ import Kalvocore 1.0
 import "qrc:/"
 import "qrc:/ui/qml/Common"
 import "qrc:/ui/qml/Settings"
+import "qrc:/ui/qml/Settings/consumables" as Consumables
 import "qrc:/login/components"
 import "calicationModel.js" as Model
 
@@ -296,44 +297,72 @@ Rectangle {
                 onTabChanged: loadTab(index)
             }
             Item {
+                id: listArea
+                // four cards a row, 12 px apart, inside the page's 24 px margins
+                readonly property int cardWidth: Math.floor((width - 48 - 3 * 12) / 4)
                 width: parent.width
-                height: 330
+                height: 404   // two rows of cards
                 GridView {
                     id: grid
                     objectName: "materialGrid"
+                    // Cards mark the hovered one only a moment after the grid
+                    // shows, so a pointer resting where it appears marks nothing.
+                    property bool hoverReady: false
                     visible: !isLoading && manualIndex === -1
-                    anchors.fill: parent
-                    anchors.leftMargin: 24
-                    cellWidth: 192
-                    cellHeight: 170
+                    onVisibleChanged: {
+                        hoverReady = false
+                        if (visible)
+                            hoverDelay.restart()
+                        else
+                            hoverDelay.stop()
+                    }
+                    x: 24
+                    width: 4 * cellWidth
+                    height: parent.height
+                    cellWidth: listArea.cardWidth + 12
+                    cellHeight: 202
                     clip: true
                     model: shownItems
+                    Timer {
+                        id: hoverDelay
+                        interval: 200
+                        onTriggered: grid.hoverReady = true
+                    }
                     delegate: Rectangle {
+                        id: card
                         objectName: "materialCard"
                         readonly property var check: Model.compatibility(modelData, operateList, subplateCode, tr)
-                        width: 180
-                        height: 158
+                        readonly property bool marked: index === selectedIndex
+                                                       || (grid.hoverReady && cardArea.containsMouse)
+                        property bool pictureFailed: false
+                        readonly property bool hasPicture: modelData.imageUrl !== "" && !pictureFailed
+                        width: listArea.cardWidth
+                        height: 190
                         radius: 8
                         opacity: check.compatible ? 1.0 : 0.8
-                        border.width: index === selectedIndex || cardArea.containsMouse ? 2 : 1
-                        border.color: index === selectedIndex || cardArea.containsMouse ? "#30CCD8" : "#ECEEF1"
+                        border.width: marked ? 2 : 1
+                        border.color: marked ? "#30CCD8" : "#ECEEF1"
                         Image {
+                            objectName: "cardPicture"
                             x: 8
                             y: 8
-                            width: 164
+                            width: card.width - 16
                             height: 99
                             fillMode: Image.PreserveAspectFit
-                            source: modelData.imageUrl !== "" ? modelData.imageUrl : "qrc:/images/calication/placehold.png"
+                            source: card.hasPicture ? modelData.imageUrl : "qrc:/images/calication/placehold.png"
+                            onStatusChanged: if (status === Image.Error && card.hasPicture) card.pictureFailed = true
                         }
                         Column {
                             x: 8
                             y: 112
-                            width: 164
+                            width: card.width - 16
                             Text {
                                 width: parent.width
                                 text: modelData.title
                                 font.pixelSize: 14
                                 font.bold: true
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
                                 elide: Text.ElideRight
                                 color: check.compatible ? "#232530" : "#B2B2B2"
                             }
@@ -341,6 +370,8 @@ Rectangle {
                                 width: parent.width
                                 text: check.desc
                                 font.pixelSize: 12
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
                                 elide: Text.ElideRight
                                 color: check.compatible ? "#5B5F70" : "#B2B2B2"
                             }
@@ -358,13 +389,39 @@ Rectangle {
                                 }
                             }
                         }
+                        Round {
+                            objectName: "lookButton"
+                            visible: card.hasPicture
+                            x: card.width - 8 - width - 6
+                            y: 8 + 99 - height - 6
+                            source: "qrc:/images/calication/look.png"
+                            onClicked: pictureViewer.show(modelData.imageUrl)
+                        }
                     }
                 }
-                Column {
+                Grid {
                     objectName: "skeleton"
                     visible: isLoading
-                    anchors.centerIn: parent
-                    Text { text: tr("cut_Loading"); color: "#B2B2B2" }
+                    x: 24
+                    columns: 4
+                    columnSpacing: 12
+                    rowSpacing: 12
+                    Repeater {
+                        model: 8
+                        Rectangle {
+                            objectName: "skeletonCard"
+                            width: listArea.cardWidth
+                            height: 190
+                            radius: 8
+                            color: "#F2F3F5"
+                            SequentialAnimation on opacity {
+                                running: isLoading
+                                loops: Animation.Infinite
+                                NumberAnimation { from: 0.6; to: 1.0; duration: 700 }
+                                NumberAnimation { from: 1.0; to: 0.6; duration: 700 }
+                            }
+                        }
+                    }
                 }
                 Column {
                     objectName: "noData"
@@ -516,12 +573,18 @@ Rectangle {
             spacing: 12
             topPadding: 24
             Text { text: tr("cut_ToolType") + "  " + name; anchors.horizontalCenter: parent.horizontalCenter }
-            Text {
-                text: tr("cut_CuttingPressure")
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                ToolTip.visible: pressureTip.containsMouse
-                ToolTip.text: tr("cut_CuttingPressureTips")
-                MouseArea { id: pressureTip; anchors.fill: parent; hoverEnabled: true }
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tr("cut_CuttingPressure")
+                }
+                Consumables.QuestionMarkPrompter {
+                    objectName: "pressurePrompter"
+                    anchors.verticalCenter: parent.verticalCenter
+                    description: "cut_CuttingPressureTips"
+                }
             }
             AdderSubtractor {
                 id: stepper
@@ -649,6 +712,36 @@ Rectangle {
                     parent.paused = !parent.paused
                     CailBridge.cutStop()
                 }
+            }
+        }
+    }
+
+    // A card's picture at 90 % of the page; a click closes it.
+    Popup {
+        id: pictureViewer
+        objectName: "pictureViewer"
+        property string source: ""
+        function show(url) {
+            source = url
+            open()
+        }
+        parent: page
+        modal: true
+        width: page.width * 0.9
+        height: page.height * 0.9
+        x: (page.width - width) / 2
+        y: (page.height - height) / 2
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Rectangle { radius: 8; color: "#FFFFFF" }
+        contentItem: Image {
+            objectName: "viewerPicture"
+            source: pictureViewer.source
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            MouseArea {
+                anchors.fill: parent
+                onClicked: pictureViewer.close()
             }
         }
     }

@@ -139,6 +139,7 @@ Item {
                 onToggled: page.chooseKind(knifeName, removed)
             }
             Repeater {
+                objectName: "toolCards"
                 model: page.selectedToolsModel
                 Loader {
                     width: column.width

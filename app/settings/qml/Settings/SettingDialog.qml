@@ -40,11 +40,14 @@ Rectangle {
         var component = Qt.createComponent("consumables/Toast.qml")
         if (component.status !== Component.Ready)
             return
-        toast = component.createObject(dialog, { "text": I18n.tr(text), "objectName": "dialogToast" })
+        toast = component.createObject(dialog, { "objectName": "dialogToast" })
         if (toast) {
             toast.x = Qt.binding(function() { return (dialog.width - toast.width) / 2 })
             toast.y = dialog.height * 0.15
             toast.z = 100
+            var shown = toast
+            shown.closed.connect(function() { shown.destroy() })
+            shown.show(text, ok)
         }
     }
     function navigate(index) {

@@ -99,10 +99,11 @@ Popup {
             height: cropper.viewport
             clip: true
             // the square under the viewport at 200 x 200, drawn for the
-            // upload behind the picture
+            // upload and never shown
             Canvas {
                 id: canvas
                 z: -1
+                opacity: 0
                 width: cropper.viewport
                 height: cropper.viewport
                 onPaint: {
@@ -147,7 +148,9 @@ Popup {
                     ctx.reset()
                     ctx.fillStyle = "rgba(0, 0, 0, 0.5)"
                     ctx.fillRect(0, 0, width, height)
+                    // an opaque fill clears the circle entirely
                     ctx.globalCompositeOperation = "destination-out"
+                    ctx.fillStyle = "black"
                     ctx.beginPath()
                     ctx.arc(width / 2, height / 2, width / 2, 0, Math.PI * 2)
                     ctx.fill()
