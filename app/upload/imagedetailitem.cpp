@@ -1,11 +1,15 @@
 #include "imagedetailitem.h"
 #include "imgloader.h"
+#include "klaccountmanager.h"
+#include "klhttp.h"
+#include "uploadlog.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 ImageDetailItem::ImageDetailItem(QWidget* parent, bool cloud) : QFrame(parent), m_bCloud(cloud)
@@ -41,19 +45,74 @@ void ImageDetailItem::setImageInfo(const SourceImageInfo& info)
     const QFontMetrics metrics(m_pNameLabel->font());
     m_pNameLabel->setText(metrics.elidedText(info.name, Qt::ElideRight, m_pNameLabel->width()));
     m_pNameLabel->setToolTip(info.name);
-    QPixmap thumbnail = info.thumbnail;
-    if (thumbnail.isNull() && !m_bCloud) {
-        // A local thumbnail file, checked from its header before decoding.
-        QFile file(info.thumbnailFileUrl);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= 64 * 1024 * 1024) {
-            const QByteArray bytes = file.readAll();
-            if (ImgLoader::sizeAllowed(ImgLoader::headerSize(bytes)))
-                thumbnail.loadFromData(bytes);
-        }
+    m_bThumbnailLoaded = false;
+    getThumbnailFile();
+}
+
+QPixmap ImageDetailItem::readLocalThumbnail(const QString& path)
+{
+    QPixmap pixmap;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= KLHttp::kPictureReplyBytes) {
+        const QByteArray bytes = file.readAll();
+        if (ImgLoader::sizeAllowed(ImgLoader::headerSize(bytes)))
+            pixmap.loadFromData(bytes);
     }
-    if (!thumbnail.isNull())
-        m_pImageLabel->setPixmap(
-            thumbnail.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return pixmap;
+}
+
+void ImageDetailItem::fetchThumbnail(QObject* owner, const QString& url,
+                                     const std::function<void(bool, const QPixmap&)>& done)
+{
+    auto* http = new KLHttp(owner, false);
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    http->setMaxReplyBytes(KLHttp::kPictureReplyBytes);
+    QObject::connect(http, &KLHttp::signalReceiveResults, owner, [http, done](const QString&, const QByteArray& body) {
+        http->deleteLater();
+        QPixmap pixmap;
+        // Checked against the picture cap from its header before decoding.
+        if (ImgLoader::sizeAllowed(ImgLoader::headerSize(body)))
+            pixmap.loadFromData(body);
+        done(true, pixmap);
+    });
+    QObject::connect(http, &KLHttp::signalHttpError, owner, [http, done](const QString& error) {
+        http->deleteLater();
+        qCWarning(lcUpload) << "getThumbnailFile:" << error;
+        done(false, QPixmap(QStringLiteral(":/images/upload_page/default.png")));
+    });
+    http->get(QStringLiteral("HTTP_REQUEST_IMAGE_THUMBNAIL_QUERY"), url);
+}
+
+void ImageDetailItem::showThumbnail(const QPixmap& pixmap)
+{
+    m_pImageLabel->setPixmap(pixmap.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void ImageDetailItem::getThumbnailFile()
+{
+    if (!m_bCloud) {
+        showThumbnail(m_info.thumbnail.isNull() ? readLocalThumbnail(m_info.thumbnailFileUrl) : m_info.thumbnail);
+        m_bThumbnailLoaded = true;
+        return;
+    }
+    if (m_bThumbnailPending)
+        return;
+    m_bThumbnailPending = true;
+    QTimer::singleShot(10, this, [this] {
+        fetchThumbnail(this, m_info.thumbnailFileUrl, [this](bool ok, const QPixmap& pixmap) {
+            m_bThumbnailPending = false;
+            m_bThumbnailLoaded = ok;
+            showThumbnail(pixmap);
+        });
+    });
+}
+
+void ImageDetailItem::showEvent(QShowEvent* event)
+{
+    qCDebug(lcUpload) << "====ImageDetailItem::showEvent====";
+    if (!m_bThumbnailLoaded)
+        getThumbnailFile();
+    QFrame::showEvent(event);
 }
 
 void ImageDetailItem::mouseReleaseEvent(QMouseEvent* event)
