@@ -16,6 +16,9 @@
 #include "uploadreplies.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QtEndian>
+#include <zlib.h>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -50,6 +53,22 @@ SourceImageInfo localRecord(int n)
     info.name = QStringLiteral("local %1").arg(n);
     info.updateTime = QStringLiteral("2026-01-01 10:00:%1.000").arg(n, 2, 10, QLatin1Char('0'));
     return info;
+}
+
+// A PNG that declares its size and holds no pixels.
+QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray chunk("IHDR");
+    char size[8];
+    qToBigEndian(width, size);
+    qToBigEndian(height, size + 4);
+    chunk.append(size, 8);
+    chunk.append("\x08\x06\x00\x00\x00", 5);
+    char length[4];
+    qToBigEndian(quint32(13), length);
+    char crc[4];
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))), crc);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(length, 4) + chunk + QByteArray(crc, 4);
 }
 
 QStringList ids(const QList<ImageDetailItem*>& cards)
@@ -472,6 +491,54 @@ private slots:
         Kalvo::KLConfigManager::instance()->setHost("storage", QString());
     }
 
+
+    void cloudCardThumbnails_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("picture");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Fixtures::makeImage(QSize(8, 6)).save(&buffer, "PNG");
+        QTest::newRow("picture") << 200 << png << true << true;
+        // Refused from its header, never decoded: an empty thumbnail.
+        QTest::newRow("header over the cap") << 200 << pngHeaderOnly(20000, 20000) << true << false;
+        // Not to be had: the default picture, asked again when shown again.
+        QTest::newRow("missing") << 404 << QByteArray() << false << true;
+    }
+    void cloudCardThumbnails()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, loaded);
+        QFETCH(bool, picture);
+        HttpTestServer::Reply reply;
+        reply.status = status;
+        reply.body = body;
+        m_server.setReply("GET", "/thumb/t.png", reply);
+        SourceImageInfo info;
+        info.id = "t";
+        info.name = "Thumb";
+        info.thumbnailFileUrl = m_server.baseUrl() + "/thumb/t.png";
+        ImageDetailItem card(nullptr, true);
+        card.setImageInfo(info);
+        const auto asked = [this] {
+            int n = 0;
+            for (const auto& request : m_server.requests())
+                n += request.path == "/thumb/t.png" ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE(asked(), 1);
+        QTRY_COMPARE(card.isThumbnailLoaded(), loaded);
+        QTRY_COMPARE(!card.thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull(), picture);
+        card.show();
+        card.hide();
+        card.show();
+        QTest::qWait(100);
+        QCOMPARE(asked(), loaded ? 1 : 2);
+    }
 
     void localDeleteRemovesBothCacheFiles_data()
     {
