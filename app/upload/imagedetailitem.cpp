@@ -14,27 +14,51 @@
 
 ImageDetailItem::ImageDetailItem(QWidget* parent, bool cloud) : QFrame(parent), m_bCloud(cloud)
 {
-    setObjectName(QStringLiteral("UPLOAD_IMAGE_ITEM"));
-    setFixedSize(200, 240);
+    setObjectName(QStringLiteral("UPLOAD_DETAIL_PB"));
+    setFixedSize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, 16, 0, 16);
+    layout->setSpacing(16);
     m_pImageLabel = new QLabel(this);
-    m_pImageLabel->setFixedSize(180, 150);
+    m_pImageLabel->setFixedSize(195, 204);
     m_pImageLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_pImageLabel);
+    layout->addWidget(m_pImageLabel, 0, Qt::AlignCenter);
+    auto* line = new QFrame(this);
+    line->setFixedHeight(2);
+    line->setStyleSheet(QStringLiteral("border: 2px solid #EAEAEA;"));
+    layout->addWidget(line);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(12, 0, 12, 0);
+    bottom->setSpacing(20);
+    QFont nameFont = font();
+    nameFont.setPixelSize(14);
     m_pNameLabel = new QLabel(this);
-    m_pNameLabel->setFixedHeight(20);
-    layout->addWidget(m_pNameLabel);
-    auto* buttons = new QHBoxLayout;
-    m_pAddBtn = new QPushButton(tr("cut_AddToCanvas"), this);
-    m_pAddBtn->setObjectName(QStringLiteral("FIRST_BTN_SMALL"));
-    m_pDeleteBtn = new QPushButton(tr("cut_Delete"), this);
-    m_pDeleteBtn->setObjectName(QStringLiteral("SECOND_BTN_SMALL"));
-    buttons->addWidget(m_pAddBtn);
-    buttons->addWidget(m_pDeleteBtn);
-    layout->addLayout(buttons);
+    m_pNameLabel->setFont(nameFont);
+    m_pNameLabel->setAlignment(Qt::AlignCenter);
+    // The row's width less its margins, spacing and the delete icon.
+    m_pNameLabel->setFixedWidth(kWidth - 24 - 20 - 15);
+    m_pDeleteBtn = new QPushButton(this);
+    m_pDeleteBtn->setFixedSize(15, 15);
+    m_pDeleteBtn->setIcon(QIcon(QStringLiteral(":/images/upload_page/delete.png")));
+    m_pDeleteBtn->setIconSize(QSize(15, 15));
+    m_pDeleteBtn->setStyleSheet(QStringLiteral("background:none;border:none;"));
+    m_pDeleteBtn->setCursor(Qt::PointingHandCursor);
+    m_pDeleteBtn->setToolTip(tr("cut_Delete"));
+    bottom->addWidget(m_pNameLabel);
+    bottom->addStretch();
+    bottom->addWidget(m_pDeleteBtn);
+    layout->addLayout(bottom);
+
+    m_pAddBtn = new QPushButton(this);
+    m_pAddBtn->setGeometry(kWidth - 10 - 26, 10, 26, 26);
+    m_pAddBtn->setIcon(QIcon(QStringLiteral(":/images/upload_page/add.png")));
+    m_pAddBtn->setIconSize(QSize(26, 26));
+    m_pAddBtn->setStyleSheet(QStringLiteral("background:none;border:none;"));
+    m_pAddBtn->setCursor(Qt::PointingHandCursor);
+    m_pAddBtn->setToolTip(tr("cut_AddToCanvas"));
+    m_pAddBtn->raise();
     connect(m_pAddBtn, &QPushButton::clicked, this, [this] { emit sig_addImageDetailInfo(m_info); });
     connect(m_pDeleteBtn, &QPushButton::clicked, this, [this] { emit sig_deleteImage(m_info); });
 }

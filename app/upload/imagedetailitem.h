@@ -15,6 +15,9 @@ class ImageDetailItem : public QFrame
 public:
     explicit ImageDetailItem(QWidget* parent = nullptr, bool cloud = false);
 
+    static constexpr int kWidth = 227;
+    static constexpr int kHeight = 292;
+
     void setImageInfo(const SourceImageInfo& info);
     SourceImageInfo imageInfo() const { return m_info; }
     bool isThumbnailLoaded() const { return m_bThumbnailLoaded; }

@@ -546,9 +546,10 @@ void ImageFilterPageView::showEvent(QShowEvent* event)
 void ImageFilterPageView::resizeEvent(QResizeEvent* event)
 {
     centreDetailPopup();
+    // The cloud cards wrap at the visible width, clear of the scroll bar.
     if (QWidget* content = m_pCloudArea->widget()) {
-        if (m_pCloudArea->width() > 0)
-            content->setFixedWidth(m_pCloudArea->width());
+        if (m_pCloudArea->viewport()->width() > 0)
+            content->setFixedWidth(m_pCloudArea->viewport()->width());
     }
     showCurrentList();
     QWidget::resizeEvent(event);

@@ -218,6 +218,34 @@ private slots:
         QTRY_COMPARE(view.countLabel()->text(), QString("(1)"));
     }
 
+    void cardElidesLongNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << "Rose" << false;
+        QTest::newRow("wider than the label") << QString(80, QChar('w')) << true;
+    }
+    void cardElidesLongNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        ImageDetailItem card(nullptr, false);
+        SourceImageInfo info;
+        info.name = name;
+        card.setImageInfo(info);
+        QCOMPARE(card.size(), QSize(ImageDetailItem::kWidth, ImageDetailItem::kHeight));
+        QCOMPARE(card.addButton()->geometry(), QRect(ImageDetailItem::kWidth - 10 - 26, 10, 26, 26));
+        QCOMPARE(card.nameLabel()->toolTip(), name);
+        const QString shown = card.nameLabel()->text();
+        if (!elided) {
+            QCOMPARE(shown, name);
+            return;
+        }
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(shown.chopped(1)));
+        QVERIFY(QFontMetrics(card.nameLabel()->font()).horizontalAdvance(shown) <= card.nameLabel()->width());
+    }
+
     void toastWidthAndBorder_data()
     {
         QTest::addColumn<QString>("text");
@@ -399,7 +427,8 @@ private slots:
         for (int n = 1; n <= 20; ++n)
             QVERIFY(UploadDBManager::instance()->insertImage(localRecord(n)));
         ImageFilterPageView view(nullptr, 0);
-        view.resize(1900, 1000);
+        // Tall enough for a page of cards in three rows: the list cannot scroll.
+        view.resize(1900, 1400);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.localCards().size(), ImageFilterPageView::kPageSize);
