@@ -109,7 +109,9 @@ void ImageDetailItem::fetchThumbnail(QObject* owner, const QString& url,
 
 void ImageDetailItem::showThumbnail(const QPixmap& pixmap)
 {
-    m_pImageLabel->setPixmap(pixmap.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_pImageLabel->setPixmap(pixmap.isNull() ? QPixmap()
+                                             : pixmap.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation));
 }
 
 void ImageDetailItem::getThumbnailFile()

@@ -139,15 +139,18 @@ void ImageDetailWidget::getThumbnailFile()
     if (m_nType != 0) {
         const QString url = m_info.thumbnailFileUrl;
         QTimer::singleShot(10, this, [this, url] {
-            ImageDetailItem::fetchThumbnail(this, url, [this](bool, const QPixmap& pixmap) {
-                m_pImageLabel->setPixmap(
-                    pixmap.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            });
+            ImageDetailItem::fetchThumbnail(this, url, [this](bool, const QPixmap& pixmap) { showThumbnail(pixmap); });
         });
         return;
     }
-    const QPixmap pixmap = ImageDetailItem::readLocalThumbnail(m_info.thumbnailFileUrl);
-    m_pImageLabel->setPixmap(pixmap.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showThumbnail(ImageDetailItem::readLocalThumbnail(m_info.thumbnailFileUrl));
+}
+
+void ImageDetailWidget::showThumbnail(const QPixmap& pixmap)
+{
+    m_pImageLabel->setPixmap(pixmap.isNull() ? QPixmap()
+                                             : pixmap.scaled(m_pImageLabel->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation));
 }
 
 void ImageDetailWidget::placeCloseButton()

@@ -42,6 +42,7 @@ protected:
 
 private:
     void getThumbnailFile();
+    void showThumbnail(const QPixmap& pixmap);
     void placeCloseButton();
 
     int m_nType;
