@@ -567,6 +567,13 @@ private slots:
         card.show();
         QTest::qWait(100);
         QCOMPARE(asked(), loaded ? 1 : 2);
+
+        // The cloud detail popup fetches its own.
+        const int before = asked();
+        ImageDetailWidget popup(nullptr, 1);
+        popup.setImageInfo(info);
+        QTRY_COMPARE(asked(), before + 1);
+        QTRY_COMPARE(!popup.thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull(), picture);
     }
 
     void localDeleteRemovesBothCacheFiles_data()
