@@ -1,6 +1,9 @@
 #include "imagefilterpageview.h"
 #include "fileutil.h"
 #include "imagedetailitem.h"
+#include "imagedetailwidget.h"
+#include "kltrack.h"
+#include "uploadwarningwidget.h"
 #include "klflowlayout.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -17,7 +20,11 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include <QFutureWatcher>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QUrl>
 #include <QtConcurrent>
 
@@ -56,6 +63,15 @@ ImageFilterPageView::ImageFilterPageView(QWidget* parent, int tab) : QWidget(par
     loadLocalPage(1);
     requestCloudPage(1, CloudRequest::Page);
     updateImageCount();
+}
+
+ImageFilterPageView::~ImageFilterPageView()
+{
+    // The popup lives on the main window; it goes with the page, unheard.
+    if (m_pDetailWidget) {
+        disconnect(m_pDetailWidget, nullptr, this, nullptr);
+        delete m_pDetailWidget.data();
+    }
 }
 
 void ImageFilterPageView::initUI()
@@ -136,8 +152,22 @@ void ImageFilterPageView::initUI()
     m_pCloudLayout = new Kalvo::KLFlowLayout(cloudContent, 0, 22, 22);
     m_pCloudArea->setWidget(cloudContent);
     m_pListStack->addWidget(m_pCloudArea);
-    auto* empty = new QLabel(tr("cut_DataEmpty"), m_pListStack);
-    empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* empty = new QWidget(m_pListStack);
+    auto* emptyLayout = new QVBoxLayout(empty);
+    emptyLayout->setContentsMargins(0, 0, 0, 0);
+    emptyLayout->setSpacing(0);
+    auto* emptyPicture = new QLabel(empty);
+    emptyPicture->setFixedSize(200, 200);
+    emptyPicture->setPixmap(QPixmap(QStringLiteral(":/images/common/default.png"))
+                                .scaled(emptyPicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QFont emptyFont = this->font();
+    emptyFont.setPixelSize(16);
+    auto* emptyText = new QLabel(tr("cut_DataEmpty"), empty);
+    emptyText->setFont(emptyFont);
+    emptyText->setStyleSheet(title->styleSheet());
+    emptyLayout->addWidget(emptyPicture, 0, Qt::AlignHCenter);
+    emptyLayout->addWidget(emptyText, 0, Qt::AlignHCenter);
+    emptyLayout->addStretch();
     m_pListStack->addWidget(empty);
     listLayout->addWidget(m_pListStack, 1);
     contentLayout->addWidget(listFrame, 1);
@@ -150,6 +180,8 @@ void ImageFilterPageView::initUI()
     connect(m_pUploadView, &UploadPageView::sig_entryEditImg, this, &ImageFilterPageView::slot_entryEditImg);
     connect(m_pUploadView, &UploadPageView::sig_showLoading, this, &ImageFilterPageView::sig_showLoading);
     connect(m_pUploadView, &UploadPageView::sig_hideLoading, this, &ImageFilterPageView::sig_hideLoading);
+    m_pLocalArea->viewport()->installEventFilter(this);
+    m_pCloudArea->viewport()->installEventFilter(this);
     connect(m_pLocalArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ImageFilterPageView::slot_localScrollBarValueChanged);
     connect(m_pCloudArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -158,6 +190,8 @@ void ImageFilterPageView::initUI()
             &ImageFilterPageView::onLoginOrSkipLoginOccurs);
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::exitLoginSuccess, this,
             &ImageFilterPageView::onExitLoginSuccess);
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowResize, this,
+            [this](const QSize&) { centreDetailPopup(); });
 }
 
 void ImageFilterPageView::setShowType(int type)
@@ -186,7 +220,7 @@ void ImageFilterPageView::loadLocalPage(int page)
         if (m_localIds.contains(info.id))
             continue;
         m_localIds.insert(info.id);
-        ImageDetailItem* card = createImageItem(info);
+        ImageDetailItem* card = createImageItem(info, 0);
         m_pLocalLayout->addWidget(card);
         m_localCards.insert(info.id, card);
     }
@@ -199,11 +233,12 @@ void ImageFilterPageView::slot_localScrollBarValueChanged(int value)
         loadLocalPage(m_localPage + 1);
 }
 
-ImageDetailItem* ImageFilterPageView::createImageItem(const SourceImageInfo& info)
+ImageDetailItem* ImageFilterPageView::createImageItem(const SourceImageInfo& info, int type)
 {
-    auto* card = new ImageDetailItem(this, false);
-    card->setProperty("type", 0);
+    auto* card = new ImageDetailItem(this, type != 0);
+    card->setProperty("type", type);
     card->setImageInfo(info);
+    connect(card, &ImageDetailItem::sig_showImageDetailInfo, this, &ImageFilterPageView::slot_showImageDetailInfo);
     connect(card, &ImageDetailItem::sig_addImageDetailInfo, this, &ImageFilterPageView::slot_addToCanvas);
     connect(card, &ImageDetailItem::sig_deleteImage, this, &ImageFilterPageView::slot_deleteImage);
     return card;
@@ -213,7 +248,10 @@ void ImageFilterPageView::updateImageCount()
 {
     const int total = m_nTab == 0 ? UploadDBManager::instance()->queryImageCount() : m_cloudTotal;
     m_pCountLabel->setText(QStringLiteral("(%1)").arg(total));
-    m_pListStack->setCurrentIndex(total > 0 ? m_nTab : 2);
+    if (total > 0)
+        showCurrentList();
+    else
+        m_pListStack->setCurrentIndex(2);
 }
 
 void ImageFilterPageView::setCurrentTab(int tab)
@@ -292,11 +330,7 @@ void ImageFilterPageView::onCloudReply(const QByteArray& body, CloudRequest kind
         if (m_cloudIds.contains(info.id))
             continue;
         info.thumbnailFileUrl = Common::Instance()->replaceHost(info.thumbnailFileUrl);
-        auto* card = new ImageDetailItem(this, true);
-        card->setProperty("type", 1);
-        card->setImageInfo(info);
-        connect(card, &ImageDetailItem::sig_addImageDetailInfo, this, &ImageFilterPageView::slot_addToCanvas);
-        connect(card, &ImageDetailItem::sig_deleteImage, this, &ImageFilterPageView::slot_deleteImage);
+        ImageDetailItem* card = createImageItem(info, 1);
         m_cloudIds.append(info.id);
         m_cloudCards.insert(info.id, card);
         m_pCloudLayout->addWidget(card);
@@ -345,10 +379,10 @@ void ImageFilterPageView::deleteCloudImage(const SourceImageInfo& info)
         http->deleteLater();
         const UploadReply reply = readUploadReply(body);
         if (!reply.success) {
-            showPageToast(tr("cut_DeleteFailed"), false);
+            showMainToast(tr("cut_DeleteFailed"), false);
             return;
         }
-        showPageToast(tr("cut_DeleSuccess"), true);
+        showMainToast(tr("cut_DeleSuccess"), true);
         m_cloudTotal = qMax(0, m_cloudTotal - 1);
         if (ImageDetailItem* card = m_cloudCards.take(id)) {
             m_pCloudLayout->removeWidget(card);
@@ -360,7 +394,7 @@ void ImageFilterPageView::deleteCloudImage(const SourceImageInfo& info)
     connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         qCWarning(lcUpload) << "deleteImage:" << error;
         http->deleteLater();
-        showPageToast(tr("cut_NetworkError"), false);
+        showMainToast(tr("cut_NetworkError"), false);
     });
     // The id is one path segment, whatever it holds.
     http->get(QStringLiteral("HTTP_REQUEST_IMAGE_DELETE"), Common::Instance()->getHost()
@@ -372,7 +406,7 @@ void ImageFilterPageView::addLocalImage(const SourceImageInfo& info)
     if (m_localIds.contains(info.id))
         return;
     m_localIds.insert(info.id);
-    ImageDetailItem* card = createImageItem(info);
+    ImageDetailItem* card = createImageItem(info, 0);
     m_pLocalLayout->addWidget(card);
     if (m_pLocalLayout->count() > 1)
         m_pLocalLayout->insertToWidget(m_pLocalLayout->count() - 1, 0);
@@ -387,6 +421,8 @@ void ImageFilterPageView::getImageDataByName(const QString& name, const QString&
 
 void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
 {
+    if (KLMainWindow* main = KLMainFrame::instance()->mainWindow())
+        main->hideMaskLayer();
     emit sig_showLoading();
     if (m_nTab != 0) {
         auto* watcher = new QFutureWatcher<QString>(this);
@@ -400,6 +436,7 @@ void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
                 emit sig_hideLoading();
                 return;
             }
+            m_bAwaitsCanvas = true;
             emit sig_addSvgData(svg, name, false);
         });
         const QString key = info.materialFileKey;
@@ -415,11 +452,13 @@ void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
         emit sig_hideLoading();
         return;
     }
+    m_bAwaitsCanvas = true;
     emit sig_addSvgData(bytes, info.name, false);
 }
 
 void ImageFilterPageView::showAddCanvasResult(bool success)
 {
+    m_bAwaitsCanvas = false;
     showPageToast(success ? tr("cut_AddToCanvasSuccess") : tr("cut_AddError"), success);
     emit sig_hideLoading();
 }
@@ -427,16 +466,149 @@ void ImageFilterPageView::showAddCanvasResult(bool success)
 void ImageFilterPageView::showPageToast(const QString& text, bool success)
 {
     m_lastToast = text;
+    if (m_pToast)
+        m_pToast->close();
+    auto* toast = new ToastWidget(text, 14, success, !success, this);
+    m_pToast = toast;
+    toast->move((width() - toast->width()) / 2, 62);
+    connect(toast, &ToastWidget::okBtnClicked, this, &ImageFilterPageView::sig_showCanvas);
+    toast->show();
+    toast->raise();
+    QPointer<ToastWidget> guard(toast);
+    QTimer::singleShot(3000, this, [guard] {
+        if (guard)
+            guard->close();
+    });
+}
+
+void ImageFilterPageView::showMainToast(const QString& text, bool success)
+{
+    m_lastToast = text;
     QWidget* host = KLMainFrame::instance()->mainWindow();
     Kalvo::KLToast::showToastEx(text, success ? Kalvo::KLToastEx::Success : Kalvo::KLToastEx::Error,
                                 host ? host : window(), false, 3000);
 }
 
+QWidget* ImageFilterPageView::popupHost() const
+{
+    if (KLMainWindow* main = KLMainFrame::instance()->mainWindow())
+        return main->contentFrame() ? main->contentFrame() : main;
+    return window();
+}
+
+void ImageFilterPageView::slot_showImageDetailInfo(SourceImageInfo info)
+{
+    KLMainWindow* main = KLMainFrame::instance()->mainWindow();
+    if (main)
+        main->showMaskLayer(true, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+    // One detail popup at a time.
+    if (m_pDetailWidget)
+        return;
+    auto* popup = new ImageDetailWidget(popupHost(), m_nTab);
+    m_pDetailWidget = popup;
+    popup->setImageInfo(info);
+    popup->show();
+    centreDetailPopup();
+    popup->raise();
+    connect(popup, &ImageDetailWidget::sig_addTcanvas, this, &ImageFilterPageView::slot_addToCanvas);
+    connect(popup, &ImageDetailWidget::sig_deleteImage, this, &ImageFilterPageView::slot_deleteImage);
+    QPointer<ImageFilterPageView> self(this);
+    connect(popup, &QObject::destroyed, this, [self] {
+        if (!self)
+            return;
+        self->m_pDetailWidget = nullptr;
+        if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
+            window->hideMaskLayer();
+    });
+}
+
+void ImageFilterPageView::centreDetailPopup()
+{
+    if (!m_pDetailWidget || !m_pDetailWidget->parentWidget())
+        return;
+    const QSize host = m_pDetailWidget->parentWidget()->size();
+    m_pDetailWidget->move((host.width() - m_pDetailWidget->width()) / 2, (host.height() - m_pDetailWidget->height()) / 2);
+}
+
+void ImageFilterPageView::showEvent(QShowEvent* event)
+{
+    if (KLMainWindow* main = KLMainFrame::instance()->mainWindow())
+        main->hideMaskLayer();
+    if (m_pDetailWidget) {
+        QPointer<ImageDetailWidget> popup = m_pDetailWidget;
+        m_pDetailWidget = nullptr;
+        popup->close();
+    }
+    updateImageCount();
+    QWidget::showEvent(event);
+}
+
+void ImageFilterPageView::resizeEvent(QResizeEvent* event)
+{
+    centreDetailPopup();
+    // The cloud cards wrap at the visible width, clear of the scroll bar.
+    if (QWidget* content = m_pCloudArea->widget()) {
+        if (m_pCloudArea->viewport()->width() > 0)
+            content->setFixedWidth(m_pCloudArea->viewport()->width());
+    }
+    showCurrentList();
+    QWidget::resizeEvent(event);
+}
+
+bool ImageFilterPageView::pageByWheel(QScrollArea* area)
+{
+    // A list whose content fits cannot scroll; a wheel turn over it asks for more.
+    if (!area || area != m_pListStack->currentWidget() || area->verticalScrollBar()->maximum() != 0)
+        return false;
+    if (area == m_pLocalArea)
+        loadLocalPage(m_localPage + 1);
+    else
+        loadNextCloudPage();
+    return true;
+}
+
+bool ImageFilterPageView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        QScrollArea* area = watched == m_pLocalArea->viewport() ? m_pLocalArea
+                            : watched == m_pCloudArea->viewport() ? m_pCloudArea : nullptr;
+        if (pageByWheel(area)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImageFilterPageView::wheelEvent(QWheelEvent* event)
+{
+    auto* area = qobject_cast<QScrollArea*>(m_pListStack->currentWidget());
+    if (area && area->rect().contains(area->mapFrom(this, event->position().toPoint())))
+        pageByWheel(area);
+    QWidget::wheelEvent(event);
+}
+
+void ImageFilterPageView::showCurrentList()
+{
+    m_pListStack->setCurrentIndex(m_nTab == 0 ? 0 : 1);
+    QTimer::singleShot(0, this, [this] {
+        auto* area = qobject_cast<QScrollArea*>(m_pListStack->currentWidget());
+        if (!area || !area->widget())
+            return;
+        QWidget* content = area->widget();
+        if (QLayout* layout = content->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        content->adjustSize();
+        content->updateGeometry();
+        area->viewport()->update();
+    });
+}
+
 void ImageFilterPageView::slot_deleteImage(SourceImageInfo info)
 {
-    QWidget* host = window();
-    if (KLMainWindow* main = KLMainFrame::instance()->mainWindow())
-        host = main->contentFrame() ? main->contentFrame() : main;
+    QWidget* host = popupHost();
     auto* warning = new KLWarningWidget(host);
     warning->setFixedSize(host->size());
     warning->setContentSize(519, 200);
@@ -451,12 +623,14 @@ void ImageFilterPageView::slot_deleteImage(SourceImageInfo info)
 
 void ImageFilterPageView::deleteImage(const SourceImageInfo& info)
 {
+    if (KLMainWindow* main = KLMainFrame::instance()->mainWindow())
+        main->hideMaskLayer();
     if (m_nTab != 0) {
         deleteCloudImage(info);
         return;
     }
     if (!UploadDBManager::instance()->deleteImage(info.id)) {
-        showPageToast(tr("cut_DeleteFailed"), false);
+        showMainToast(tr("cut_DeleteFailed"), false);
         return;
     }
     // Only ids of the saver's form name files of the cache.
@@ -479,5 +653,20 @@ void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA img
         return;
     }
     emit sig_hideLoading();
-    showPageToast(tr("cut_filei_ssues"), false);
+    QWidget* host = popupHost();
+    auto* warning = new UploadWarningWidget(host);
+    warning->setFixedSize(host->size());
+    warning->setTitle(tr("cut_Upload_failed"));
+    warning->setContent(tr("cut_filei_ssues"));
+    warning->setButtonText(tr("cut_I_know"));
+    warning->move(0, 0);
+    warning->show();
+    warning->raise();
+    const QJsonObject properties{{"entry_type", QStringLiteral("本地解析文件失败")},
+                                 {"fail_reason", QStringLiteral("本地解析失败")},
+                                 {"fail_detail", tr("cut_filei_ssues")},
+                                 {"is_success", bSuccess},
+                                 {"file_type", imgData.suffix}};
+    Kalvo::KLTrack::trackEvent("PCUploadFail", QJsonDocument(properties).toJson(QJsonDocument::Compact).toStdString());
+    Kalvo::KLTrack::flush();
 }

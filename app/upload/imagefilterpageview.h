@@ -1,8 +1,11 @@
 #pragma once
 
 #include "imagedata.h"
+#include "imagedetailwidget.h"
+#include "uploadwarningwidget.h"
 #include "sourceimageinfo.h"
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -22,6 +25,7 @@ class ImageFilterPageView : public QWidget
     Q_OBJECT
 public:
     ImageFilterPageView(QWidget* parent, int tab);
+    ~ImageFilterPageView() override;
 
     static constexpr int kPageSize = 15;
 
@@ -46,8 +50,13 @@ public:
     QLabel* countLabel() const { return m_pCountLabel; }
     QStackedWidget* listStack() const { return m_pListStack; }
     QString lastToast() const { return m_lastToast; }
+    ToastWidget* pageToast() const { return m_pToast; }
+    ImageDetailWidget* detailWidget() const { return m_pDetailWidget; }
+    // True from handing an image to the canvas until its answer arrives.
+    bool awaitsCanvasAnswer() const { return m_bAwaitsCanvas; }
 
 public slots:
+    void slot_showImageDetailInfo(SourceImageInfo info);
     void slot_addToCanvas(SourceImageInfo info);
     void slot_deleteImage(SourceImageInfo info);
     void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true);
@@ -67,13 +76,24 @@ signals:
     void sig_uploadSvg(QString name, QString filePath, IMAGE_DATA baseImageData);
     void loginFromInvalidLogin();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initUI();
     void loadLocalPage(int page);
-    ImageDetailItem* createImageItem(const SourceImageInfo& info);
+    ImageDetailItem* createImageItem(const SourceImageInfo& info, int type);
     void deleteImage(const SourceImageInfo& info);
     void updateImageCount();
     void showPageToast(const QString& text, bool success);
+    void showMainToast(const QString& text, bool success);
+    void showCurrentList();
+    void centreDetailPopup();
+    bool pageByWheel(QScrollArea* area);
+    QWidget* popupHost() const;
     enum class CloudRequest { Page, Lookup };
     // False when nothing was sent (signed out, a visitor or no server).
     bool requestCloudPage(int page, CloudRequest kind, const QString& name = QString(),
@@ -98,4 +118,7 @@ private:
     QList<QString> m_cloudIds;
     QMap<QString, ImageDetailItem*> m_cloudCards;
     QString m_lastToast;
+    QPointer<ToastWidget> m_pToast;
+    QPointer<ImageDetailWidget> m_pDetailWidget;
+    bool m_bAwaitsCanvas = false;
 };

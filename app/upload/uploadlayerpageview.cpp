@@ -521,6 +521,12 @@ void UploadLayerPageView::slot_uploadLocal()
     emit sig_uploadLocalSvg(m_curImageData);
 }
 
+void UploadLayerPageView::onLoginOrSkipLoginOccurs()
+{
+    // The wizard's confirm button follows the page again.
+    emit sig_confirmEnabled(canConfirm());
+}
+
 void UploadLayerPageView::onSignedIn()
 {
     disconnect(KLMainFrame::instance(), &KLMainFrame::sigLogin, this, nullptr);

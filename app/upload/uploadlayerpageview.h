@@ -62,6 +62,8 @@ public slots:
     void slot_prev();
     void slot_imageConverResult(IMAGE_DATA result);
     void slot_imageToSVGResult(QList<IMAGE_DATA> imageDataList);
+    // After a sign-in (or a skipped one) while the page is shown.
+    void onLoginOrSkipLoginOccurs();
 
 signals:
     void sig_nextPage(int index);

@@ -304,7 +304,9 @@ void UploadPageWindow::setPreIndex(int value)
 
 void UploadPageWindow::showImageLibrary(bool success)
 {
-    if (!m_pFilterPage)
+    // Only an answer to the library's own add: a late load report must not
+    // take the user off the page in work.
+    if (!m_pFilterPage || !m_pFilterPage->awaitsCanvasAnswer())
         return;
     m_pFilterPage->showAddCanvasResult(success);
     m_pStack->setCurrentWidget(m_pFilterPage);
@@ -531,10 +533,8 @@ void UploadPageWindow::signInThen(const std::function<void()>& continuation)
 
 void UploadPageWindow::onLoginOrSkipLoginOccurs()
 {
-    // The layer page reads the sign-in state when it confirms; it needs no
-    // word of its own here.
     if (isVisible() && m_pStack->currentIndex() == 3 && m_pLayerPage)
-        qCDebug(lcUpload) << "sign-in while the layer page is shown";
+        m_pLayerPage->onLoginOrSkipLoginOccurs();
 }
 
 QWidget* UploadPageWindow::host() const

@@ -801,6 +801,21 @@
     </message>
 </context>
 <context>
+    <name>ImageDetailWidget</name>
+    <message>
+        <source>cut_DeleteImage</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>cut_AddCanvas</source>
+        <translation>Add to canvas</translation>
+    </message>
+    <message>
+        <source>cut_CopyId</source>
+        <translation>Copied %1</translation>
+    </message>
+</context>
+<context>
     <name>ImageEditPageView</name>
     <message>
         <source>cut_ReplaceImage</source>
@@ -888,6 +903,14 @@
     <message>
         <source>cut_NetworkError</source>
         <translation>Network error, please try again</translation>
+    </message>
+    <message>
+        <source>cut_Upload_failed</source>
+        <translation>Upload failed</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4547,6 +4570,20 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_ConsumableOnly</source>
         <translation>Only for %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToastWidget</name>
+    <message>
+        <source>cut_Check</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWarningWidget</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

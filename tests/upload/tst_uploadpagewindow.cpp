@@ -1,3 +1,5 @@
+#include "cglobalnotifycenter.h"
+#include "choseconverpageview.h"
 #include "fileutil.h"
 #include "fixtures.h"
 #include "httptestserver.h"
@@ -14,7 +16,9 @@
 #include "uploadcanvasview.h"
 #include "uploaddbmanager.h"
 #include "uploadedithelpers.h"
+#include "uploadlayerpageview.h"
 #include "uploadpagewindow.h"
+#include "uploadwarningwidget.h"
 #include "uploadbody.h"
 #include "kltrack.h"
 #include <QJsonArray>
@@ -23,6 +27,8 @@
 #include <QStandardPaths>
 
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -177,7 +183,8 @@ private slots:
         QVERIFY(hidden.wait(20000));
         const bool ok = reply.contains("true");
         QVERIFY(QTest::qWaitFor([this] { return !received("PCUploadDeviceLog").isEmpty(); }, 10000));
-        const QJsonObject log = received("PCUploadDeviceLog").first();
+        // The newest: a batch of an earlier row may still come in late.
+        const QJsonObject log = received("PCUploadDeviceLog").last();
         QCOMPARE(log.value("file_type").toString(), suffix);
         QCOMPARE(log.value("upload_status").toBool(), ok);
         QCOMPARE(log.value("ai_remove_bg").toBool(), true);
@@ -325,6 +332,193 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
         QVERIFY(server.requests().first().path.endsWith("name=Window%20Name"));
         Kalvo::KLConfigManager::instance()->setUploadSetting(0);
+    }
+
+    // A photo opened from the library: the wizard shows its edit page.
+    IMAGE_DATA openPhoto(UploadPageWindow& window)
+    {
+        const QString photo = Fixtures::writeImage(m_dir.path(), "steps.png",
+                                                   Fixtures::makeImage(QSize(60, 40), QColor("#40a0e0"), QColor("#e04040")));
+        IMAGE_DATA data;
+        data.name = "steps";
+        data.suffix = "png";
+        data.baseImagePath = photo;
+        data.curImagePath = photo;
+        data.baseImage = QImage(photo).convertToFormat(QImage::Format_ARGB32);
+        data.curImage = data.baseImage;
+        emit window.libraryPage()->sig_entryEditImg("steps", data, false);
+        return data;
+    }
+
+    void footerFollowsTheSteps()
+    {
+        UploadPageWindow window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.nextButton()->isVisible());
+        QVERIFY(!window.backButton()->isVisible());
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+
+        openPhoto(window);
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QVERIFY(window.nextButton()->isVisible());
+        QCOMPARE(window.nextButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        QVERIFY(!window.backButton()->isVisible());
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Return"));
+
+        // The conversion page waits for its preview before going on.
+        window.nextButton()->click();
+        QTRY_VERIFY(window.converPage() && window.pageStack()->currentWidget() == window.converPage());
+        QCOMPARE(window.nextButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        QVERIFY(!window.nextButton()->isEnabled());
+        QVERIFY(window.backButton()->isVisible());
+        QCOMPARE(window.cancelButton()->text(), UploadPageWindow::tr("cut_Cancel"));
+        window.slot_converTypeChange(Conver_Flat);
+        QCOMPARE(window.nextButton()->text(), UploadPageWindow::tr("cut_upload"));
+        QVERIFY(window.nextButton()->isEnabled());
+        window.slot_converTypeChange(Conver_Layer);
+        QCOMPARE(window.nextButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        QCOMPARE(window.nextButton()->isEnabled(), window.converPage()->isConverted());
+        QTRY_VERIFY_WITH_TIMEOUT(window.converPage()->isConverted(), 30000);
+        QVERIFY(window.nextButton()->isEnabled());
+
+        window.slot_nextPage(3);
+        QCOMPARE(window.pageStack()->currentWidget(), window.layerPage());
+        QCOMPARE(window.backButton()->text(), UploadPageWindow::tr("cut_Pre"));
+        QVERIFY(window.backButton()->isVisible());
+
+        // Back from the layers: the conversion page again, the layer page gone.
+        window.backButton()->click();
+        QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
+        QVERIFY(!window.layerPage());
+        QVERIFY(window.nextButton()->isEnabled());
+        QCOMPARE(window.nextButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        // Back from the conversion: the edit page, ready to go on again.
+        window.backButton()->click();
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QVERIFY(!window.converPage());
+        QVERIFY(window.nextButton()->isEnabled());
+        QCOMPARE(window.nextButton()->text(), UploadPageWindow::tr("cut_Continue"));
+        QVERIFY(!window.backButton()->isVisible());
+    }
+
+    void layerPageToldAfterSignIn_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("told");
+        QTest::newRow("layer page shown") << "layers" << 1;
+        QTest::newRow("conversion page shown, layers kept") << "conversion" << 0;
+        QTest::newRow("window hidden") << "hidden" << 0;
+    }
+    void layerPageToldAfterSignIn()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, told);
+        Kalvo::KLAccountManager::Instance()->setLoginState(false);
+        UploadPageWindow window;
+        window.resize(1400, 900);
+        window.show();
+        openPhoto(window);
+        window.slot_nextPage(2);
+        window.slot_nextPage(3);
+        QVERIFY(window.layerPage());
+        QCOMPARE(window.pageStack()->currentIndex(), 3);
+        if (state == "conversion")
+            window.slot_prePage(3);
+        else if (state == "hidden")
+            window.hide();
+        QSignalSpy confirm(window.layerPage(), &UploadLayerPageView::sig_confirmEnabled);
+        emit CGlobalNotifyCenter::instance()->loginOrSkipLoginOccurs();
+        QCOMPARE(confirm.size(), told);
+        if (told)
+            QCOMPARE(confirm.first().first().toBool(), window.layerPage()->canConfirm());
+    }
+
+    void twoSignInContinuationsRunOnce()
+    {
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        server.setJsonReply("POST", "/user/image/upload", QJsonObject{{"ok", true}});
+        auto* config = Kalvo::KLConfigManager::instance();
+        config->setHost("api", server.baseUrl());
+        config->setFirstUpload(0);
+        config->setUploadSetting(1);
+        Kalvo::KLAccountManager::Instance()->setLoginState(false);
+        UploadPageWindow window;
+        QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        // An SVG while signed out only asks for sign-in and holds the image.
+        emit window.libraryPage()->sig_entryEditImg("twice", svgRecord(svgFile("twice.svg")), true);
+        QCOMPARE(login.size(), 1);
+        // Asked twice before the user signs in: two continuations armed.
+        window.slot_upLoadSetClick(UploadPageWindow::Upload_Pending);
+        window.slot_upLoadSetClick(UploadPageWindow::Upload_Pending);
+        QCOMPARE(login.size(), 3);
+        QCOMPARE(server.requests().size(), 0);
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
+        emit KLMainFrame::instance()->sigLogin(QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
+        // A later sign-in finds nothing armed.
+        emit KLMainFrame::instance()->sigLogin(QByteArray());
+        QVERIFY(!QTest::qWaitFor([&server] { return server.requests().size() > 1; }, 500));
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(added.size(), 1);
+        config->setUploadSetting(0);
+    }
+
+    void libraryShownAgainOnlyForItsOwnAdd()
+    {
+        UploadPageWindow window;
+        window.resize(1400, 900);
+        window.show();
+        openPhoto(window);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        // A load report nobody in the wizard waits for leaves the user where they are.
+        window.showImageLibrary(true);
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QCOMPARE(hidden.size(), 0);
+
+        SourceImageInfo info;
+        info.name = "Mine";
+        info.materialFileKey = svgFile("mine.svg");
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        window.libraryPage()->slot_addToCanvas(info);
+        QCOMPARE(added.size(), 1);
+        window.showImageLibrary(true);
+        QCOMPARE(window.pageStack()->currentWidget(), window.libraryPage());
+        QVERIFY(!window.editPage());
+        QCOMPARE(hidden.size(), 1);
+        QCOMPARE(window.libraryPage()->lastToast(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+    }
+
+    void unreadableFileShowsTheWarningAndIsReported()
+    {
+        m_track.clearRequests();
+        UploadPageWindow window;
+        window.resize(1000, 700);
+        window.show();
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        IMAGE_DATA data;
+        data.suffix = "heic";
+        window.libraryPage()->slot_entryEditImg("broken", data, false, false);
+        QCOMPARE(hidden.size(), 1);
+        QCOMPARE(window.pageStack()->currentWidget(), window.libraryPage());
+        auto* warning = window.findChild<UploadWarningWidget*>();
+        QVERIFY(warning);
+        QVERIFY(warning->isVisible());
+        QCOMPARE(warning->size(), window.size());
+        QCOMPARE(warning->titleLabel()->text(), ImageFilterPageView::tr("cut_Upload_failed"));
+        QCOMPARE(warning->contentLabel()->text(), ImageFilterPageView::tr("cut_filei_ssues"));
+        QVERIFY(QTest::qWaitFor([this] { return !received("PCUploadFail").isEmpty(); }, 10000));
+        const QJsonObject event = received("PCUploadFail").first();
+        QCOMPARE(event.value("entry_type").toString(), QString("本地解析文件失败"));
+        QCOMPARE(event.value("fail_reason").toString(), QString("本地解析失败"));
+        QCOMPARE(event.value("file_type").toString(), QString("heic"));
+        QCOMPARE(event.value("is_success").toBool(true), false);
+        QPointer<UploadWarningWidget> guard(warning);
+        warning->button()->click();
+        QTRY_VERIFY(!guard);
     }
 
     void cloudChoiceWhileSignedOutSavesAfterSignIn()

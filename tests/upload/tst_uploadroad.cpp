@@ -7,6 +7,7 @@
 #include "fixtures.h"
 #include "framefixture.h"
 #include "imagedetailitem.h"
+#include "imagedetailwidget.h"
 #include "imageeditpageview.h"
 #include "imagefilterpageview.h"
 #include "klaccountmanager.h"
@@ -212,6 +213,27 @@ private slots:
         const int listedBefore = design()->getShownElementDataList().size();
         click(cards.first()->addButton());
         QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > listedBefore, 20000);
+        // The canvas's answer comes back to the library before anything else goes on.
+        ImageFilterPageView* library = wizard->libraryPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!library->awaitsCanvasAnswer(), 20000);
+        QTRY_VERIFY(library->pageToast() && library->pageToast()->isVisible());
+        QVERIFY(!library->pageToast()->isError());
+
+        // A click on the card opens its details over the window, one popup at a time.
+        click(cards.first());
+        ImageDetailWidget* popup = library->detailWidget();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->parentWidget(), window()->contentFrame());
+        QVERIFY(window()->isMaskLayerShown());
+        QCOMPARE(popup->nameLabel()->text(), QString("Garden"));
+        QTest::mouseClick(cards.first(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(window()->contentFrame()->findChildren<ImageDetailWidget*>().size(), 1);
+        const int detailBefore = design()->getShownElementDataList().size();
+        click(popup->addButton());
+        QTRY_VERIFY(!library->detailWidget());
+        QVERIFY(!window()->isMaskLayerShown());
+        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > detailBefore, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!library->awaitsCanvasAnswer(), 20000);
     }
 
 };
