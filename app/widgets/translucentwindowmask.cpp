@@ -6,20 +6,40 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
 // Larger windows are not cut (a grab of each resize would cost too much).
 constexpr int kMaxMaskedPixels = 2000 * 2000;
 
+bool tooLarge(const QSize& size)
+{
+    return size.width() <= 0 || size.height() <= 0 || qint64(size.width()) * size.height() > kMaxMaskedPixels;
+}
+
+// The opaque pixels of a picture as a region of a window of the given size.
+QRegion opaqueRegion(const QImage& picture, const QSize& size)
+{
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return {};
+    const QImage alpha = picture.createAlphaMask(Qt::ThresholdAlphaDither);
+    // A grab taken at another scale is mapped back to the window's size.
+    if (picture.size() != size)
+        return QRegion(QBitmap::fromImage(alpha.scaled(size)));
+    return QRegion(QBitmap::fromImage(alpha));
+}
+
 bool wantsMask(const QWidget* widget)
 {
     if (!widget->isWindow() || !widget->testAttribute(Qt::WA_TranslucentBackground))
         return false;
-    if (widget->width() * widget->height() > kMaxMaskedPixels || widget->width() <= 0 || widget->height() <= 0)
+    if (tooLarge(widget->size()))
         return false;
     for (const QObject* child : widget->findChildren<QObject*>()) {
         if (child->inherits("QWebEngineView") || child->inherits("QQuickWidget"))
@@ -44,23 +64,35 @@ void TranslucentWindowMask::applyTo(QWidget* window)
     if (!window || !wantsMask(window))
         return;
     window->clearMask();
-    const QImage picture = window->grab().toImage();
-    if (!picture.hasAlphaChannel())
+    const QRegion shape = opaqueRegion(window->grab().toImage(), window->size());
+    if (!shape.isEmpty())
+        window->setMask(shape);
+}
+
+void TranslucentWindowMask::applyTo(QQuickWindow* window)
+{
+    if (!window || !window->isVisible() || window->color().alpha() == 255 || tooLarge(window->size()))
         return;
-    const QImage alpha = picture.createAlphaMask(Qt::ThresholdAlphaDither);
-    QRegion shape(QBitmap::fromImage(alpha));
-    // A grab taken at another scale is mapped back to the window's size.
-    if (picture.size() != window->size() && !picture.isNull()) {
-        const QBitmap scaled = QBitmap::fromImage(alpha.scaled(window->size()));
-        shape = QRegion(scaled);
-    }
+    window->setMask(QRegion());
+    const QRegion shape = opaqueRegion(window->grabWindow(), window->size());
     if (!shape.isEmpty())
         window->setMask(shape);
 }
 
 bool TranslucentWindowMask::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType()) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->inherits("QQuickWindow")) {
+        auto* window = static_cast<QQuickWindow*>(watched);
+        if (window->color().alpha() < 255) {
+            // Cut once the new size has been drawn.
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = connect(window, &QQuickWindow::frameSwapped, this, [window, once] {
+                disconnect(*once);
+                applyTo(window);
+            }, Qt::QueuedConnection);
+            window->update();
+        }
+    } else if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->testAttribute(Qt::WA_TranslucentBackground)) {
             const QPointer<QWidget> guarded(widget);

@@ -13,6 +13,7 @@
 #include "klpushbutton.h"
 #include "klwarningwidget.h"
 #include "testmain.h"
+#include "translucentwindowmask.h"
 #include "uploadtoast.h"
 #include "widgettesthelpers.h"
 
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QQuickView>
+#include <QTemporaryDir>
 #include <QStandardItemModel>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -234,6 +237,7 @@ private slots:
     void initTestCase();
     void look_data();
     void look();
+    void seeThroughQuickWindowIsCutToItsShape();
 };
 
 void TestWidgetLooks::initTestCase()
@@ -285,6 +289,29 @@ void TestWidgetLooks::look()
                 ++matching;
     WidgetTest::shoot(subject, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(matching >= 20, qPrintable(QStringLiteral("%1 pixels of %2").arg(matching).arg(colour.name())));
+}
+
+// Without a compositor the see-through corners of a Qt Quick window show
+// black: the window is cut to its painted card.
+void TestWidgetLooks::seeThroughQuickWindowIsCutToItsShape()
+{
+    QTemporaryDir dir;
+    QFile qml(dir.filePath(QStringLiteral("card.qml")));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick 2.15\nRectangle { width: 200; height: 120; radius: 40; color: \"white\" }\n");
+    qml.close();
+    TranslucentWindowMask::install();
+    QQuickView view;
+    view.setColor(Qt::transparent);
+    view.setFlags(Qt::FramelessWindowHint);
+    view.setSource(QUrl::fromLocalFile(qml.fileName()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(!view.mask().isEmpty());
+    QVERIFY(view.mask().contains(QPoint(100, 60)));
+    QVERIFY(view.mask().contains(QPoint(100, 2)));
+    QVERIFY(!view.mask().contains(QPoint(2, 2)));
+    QVERIFY(!view.mask().contains(QPoint(197, 117)));
 }
 
 FERROW_TEST_MAIN(TestWidgetLooks)
