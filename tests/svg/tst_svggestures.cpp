@@ -5,6 +5,7 @@
 
 #include "testmain.h"
 
+#include "drawncanvas.h"
 #include "editfixtures.h"
 #include "svgeditutil.h"
 #include "svgelementtext.h"
@@ -90,6 +91,8 @@ private slots:
     void moveDragIsOneUndoStep();
     void dragOfManyShapesMovesTheirTiles_data();
     void dragOfManyShapesMovesTheirTiles();
+    void dragPaintsAndPicksShapesWhereTheyAre_data();
+    void dragPaintsAndPicksShapesWhereTheyAre();
     void releasePullsSelectionBackIntoCanvas_data();
     void releasePullsSelectionBackIntoCanvas();
     void altDragMakesOneCopy();
@@ -301,6 +304,112 @@ void TestSvgGestures::dragOfManyShapesMovesTheirTiles()
         if (i < selected)
             QVERIFY(doc.PickElementAt(int(was.x()) + 1, int(was.y()) + 1) != squares[i]);
     }
+}
+
+void TestSvgGestures::dragPaintsAndPicksShapesWhereTheyAre_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QVector<QPoint>>("moves");
+    QTest::addColumn<bool>("keys");
+    const auto repeated = [](QPoint move, int times) { return QVector<QPoint>(times, move); };
+    // Squares end 4 units before the tile edges at 284 and 568: pixel steps
+    // keep most in their tiles and take some across an edge.
+    QTest::newRow("a few, pixel steps") << 45 << 45 << repeated(QPoint(1, 1), 6) << false;
+    QTest::newRow("many, pixel steps") << 100 << 100 << repeated(QPoint(1, 1), 6) << false;
+    QTest::newRow("many, pixel steps back") << 100 << 100 << repeated(QPoint(-1, -1), 3) << false;
+    QTest::newRow("many among more, pixel steps") << 300 << 100 << repeated(QPoint(1, 0), 6) << false;
+    QTest::newRow("many, long steps") << 100 << 100 << repeated(QPoint(37, 23), 4) << false;
+    // The arrow keys' moves, which keep the tiles' images between steps.
+    QTest::newRow("a few, arrow keys") << 45 << 45 << repeated(QPoint(1, 1), 6) << true;
+    QTest::newRow("many among more, arrow keys") << 300 << 100 << repeated(QPoint(0, 1), 6) << true;
+    QTest::newRow("a few, arrow keys there and back")
+        << 45 << 45 << QVector<QPoint>{{0, 10}, {0, 10}, {0, -15}} << true;
+}
+
+// Painted before and after each step of a drag, the canvas then shows what
+// a design drawn afresh in fresh tiles shows; every square is picked where
+// it lies, the moved ones nowhere else; undo and redo paint the pictures
+// from before and after the drag.
+void TestSvgGestures::dragPaintsAndPicksShapesWhereTheyAre()
+{
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    QFETCH(QVector<QPoint>, moves);
+    QFETCH(bool, keys);
+    QPoint total;
+    for (const QPoint& move : moves)
+        total += move;
+    GestureDocument doc;
+    doc.SetViewRect(900, 700);
+    QVector<CSVGElement*> squares;
+    const auto placeOf = [](int i) { return QRectF(100 + (i % 20) * 40, 100 + (i / 20) * 40, 20, 20); };
+    for (int i = 0; i < count; ++i) {
+        const QRectF place = placeOf(i);
+        const QString fill = QStringLiteral("#%1").arg(0x203040 + i * 0x010305, 6, 16, QLatin1Char('0'));
+        squares << addSquare(doc, doc.GetSvgRoot(), QStringLiteral("s%1").arg(i).toStdWString(), float(place.x()),
+                             float(place.y()), 20, fill.toStdWString());
+    }
+    // The pictures are drawn without the selection's frame.
+    doc.ClearSelection();
+    const QImage before = drawnCanvas(doc);
+    for (int i = 0; i < selected; ++i)
+        doc.AddToSelection(squares[i], Qt::green, false);
+    // Each square is picked all over where it lies (a point near each
+    // corner, so in each tile it meets); the moved ones, after the drag,
+    // not where they lay.
+    const auto picksEach = [&](QPointF offset, bool afterDrag) {
+        for (int i = 0; i < count; ++i) {
+            const QRectF was = placeOf(i);
+            const QRectF is = i < selected ? was.translated(offset) : was;
+            if (boxOf(squares[i]) != is)
+                return QStringLiteral("square %1 lies at another place").arg(i);
+            const QRectF within = is.adjusted(1, 1, -1, -1);
+            for (const QPointF& inside :
+                 {within.topLeft(), within.topRight(), within.bottomLeft(), within.bottomRight()}) {
+                if (doc.PickElementAt(int(inside.x()), int(inside.y())) != squares[i])
+                    return QStringLiteral("square %1 is not picked where it lies").arg(i);
+            }
+            // A point of the other place that this one leaves out.
+            const QRectF lay = afterDrag ? was : was.translated(total);
+            const QPointF away = afterDrag ? total : -total;
+            const QPoint left(int(away.x() > 0 ? lay.left() + 1 : away.x() < 0 ? lay.right() - 1 : lay.center().x()),
+                              int(away.y() > 0 ? lay.top() + 1 : away.y() < 0 ? lay.bottom() - 1 : lay.center().y()));
+            if (i < selected && (afterDrag || offset.isNull()) && doc.PickElementAt(left.x(), left.y()) == squares[i])
+                return QStringLiteral("square %1 is picked where it lay").arg(i);
+        }
+        return QString();
+    };
+    QPoint at = view(150, 150);
+    if (!keys)
+        doc.OnLButtonDown(at, false, false, false);
+    for (const QPoint& move : moves) {
+        at += move;
+        if (keys)
+            doc.MoveSelectionBy(move.x(), move.y());
+        else
+            doc.OnMouseMove(at, false, false, false);
+        drawnCanvas(doc);
+        QCOMPARE(picksEach(at - view(150, 150), false), QString());
+    }
+    if (keys)
+        doc.FinishTransform();
+    else
+        doc.OnLButtonUp(at, false);
+    QCOMPARE(undoCount(doc), 1);
+    doc.ClearSelection();
+    const QImage dragged = drawnCanvas(doc);
+    QVERIFY(dragged != before);
+    QCOMPARE(picksEach(total, true), QString());
+    doc.GetUndoManager()->undo();
+    QVERIFY(drawnCanvas(doc) == before);
+    QCOMPARE(picksEach(QPointF(), false), QString());
+    doc.GetUndoManager()->redo();
+    QVERIFY(drawnCanvas(doc) == dragged);
+    QCOMPARE(picksEach(total, true), QString());
+    doc.ClearTiles();
+    doc.RefreshElementTree(doc.GetSvgRoot());
+    QVERIFY(drawnCanvas(doc) == dragged);
 }
 
 void TestSvgGestures::releasePullsSelectionBackIntoCanvas_data()

@@ -6,6 +6,7 @@
 #include "editfixtures.h"
 #include "svgelementundomanager.h"
 #include <QSignalSpy>
+#include <cmath>
 
 using namespace editfixtures;
 
@@ -165,6 +166,8 @@ private slots:
     void multiSelectionPositionAndDistribution();
     void dragKeepsListsReleaseReadsThemAgain();
     void dragKeepsToolStatesReleaseReadsThemAgain();
+    void dragStepsShowWhereTheShownLeavesAre_data();
+    void dragStepsShowWhereTheShownLeavesAre();
 };
 
 void TestSvgToolState::initTestCase()
@@ -674,6 +677,55 @@ void TestSvgToolState::dragKeepsToolStatesReleaseReadsThemAgain()
     b->SetAttribute(L"ctype", L"_ct_yw", true);
     doc.OnLButtonUp(press + QPoint(8, 0), false, false);
     QCOMPARE(stateOf(doc).value(QStringLiteral("flat")), QVariant(false));
+}
+
+void TestSvgToolState::dragStepsShowWhereTheShownLeavesAre_data()
+{
+    QTest::addColumn<QVector<QPoint>>("moves");
+    QTest::addColumn<int>("hidden");
+    QTest::newRow("steps right and down") << QVector<QPoint>{{4, 0}, {3, 5}, {10, 2}} << 0;
+    QTest::newRow("there and back, left of the start") << QVector<QPoint>{{6, 6}, {-9, -2}, {-4, 0}} << 0;
+    // Hidden leaves do not count, during the drag either.
+    QTest::newRow("a hidden leaf in the selection") << QVector<QPoint>{{5, 1}, {7, 3}} << 1;
+}
+
+// Each step of a drag shows the position of the shown leaves where they
+// are, as the state read after the release does.
+void TestSvgToolState::dragStepsShowWhereTheShownLeavesAre()
+{
+    QFETCH(QVector<QPoint>, moves);
+    QFETCH(int, hidden);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    const QVector<CSVGElement*> squares{addSquare(doc, root, L"a", 60, 100, 50),
+                                        addSquare(doc, root, L"b", 100, 80, 50),
+                                        addSquare(doc, root, L"c", 300, 120, 50)};
+    for (int i = 0; i < hidden; ++i)
+        squares[i]->SetAttribute(L"visibility", L"hidden", true);
+    selectOnly(doc, {squares[0], squares[1], squares[2]});
+    const QPointF start = hidden == 0 ? QPointF(60, 80) : QPointF(100, 80);
+    const auto expected = [&](const QPointF& offset) {
+        return QPointF(std::trunc(start.x() + offset.x()), std::trunc(start.y() + offset.y()));
+    };
+    const auto position = [&doc] {
+        const Hash state = stateOf(doc);
+        return QPointF(state.value(QStringLiteral("pos_x")).toDouble(),
+                       state.value(QStringLiteral("pos_y")).toDouble());
+    };
+    QCOMPARE(position(), expected(QPointF()));
+
+    const CSVGMatrix view = doc.GetViewMatrix();
+    QPoint at(int(view.a * 125 + view.e), int(view.d * 105 + view.f));
+    doc.OnLButtonDown(at, false, false, false);
+    QPointF offset;
+    for (const QPoint& move : moves) {
+        at += move;
+        offset += QPointF(move) / view.a;
+        doc.OnMouseMove(at, false, false, false);
+        QCOMPARE(position(), expected(offset));
+    }
+    doc.OnLButtonUp(at, false, false);
+    QCOMPARE(position(), expected(offset));
 }
 
 FERROW_TEST_MAIN(TestSvgToolState)

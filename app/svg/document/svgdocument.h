@@ -1311,6 +1311,17 @@ private:
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);
+    struct ElementTiles;
+    // Whether a leaf entered as entered would, with these bounds and plan,
+    // be entered in the same tiles under the same id, and each of them
+    // holds it; reads only, so leaves are asked side by side.
+    bool StaysInTiles(const CSVGElement* element, const ElementTiles& entered, const QRectF& bounds,
+                      const TileEntryPlan& plan) const;
+    // The ink an entry of a leaf with these bounds keeps.
+    static QRectF InkOf(const QRectF& bounds, const TileEntryPlan& plan);
+    // Keeps a leaf that StaysInTiles in its tiles, its entry taking the new
+    // ink; the tiles are damaged where the ink lay and where it lies.
+    void MoveWithinTiles(ElementTiles& entry, const QRectF& ink, LastTileRange* last);
     // A tile to repaint: its matrix (canvas to image) and the area of its
     // image (pixels) to paint.
     struct TileArea

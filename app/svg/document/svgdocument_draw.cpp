@@ -932,9 +932,8 @@ CSVGDocument::PreparedTileEntry CSVGDocument::PrepareTileEntry(CSVGElementShape*
 {
     PreparedTileEntry prepared;
     ElementTiles& entry = maker.try_emplace(shape).first->second;
+    entry.ink = InkOf(bounds, plan);
     entry.id = std::move(plan.id);
-    const double margin = plan.inkMargin;
-    entry.ink = margin < 0.0 ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
     prepared.node = maker.extract(shape);
     prepared.range =
         TileRangeOf(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height())));
@@ -1074,6 +1073,47 @@ void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
         }
     });
     m_hashElementTiles.erase(it);
+}
+
+QRectF CSVGDocument::InkOf(const QRectF& bounds, const TileEntryPlan& plan)
+{
+    const double margin = plan.inkMargin;
+    return margin < 0.0 ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
+}
+
+bool CSVGDocument::StaysInTiles(const CSVGElement* element, const ElementTiles& entered, const QRectF& bounds,
+                                const TileEntryPlan& plan) const
+{
+    if (!plan.inherited || CSVGSharedText::Compare(entered.id, plan.id) != 0)
+        return false;
+    const TileRange range =
+        TileRangeOf(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height())));
+    if (!(range == entered.range))
+        return false;
+    size_t held = 0;
+    VisitTiles(range, [&](CanvasTile* tile) {
+        if (!tile || tile->live == 0)
+            return;
+        QReadLocker locker(&tile->lock);
+        const auto entry = tile->elements.find(entered.id);
+        held += entry != tile->elements.end() && entry->second == element;
+    });
+    return held == TileCountOf(range);
+}
+
+void CSVGDocument::MoveWithinTiles(ElementTiles& entry, const QRectF& ink, LastTileRange* last)
+{
+    if (!last->set || !(last->range == entry.range)) {
+        last->tiles.clear();
+        CollectTiles(entry.range, last->tiles);
+        last->range = entry.range;
+        last->set = true;
+    }
+    for (CanvasTile* tile : last->tiles) {
+        damageTile(*tile, entry.ink);
+        damageTile(*tile, ink);
+    }
+    entry.ink = ink;
 }
 
 void CSVGDocument::TakeOutOfCanvas(CSVGElement* element)

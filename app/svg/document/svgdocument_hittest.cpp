@@ -252,6 +252,21 @@ void computeParentStylesAhead(const std::vector<CSVGElementShape*>& paths)
     }
 }
 
+// A hash of an id's characters, the same for its narrow and wide forms.
+std::uint64_t idHash(const CSVGSharedText& id)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](std::uint64_t c) { hash = (hash ^ c) * 1099511628211ull; };
+    if (const char* ascii = id.AsciiChars()) {
+        for (size_t i = 0; i < id.size(); ++i)
+            add(static_cast<unsigned char>(ascii[i]));
+    } else {
+        for (const wchar_t c : id.str())
+            add(std::uint64_t(c));
+    }
+    return hash;
+}
+
 } // namespace
 
 void CSVGDocument::RefreshElement(CSVGElement* element)
@@ -372,11 +387,20 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     // outline data another path reads (the walk reads those bounds), and
     // its mark is cleared here when nothing can mark it again before its
     // step.
-    enum class Planned : unsigned char { No, Entered, Fresh };
+    // A path that stays in the very tiles it is entered in (a small move)
+    // keeps its entries: only its ink changes, and the tiles are damaged
+    // where it lay and where it lies. Only a path below no refreshed
+    // element: no step before its own takes it out of its tiles (a leave
+    // step comes after the subtree it leaves), so its entry stays put.
+    // Only under an id no other leaf of the walk enters under: the later
+    // of two such leaves must end in the tiles.
+    enum class Planned : unsigned char { No, Entered, Fresh, Stays };
     computeParentStylesAhead(paths);
     std::vector<TileEntryPlan> plans(paths.size());
     std::vector<PreparedTileEntry> prepared(paths.size());
     std::vector<Planned> planned(paths.size(), Planned::No);
+    std::vector<std::pair<ElementTiles*, QRectF>> stays(paths.size()); // entry, new bounds
+    std::vector<std::uint64_t> idHashes(paths.size());
     OutlineClaims claims(paths.size());
     SvgParallel::For(int(paths.size()), 128, [&](int begin, int end) {
         ElementTileTable maker;
@@ -386,17 +410,44 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
                 path->GetComputedStyle();
             if (path->IsStyleDirty())
                 continue;
-            planned[size_t(i)] = m_hashElementTiles.count(path) ? Planned::Entered : Planned::Fresh;
+            const auto entered = m_hashElementTiles.find(path);
+            planned[size_t(i)] = entered != m_hashElementTiles.end() ? Planned::Entered : Planned::Fresh;
             if (clearsAhead[size_t(i)])
                 path->SetChanged(false);
             TileEntryPlan plan = PlanElementTiles(path);
+            idHashes[size_t(i)] = idHash(plan.id);
             QRectF bounds;
-            if (readOutlineBounds(path, bounds, &claims))
-                prepared[size_t(i)] = PrepareTileEntry(path, bounds, std::move(plan), maker);
-            else
+            if (!readOutlineBounds(path, bounds, &claims)) {
                 plans[size_t(i)] = std::move(plan);
+            } else if (clearsAhead[size_t(i)] && entered != m_hashElementTiles.end()
+                       && StaysInTiles(path, entered->second, bounds, plan)) {
+                planned[size_t(i)] = Planned::Stays;
+                stays[size_t(i)] = {&entered->second, bounds};
+                plans[size_t(i)] = std::move(plan);
+            } else {
+                prepared[size_t(i)] = PrepareTileEntry(path, bounds, std::move(plan), maker);
+            }
         }
     });
+    if (std::find(planned.begin(), planned.end(), Planned::Stays) != planned.end()) {
+        // The ids of every leaf the walk enters, to find those met twice.
+        std::vector<std::uint64_t> ids;
+        ids.reserve(steps.size());
+        for (const RecordedStep& recorded : steps) {
+            if (recorded.step != Step::Refresh)
+                continue;
+            const bool hashed = recorded.path >= 0 && planned[size_t(recorded.path)] != Planned::No;
+            ids.push_back(hashed ? idHashes[size_t(recorded.path)] : idHash(recorded.element->GetSharedId()));
+        }
+        std::sort(ids.begin(), ids.end());
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (planned[i] != Planned::Stays)
+                continue;
+            const auto first = std::lower_bound(ids.begin(), ids.end(), idHashes[i]);
+            if (first + 1 != ids.end() && first[1] == idHashes[i])
+                planned[i] = Planned::Entered;
+        }
+    }
     // Room for every refreshed leaf at once, rather than growing by steps.
     size_t leaves = 0;
     bool leavesTiles = false;
@@ -459,9 +510,15 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
                 // As RefreshElement refreshes a leaf, with the entry planned.
                 const size_t at = size_t(recorded.path);
                 CSVGElementShape* path = paths[at];
+                if (planned[at] == Planned::Stays) {
+                    MoveWithinTiles(*stays[at].first, InkOf(stays[at].second, plans[at]), &last);
+                    break;
+                }
                 if (planned[at] == Planned::Entered)
                     DetachElementImages(path);
-                if (prepared[at].node && linkAfter)
+                if (stays[at].first)
+                    EnterPlannedTiles(path, stays[at].second, std::move(plans[at]), &last);
+                else if (prepared[at].node && linkAfter)
                     FillPreparedTiles(path, prepared[at], &last);
                 else if (prepared[at].node)
                     EnterPreparedTiles(path, std::move(prepared[at]), &last);

@@ -14,7 +14,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 using svgedit::asShape;
 using svgedit::isGroupLike;
@@ -459,21 +458,34 @@ void CSVGDocument::RefreshTopGroups()
     // Each tree once, however many of its elements are selected; when the
     // trees are most of the design's top level, the design is refreshed
     // in one walk instead of tree by tree.
-    std::vector<CSVGElement*> trees;
-    std::unordered_set<CSVGElement*> seen;
-    bool allTopLevel = m_pSvgRoot != nullptr;
+    // The trees in selection order; a tree met again is dropped by a
+    // sorted copy rather than a set that allocates for each.
+    std::vector<std::pair<CSVGElement*, bool>> met; // tree, whether a group above the element
+    met.reserve(size_t(m_listSelected.size()));
     for (CSVGElement* element : m_listSelected) {
         if (!element)
             continue;
         CSVGElement* top = element->GetTopGroup();
-        CSVGElementShape* topShape = asShape(top);
-        const bool inGroup = topShape && top != element && top != m_pSvgRoot;
-        CSVGElement* tree = inGroup ? top : element;
-        if (!seen.insert(tree).second)
+        const bool inGroup = top && top != element && top != m_pSvgRoot && asShape(top);
+        met.emplace_back(inGroup ? top : element, inGroup);
+    }
+    std::vector<std::pair<CSVGElement*, size_t>> sorted(met.size());
+    for (size_t i = 0; i < met.size(); ++i)
+        sorted[i] = {met[i].first, i};
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<char> first(met.size(), 0);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        first[sorted[i].second] = i == 0 || sorted[i - 1].first != sorted[i].first;
+    std::vector<CSVGElement*> trees;
+    trees.reserve(met.size());
+    bool allTopLevel = m_pSvgRoot != nullptr;
+    for (size_t i = 0; i < met.size(); ++i) {
+        if (!first[i])
             continue;
-        if (inGroup) {
-            top->SetAuxFlag(true);
-            topShape->BuildPath();
+        CSVGElement* tree = met[i].first;
+        if (met[i].second) {
+            tree->SetAuxFlag(true);
+            asShape(tree)->BuildPath();
         }
         trees.push_back(tree);
         allTopLevel = allTopLevel && tree->GetParent() == m_pSvgRoot;

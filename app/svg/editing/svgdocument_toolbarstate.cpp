@@ -165,6 +165,12 @@ public:
     bool svgFont = false;
     bool type64Kept = false;
     bool type64 = false;
+    // The shown leaves' bounds and the selection frame's corner when they
+    // were read: a move takes both along by the same steps.
+    bool boundsKept = false;
+    bool boundsAny = false; // whether any leaf gave bounds
+    QRectF bounds;
+    QPointF frameCorner;
 };
 
 // The record kept for this step of a drag: the one of the step before
@@ -561,14 +567,25 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
         if (auto* group = asShape(m_pSelectGroup)) {
             state[QStringLiteral("mirror")] = true;
             QRectF bounds;
-            bool any = false;
-            for (CSVGElement* selected : m_listSelected) {
-                if (!selected)
-                    continue;
-                for (CSVGElement* leaf : selected->GetOutlineLeaves()) {
-                    CSVGElementShape* leafShape = asShape(leaf);
-                    if (leafShape && isShown(leaf))
-                        bounds = svgedit::unitedBounds(bounds, any, leafShape->GetPainterPath());
+            const QPointF corner = group->GetBoundRect().topLeft();
+            if (kept && kept->boundsKept) {
+                bounds = kept->boundsAny ? kept->bounds.translated(corner - kept->frameCorner) : QRectF();
+            } else {
+                bool any = false;
+                for (CSVGElement* selected : m_listSelected) {
+                    if (!selected)
+                        continue;
+                    for (CSVGElement* leaf : selected->GetOutlineLeaves()) {
+                        CSVGElementShape* leafShape = asShape(leaf);
+                        if (leafShape && isShown(leaf))
+                            bounds = svgedit::unitedBounds(bounds, any, leafShape->GetPainterPath());
+                    }
+                }
+                if (kept) {
+                    kept->bounds = bounds;
+                    kept->boundsAny = any;
+                    kept->frameCorner = corner;
+                    kept->boundsKept = true;
                 }
             }
             state[QStringLiteral("pos_x")] = std::trunc(bounds.x());

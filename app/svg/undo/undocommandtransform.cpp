@@ -12,7 +12,6 @@ UndoCommandTransform::UndoCommandTransform(CSVGDocument* document, CSVGElement* 
     : SVGElementUndoCommand(document, 7), m_pElement(element)
 {
     Capture(m_before);
-    m_after = m_before;
 }
 
 UndoCommandTransform::~UndoCommandTransform() = default;
@@ -39,16 +38,17 @@ void UndoCommandTransform::Capture(State& state) const
 void UndoCommandTransform::saveAfterState()
 {
     Capture(m_after);
+    m_bAfterSaved = true;
 }
 
 void UndoCommandTransform::undo()
 {
-    Apply(m_before, m_after, true);
+    Apply(m_before, After(), true);
 }
 
 void UndoCommandTransform::redo()
 {
-    Apply(m_after, m_before, false);
+    Apply(After(), m_before, false);
 }
 
 void UndoCommandTransform::Apply(const State& state, const State& other, bool isUndo)

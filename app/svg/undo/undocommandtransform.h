@@ -41,7 +41,11 @@ private:
     void Capture(State& state) const;
     void Apply(const State& state, const State& other, bool isUndo);
 
+    // The state after the change: the one before until saveAfterState.
+    const State& After() const { return m_bAfterSaved ? m_after : m_before; }
+
     CSVGElement* m_pElement = nullptr;
     State m_before;
     State m_after;
+    bool m_bAfterSaved = false;
 };
