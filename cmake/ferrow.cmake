@@ -160,12 +160,25 @@ function(ferrow_add_test name)
     target_link_libraries(${name} PRIVATE ferrow_testsupport Qt5::Test ${ARG_LINKS})
     target_compile_options(${name} PRIVATE ${FERROW_TEST_OPTIMIZE})
     ferrow_use_pch(${name} TEST)
-    # A test whose sources list no header has nothing of its own in the
-    # automatic moc's collection unit (its .cpp includes its .moc): that unit
-    # is empty and compiles faster without the precompiled header.
+    # The automatic moc's collection unit holds only what moc makes of the
+    # listed headers (a .cpp includes its own .moc). When none of them
+    # declares a meta-object the unit is empty, and loading the precompiled
+    # header (about a second) would be all its cost.
     set(headers ${ARG_SOURCES})
     list(FILTER headers INCLUDE REGEX "\\.h$")
-    if(NOT headers)
+    set(meta_objects "")
+    foreach(header ${headers})
+        if(NOT IS_ABSOLUTE ${header})
+            set(header ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+        endif()
+        if(EXISTS ${header})
+            file(STRINGS ${header} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA")
+        else()
+            set(found ON)
+        endif()
+        list(APPEND meta_objects ${found})
+    endforeach()
+    if(NOT meta_objects)
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
