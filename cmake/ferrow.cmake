@@ -70,19 +70,39 @@ function(ferrow_add_area dir)
     endif()
 endfunction()
 
+# Test builds make every area a shared library: each test program links a
+# few dozen of them instead of copying the static archives, and one copy of
+# each library serves the program, its tests and the fuzz replays. The
+# program users get (FERROW_BUILD_TESTS=OFF) stays static.
+option(FERROW_SHARED_AREAS "Build the areas as shared libraries" ${FERROW_BUILD_TESTS})
+if(FERROW_SHARED_AREAS)
+    # An area leaves the symbols of the areas it names to the program (see
+    # ferrow_link_shared_area), so a program keeps every area library it
+    # links, even one whose symbols only another area uses.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--no-as-needed>)
+endif()
+
 # ferrow_add_library(name [SHARED] [OWN_PCH] SOURCES ... LINKS ... [INCLUDE dir])
-# Static by default; the area's folder is a public include directory.
+# Static by default (shared with FERROW_SHARED_AREAS); the area's folder is a
+# public include directory.
 # OWN_PCH: the library's code options differ from the build's (see
 # ferrow_use_pch).
 function(ferrow_add_library name)
     cmake_parse_arguments(ARG "SHARED;OWN_PCH" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
-    if(ARG_SHARED)
+    if(ARG_SHARED OR FERROW_SHARED_AREAS)
         add_library(${name} SHARED ${ARG_SOURCES})
+        if(NOT ARG_SHARED)
+            # Compiled as the static build compiles it (no <name>_EXPORTS),
+            # so both builds share the compiler cache and the header.
+            set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+        endif()
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE})
-    if(ARG_LINKS)
+    if(FERROW_SHARED_AREAS)
+        ferrow_link_shared_area(${name} ${ARG_LINKS})
+    elseif(ARG_LINKS)
         target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     endif()
     if(ARG_OWN_PCH)
@@ -90,6 +110,41 @@ function(ferrow_add_library name)
     else()
         ferrow_use_pch(${name})
     endif()
+endfunction()
+
+# An area is a library made by ferrow_add_library; one not made yet (areas
+# link each other in cycles) is named ferrow_*.
+function(ferrow_is_area item var)
+    set(area OFF)
+    if(TARGET ${item})
+        get_target_property(area ${item} FERROW_AREA)
+    elseif(item MATCHES "^ferrow_[A-Za-z0-9_]+$")
+        set(area ON)
+    endif()
+    set(${var} ${area} PARENT_SCOPE)
+endfunction()
+
+# Areas link each other in cycles, which CMake allows between static
+# libraries only. A shared area therefore compiles against the headers and
+# usage of the areas it names (their <area>_usage interface, the same
+# include folders and libraries in the same order as the static build), and
+# leaves their symbols to the program: whatever links the area links them
+# too (its interface names them).
+function(ferrow_link_shared_area name)
+    set_target_properties(${name} PROPERTIES FERROW_AREA ON)
+    add_library(${name}_usage INTERFACE)
+    get_target_property(dirs ${name} INTERFACE_INCLUDE_DIRECTORIES)
+    target_include_directories(${name}_usage INTERFACE ${dirs})
+    foreach(item ${ARGN})
+        ferrow_is_area(${item} area)
+        if(area)
+            target_link_libraries(${name} PRIVATE ${item}_usage INTERFACE ${item})
+            target_link_libraries(${name}_usage INTERFACE ${item}_usage)
+        else()
+            target_link_libraries(${name} PUBLIC ${item})
+            target_link_libraries(${name}_usage INTERFACE ${item})
+        endif()
+    endforeach()
 endfunction()
 
 # ferrow_add_test(tst_name [SOURCES ...] LINKS ... [XVFB])
@@ -105,12 +160,25 @@ function(ferrow_add_test name)
     target_link_libraries(${name} PRIVATE ferrow_testsupport Qt5::Test ${ARG_LINKS})
     target_compile_options(${name} PRIVATE ${FERROW_TEST_OPTIMIZE})
     ferrow_use_pch(${name} TEST)
-    # A test whose sources list no header has nothing of its own in the
-    # automatic moc's collection unit (its .cpp includes its .moc): that unit
-    # is empty and compiles faster without the precompiled header.
+    # The automatic moc's collection unit holds only what moc makes of the
+    # listed headers (a .cpp includes its own .moc). When none of them
+    # declares a meta-object the unit is empty, and loading the precompiled
+    # header (about a second) would be all its cost.
     set(headers ${ARG_SOURCES})
     list(FILTER headers INCLUDE REGEX "\\.h$")
-    if(NOT headers)
+    set(meta_objects "")
+    foreach(header ${headers})
+        if(NOT IS_ABSOLUTE ${header})
+            set(header ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+        endif()
+        if(EXISTS ${header})
+            file(STRINGS ${header} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA")
+        else()
+            set(found ON)
+        endif()
+        list(APPEND meta_objects ${found})
+    endforeach()
+    if(NOT meta_objects)
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()

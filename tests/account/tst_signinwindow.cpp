@@ -81,6 +81,13 @@ private:
 
 void TestSignInWindow::initTestCase()
 {
+#ifdef FERROW_CALIBRATION_STANDIN
+    // Of two bundles with the same page the first registered serves it. The
+    // calibration library's bundle may register before the program's (it
+    // does when the library is shared): it goes now, and comes back behind
+    // the stand-in when the calibration asks for its resources.
+    Q_CLEANUP_RESOURCE(calicationqml);
+#endif
     WebTest::useBuiltWebFolder();
     Kalvo::registerQmlTypes();
     registerTranslatorSingleton();
