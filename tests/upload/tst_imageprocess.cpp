@@ -19,6 +19,13 @@
 namespace {
 
 // A worker on its own thread, as the pages run it.
+// The worker's signals may come before a QSignalSpy::wait starts (it waits
+// for one more): waits for the first one instead.
+bool arrived(const QSignalSpy& spy)
+{
+    return QTest::qWaitFor([&spy] { return !spy.isEmpty(); }, 60000);
+}
+
 struct Worker
 {
     QThread thread;
@@ -43,7 +50,7 @@ struct Worker
         const QString name = QString::number(++calls);
         QSignalSpy done(process, &QObject::objectNameChanged);
         QMetaObject::invokeMethod(process, [this, name] { process->setObjectName(name); }, Qt::QueuedConnection);
-        return done.wait(60000);
+        return arrived(done);
     }
 };
 
@@ -107,7 +114,7 @@ private slots:
         Worker worker;
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, path));
-        QVERIFY(results.wait(60000));
+        QVERIFY(arrived(results));
         const auto data = results.first().first().value<IMAGE_DATA>();
         QCOMPARE(data.name, name);
         QCOMPARE(data.suffix, suffix);
@@ -133,7 +140,7 @@ private slots:
         Worker worker;
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, heic));
-        QVERIFY(results.wait(60000));
+        QVERIFY(arrived(results));
         const auto data = results.first().first().value<IMAGE_DATA>();
         QCOMPARE(data.suffix, QString("heic"));
         for (const QString& file : {data.baseImagePath, data.curImagePath}) {
@@ -150,7 +157,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, path));
-        QVERIFY(errors.wait(60000));
+        QVERIFY(arrived(errors));
         QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
         QCOMPARE(results.size(), 0);
     }
@@ -164,7 +171,7 @@ private slots:
         Worker worker;
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
-        QVERIFY(results.wait(60000));
+        QVERIFY(arrived(results));
         const auto data = results.first().first().value<IMAGE_DATA>();
         QVERIFY(data.isSvg);
         QCOMPARE(data.svgData, svg.toUtf8());
@@ -198,7 +205,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
-        QVERIFY(errors.wait(60000));
+        QVERIFY(arrived(errors));
         QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
         QVERIFY(worker.idle());
         QCOMPARE(results.size(), 0);
@@ -217,7 +224,7 @@ private slots:
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageMatting", Q_ARG(QPoint, QPoint(30, 30)),
                                   Q_ARG(IMAGE_DATA, data));
-        QVERIFY(results.wait(60000));
+        QVERIFY(arrived(results));
         const auto result = results.first().first().value<IMAGE_DATA>();
         const QImage cur = result.curImage;
         QCOMPARE(qAlpha(cur.pixel(30, 30)), 0);             // inside the ring
@@ -242,7 +249,7 @@ private slots:
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageMatting", Q_ARG(QPoint, QPoint(1, 1)),
                                   Q_ARG(IMAGE_DATA, data));
-        QVERIFY(results.wait(60000));
+        QVERIFY(arrived(results));
         QCOMPARE(results.first().first().value<IMAGE_DATA>().name, QString("kept"));
     }
 
@@ -282,7 +289,7 @@ private slots:
         QSignalSpy done(worker.process, &ImageProcess::sig_uploadSvgDataSuccess);
         QMetaObject::invokeMethod(worker.process, "slot_uploadSVG", Q_ARG(QString, name),
                                   Q_ARG(QString, svgPath));
-        QVERIFY(done.wait(60000));
+        QVERIFY(arrived(done));
         QCOMPARE(done.first().at(0).toBool(), success);
         QCOMPARE(done.first().at(1).toString(), id);
         QCOMPARE(done.first().at(2).toString(), fileUrl);
@@ -306,7 +313,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         QMetaObject::invokeMethod(worker.process, "slot_uploadSVG", Q_ARG(QString, "n"),
                                   Q_ARG(QString, svgPath));
-        QVERIFY(errors.wait(60000));
+        QVERIFY(arrived(errors));
         QCOMPARE(errors.first().first().toString(), QString("cut_NetworkAbnormality"));
     }
 
@@ -318,7 +325,7 @@ private slots:
         QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
                                   Q_ARG(int, 0), Q_ARG(bool, false));
-        QVERIFY(lists.wait(60000));
+        QVERIFY(arrived(lists));
         QCOMPARE(results.size(), 1);
         const auto data = results.first().first().value<IMAGE_DATA>();
         QCOMPARE(data.color, QString("#000000"));
@@ -349,7 +356,7 @@ private slots:
         QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
                                   Q_ARG(int, 4), Q_ARG(bool, single));
-        QVERIFY(lists.wait(60000));
+        QVERIFY(arrived(lists));
         QCOMPARE(results.size(), layerCounts.size());
         const auto list = lists.first().first().value<QList<IMAGE_DATA>>();
         QCOMPARE(list.size(), layerCounts.size());
