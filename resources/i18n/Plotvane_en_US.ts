@@ -4272,6 +4272,10 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_ProviderSignInNotSet</source>
         <translation>Signing in with this account provider is not set up</translation>
     </message>
+    <message>
+        <source>cut_AgreementNotAvailable</source>
+        <translation>The agreement pages are not available in this version yet</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
