@@ -1610,6 +1610,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <translation>Homepage</translation>
     </message>
     <message>
+        <source>cut_TabsLockedInGuide</source>
+        <translation>Finish the tutorial first to use these tabs</translation>
+    </message>
+    <message>
         <source>cut_ConnectedDevice</source>
         <translation>Connect machine</translation>
     </message>
