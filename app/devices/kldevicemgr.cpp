@@ -183,6 +183,7 @@ void KLDeviceMgr::identifyCurrentDevice()
         || identified.name != current.name) {
         qCInfo(lcDevices) << "machine identified as" << identified.typeName << identified.series;
         setCurrentDevice(identified);
+        emit sig_updateDeviceConnectionStatus(true, identified.name);
         if (m_connectionView)
             m_connectionView->updateCurrentDeviceInfo();
     }

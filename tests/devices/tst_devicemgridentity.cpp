@@ -112,6 +112,7 @@ void TestDeviceMgrIdentity::machineSaysWhatItIs()
     peer.setSerialNumber(serial);
     peer.setFirmwareText(firmware);
     QSignalSpy version(manager(), &Kalvo::DeviceManager::sig_transportFirmwareVersion);
+    QSignalSpy shown(m_mgr.get(), &KLDeviceMgr::sig_updateDeviceConnectionStatus);
     connectFound(peer);
     QVERIFY(version.wait(10000) || !version.isEmpty());
     const KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
@@ -121,6 +122,9 @@ void TestDeviceMgrIdentity::machineSaysWhatItIs()
     QCOMPARE(current.sn, QString::fromLatin1(serial));
     QVERIFY(current.isUSB);
     QCOMPARE(Kalvo::KLConfigManager::instance()->getLastConnectedDeviceName(), name);
+    // the title bar's machine tab follows
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.last().at(1).toString(), name);
 }
 
 void TestDeviceMgrIdentity::mismatchNamesBothMachines()
