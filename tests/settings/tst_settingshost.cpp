@@ -111,6 +111,7 @@ private slots:
     void firstUsePaper_data();
     void firstUsePaper();
     void readLastPaperWithoutFolder();
+    void newSeriesWithoutNoMatTakesTheDefaultMat();
     void seriesChangeRestoresStoredSize_data();
     void seriesChangeRestoresStoredSize();
     void unitChangeRewritesFileAndPapers();
@@ -287,6 +288,19 @@ void TestSettingsHost::seriesChangeRestoresStoredSize()
     QString recent;
     common->deseralizeRecentUsedMachine(recent);
     QCOMPARE(recent, nextModel);
+}
+
+// A series seen for the first time, on a mat list without a "no mat" entry
+// (the built-in list): its mat is the list's default, not a mat of no size.
+void TestSettingsHost::newSeriesWithoutNoMatTakesTheDefaultMat()
+{
+    Common* common = Common::Instance();
+    STRUCT_BASE_PLATE_DATA general = plate("General", 32.5, 32.5, "short", QRectF(1, 1, 1, 1));
+    general.flag = true;
+    common->setBasePlateData({general});
+    m_host->updateDeviceSettings(device("N7", "Nova Notch Max"));
+    QCOMPARE(common->getDefaultPlateData().plateType, QStringLiteral("General"));
+    QCOMPARE(common->getDefaultPlateData().plateWidth, 32.5);
 }
 
 void TestSettingsHost::unitChangeRewritesFileAndPapers()
