@@ -124,6 +124,12 @@ void KLSettingsHost::rebuildDeviceLists()
         m_deviceByIndex.insert(m_machineModels.size(), device);
         m_machineModels.append(device.typeName);
     }
+    // No list of machines: the machine in use is the one model offered.
+    const Kalvo::KL_DEVICE_DATA current = common->getCurrentDevice();
+    if (m_machineModels.isEmpty() && !current.typeName.isEmpty()) {
+        m_deviceByIndex.insert(0, current);
+        m_machineModels.append(current.typeName);
+    }
 
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA notSet;

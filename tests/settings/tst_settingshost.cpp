@@ -106,6 +106,7 @@ class TestSettingsHost : public QObject
 private slots:
     void init();
     void oneModelEntryPerModelCode();
+    void withoutAListTheMachineInUseIsOffered();
     void sizeEntriesPerNameAndVariant();
     void inchLabelsWithTwoDecimals();
     void firstUsePaper_data();
@@ -169,6 +170,15 @@ void TestSettingsHost::oneModelEntryPerModelCode()
     QCOMPARE(m_host->machineModels(), (QVector<QString>{"M916", "M712"}));
     QCOMPARE(m_host->deviceByIndex().value(0).name, QString("first"));
     QCOMPARE(m_host->deviceByIndex().value(1).typeName, QString("M712"));
+}
+
+void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
+{
+    Common::Instance()->setDevicesData({});
+    Common::Instance()->setCurrentDeviceData(device("N7", "Nova Notch Max"));
+    m_host->rebuildDeviceLists();
+    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
+    QCOMPARE(m_host->deviceByIndex().value(0).series, QString("Nova Notch Max"));
 }
 
 void TestSettingsHost::sizeEntriesPerNameAndVariant()
