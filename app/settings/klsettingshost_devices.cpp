@@ -109,6 +109,16 @@ QString KLSettingsHost::padFilePath()
 
 // ---- Lists ------------------------------------------------------------------------------------
 
+void KLSettingsHost::offerMachineInUse()
+{
+    // No list of machines: the machine in use is the one model offered.
+    const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    if (m_machineModels.isEmpty() && !current.typeName.isEmpty()) {
+        m_deviceByIndex.insert(0, current);
+        m_machineModels.append(current.typeName);
+    }
+}
+
 void KLSettingsHost::rebuildDeviceLists()
 {
     m_deviceByIndex.clear();
@@ -124,12 +134,7 @@ void KLSettingsHost::rebuildDeviceLists()
         m_deviceByIndex.insert(m_machineModels.size(), device);
         m_machineModels.append(device.typeName);
     }
-    // No list of machines: the machine in use is the one model offered.
-    const Kalvo::KL_DEVICE_DATA current = common->getCurrentDevice();
-    if (m_machineModels.isEmpty() && !current.typeName.isEmpty()) {
-        m_deviceByIndex.insert(0, current);
-        m_machineModels.append(current.typeName);
-    }
+    offerMachineInUse();
 
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA notSet;
@@ -193,6 +198,7 @@ void KLSettingsHost::slot_updateDeviceList()
         m_deviceByIndex.insert(m_machineModels.size(), device);
         m_machineModels.append(device.typeName);
     }
+    offerMachineInUse();
     qCDebug(lcSettings) << "machine models:" << m_machineModels;
     emit sig_updateDeviceListFinished(m_machineModels);
     m_settingService->setMachines(m_machineModels);

@@ -179,6 +179,11 @@ void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
     m_host->rebuildDeviceLists();
     QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
     QCOMPARE(m_host->deviceByIndex().value(0).series, QString("Nova Notch Max"));
+    // the list the settings page is given, too
+    QSignalSpy given(m_host.get(), &KLSettingsHost::sig_updateDeviceListFinished);
+    m_host->slot_updateDeviceList();
+    QCOMPARE(given.size(), 1);
+    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
 }
 
 void TestSettingsHost::sizeEntriesPerNameAndVariant()
