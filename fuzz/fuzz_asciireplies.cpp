@@ -1,7 +1,7 @@
 // Machine replies of the T7 and T8 families: the bytes reach both adapters'
 // parseData in chunks the input chooses, and the reply grammar directly
-// (frame cutting, payloads, versions, screen and offset records, mark scans,
-// alarm records). Any crash, hang or sanitizer report is a finding; so is a
+// (frame cutting, payloads, versions and model codes, screen and offset
+// records, mark scans, alarm records). Any crash, hang or sanitizer report is a finding; so is a
 // frame that is not cut exactly at its ";".
 #include "asciiprotocol.h"
 #include "common.h"
@@ -9,6 +9,7 @@
 #include "deviceadaptert7.h"
 #include "deviceadaptert8.h"
 #include "fuzzapp.h"
+#include "machineidentity.h"
 #include <cstdint>
 #include <cstdlib>
 
@@ -50,6 +51,9 @@ void readFrames(const QByteArray& bytes)
             AsciiProtocol::t7FirmwareVersion(payload);
             AsciiProtocol::t8FirmwareVersion(payload);
             AsciiProtocol::blueVersion(payload);
+            const QString model = Kalvo::MachineIdentity::modelCodeOf(payload);
+            check(model.size() <= 16 && !model.contains(QLatin1Char('_')));
+            Kalvo::MachineIdentity::identify(Kalvo::KL_DEVICE_DATA(), {}, payload, model);
         }
         QString mac;
         AsciiProtocol::macAddress(text, &mac);

@@ -126,19 +126,23 @@ QString SubBridge::agreementUrl(const QString& name)
 void SubBridge::openUserAgreement()
 {
     const QString url = agreementUrl(QStringLiteral("user_agreement"));
-    if (url.isEmpty())
+    if (url.isEmpty()) {
         qCWarning(lcAccount) << "no address set for the agreement pages (site/admin)";
-    else
+        emit sig_showToast(tr("cut_AgreementNotAvailable"), Kalvo::KLToastEx::Info, false, 3000);
+    } else {
         QDesktopServices::openUrl(QUrl(url));
+    }
 }
 
 void SubBridge::openPrivacyPolicy()
 {
     const QString url = agreementUrl(QStringLiteral("privacy_policy"));
-    if (url.isEmpty())
+    if (url.isEmpty()) {
         qCWarning(lcAccount) << "no address set for the agreement pages (site/admin)";
-    else
+        emit sig_showToast(tr("cut_AgreementNotAvailable"), Kalvo::KLToastEx::Info, false, 3000);
+    } else {
         QDesktopServices::openUrl(QUrl(url));
+    }
 }
 
 void SubBridge::showToast(QString content, int type)

@@ -6,6 +6,7 @@
 #include "cutreportcontext.h"
 #include "kldevicemanagerbase.h"
 #include "logcategories.h"
+#include "machineidentity.h"
 #include <QDebug>
 #include <QTimer>
 #include <cmath>
@@ -217,8 +218,10 @@ bool DeviceAdapterAscii::handleQueryReply(const QString& frame)
         if (AsciiProtocol::payload(frame, &text))
             emit sig_transportBlueVer(AsciiProtocol::blueVersion(text));
     } else if (frame.contains(QLatin1String("SSSGETVER:"), Qt::CaseInsensitive)) {
-        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
+        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty()) {
+            emit sig_transportModelCode(MachineIdentity::modelCodeOf(text));
             emit sig_transportFirmwareVersion(m_firmwareReader(text));
+        }
     } else if (frame.contains(QLatin1String("Num04.AlarmInfo:"))) {
         CutReportContext::parseZyAlarmInfo(AsciiProtocol::alarmText(frame));
         reportCutLog();

@@ -57,6 +57,8 @@ public:
     bool isCutUnderWay() const { return m_cutUnderWay; }
 
 signals:
+    // The model code the machine's firmware reply names (before its last "_V").
+    void sig_transportModelCode(QString model);
     void sig_error(QString error);
     void sig_updateCutCurrRate(float value, bool bDefault = false);
     void sig_sendCuttingDataSuccess(bool success);

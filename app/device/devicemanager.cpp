@@ -89,6 +89,7 @@ void DeviceManager::initAdapters()
     m_pAdapterT7 = t7;
     connect(t7, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
     connect(t7, &DeviceAdapterBase::sig_transportFirmwareVersion, this, &DeviceManager::sig_transportFirmwareVersion);
+    connect(t7, &DeviceAdapterAscii::sig_transportModelCode, this, &DeviceManager::sig_transportModelCode);
     connect(t7, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
     connect(t7, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
     connect(t7, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
@@ -113,6 +114,7 @@ void DeviceManager::initAdapters()
     m_pAdapterT8 = t8;
     connect(t8, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
     connect(t8, &DeviceAdapterBase::sig_transportFirmwareVersion, this, &DeviceManager::sig_transportFirmwareVersion);
+    connect(t8, &DeviceAdapterAscii::sig_transportModelCode, this, &DeviceManager::sig_transportModelCode);
     connect(t8, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
     connect(t8, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
     connect(t8, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);

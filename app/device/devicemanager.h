@@ -96,6 +96,8 @@ signals:
     void sig_sendDataTimeout();
     void sig_transportSN(QString sn);
     void sig_transportFirmwareVersion(QString version);
+    // T7 and T8: the model code of the firmware reply, just ahead of its version.
+    void sig_transportModelCode(QString model);
     void sig_transportMacAddr(QString address);
     void sig_transportBlueVer(QString version);
     void sig_transportMachineError();

@@ -158,8 +158,11 @@ void DeviceConnectionView::updateConnectedDeviceMacToUI(QString mac)
 
 void DeviceConnectionView::updateCurrentDeviceInfo()
 {
-    ui->widgetBleVer->setVisible(Common::Instance()->getCurrentDevice().series
-                                 != QLatin1String("Crafter Notch Plus"));
+    const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    ui->widgetBleVer->setVisible(current.series != QLatin1String("Crafter Notch Plus"));
+    // the name the machine gave itself once it reported what it is
+    if (current.connected && m_connectionStatus == CONNECTION_SUCCESS && !current.name.isEmpty())
+        ui->labDeviceName->setText(current.name);
 }
 
 void DeviceConnectionView::clearDeviceSelection()

@@ -21,6 +21,7 @@
 #include "kltoastex.h"
 #include "kltrack.h"
 #include "logcategories.h"
+#include "machineidentity.h"
 #include "propertiesnode.h"
 #include "upgradefiles.h"
 #include "upgradeprocessview.h"
@@ -59,6 +60,8 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
     Kalvo::DeviceManager* dm = m_manager;
     connect(dm, &Kalvo::DeviceManager::sig_transportSN, this, &KLDeviceMgr::onSerialNumber);
     connect(dm, &Kalvo::DeviceManager::sig_transportBlueVer, this, &KLDeviceMgr::onBlueVersion);
+    connect(dm, &Kalvo::DeviceManager::sig_transportModelCode, this,
+            [this](const QString& model) { m_reportedModel = model; });
     connect(dm, &Kalvo::DeviceManager::sig_transportFirmwareVersion, this, &KLDeviceMgr::onFirmwareVersion);
     connect(dm, &Kalvo::DeviceManager::sig_transportMacAddr, this, &KLDeviceMgr::onMacAddress);
     connect(dm, &Kalvo::DeviceManager::sig_transportMachineError, this,
@@ -70,7 +73,11 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
                 detachConnectionView();
                 showNewDeviceTips(oldName, newName);
             });
-    connect(dm, &Kalvo::KLDeviceManagerBase::sig_startConnect, this, [this] { m_firmwareCheckStarted = false; });
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_startConnect, this, [this] {
+        m_firmwareCheckStarted = false;
+        m_reportedModel.clear();
+        m_identityCheckDue = false;
+    });
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_clientDisconnected, this,
             [this] { m_firmwareCheckStarted = false; });
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToUSB, this,
@@ -163,8 +170,37 @@ void KLDeviceMgr::onSerialNumber(const QString& received)
     m_manager->getFirmwareVersion();
 }
 
+void KLDeviceMgr::identifyCurrentDevice()
+{
+    Common* common = Common::Instance();
+    const KL_DEVICE_DATA current = common->getCurrentDevice();
+    if (!current.connected)
+        return;
+    const KL_DEVICE_DATA identified =
+        Kalvo::MachineIdentity::identify(current, common->getDevicesData(), current.sn, m_reportedModel,
+                                         common->machineFamily(m_reportedModel));
+    if (identified.typeName != current.typeName || identified.series != current.series
+        || identified.name != current.name) {
+        qCInfo(lcDevices) << "machine identified as" << identified.typeName << identified.series;
+        setCurrentDevice(identified);
+        emit sig_updateDeviceConnectionStatus(true, identified.name);
+        if (m_connectionView)
+            m_connectionView->updateCurrentDeviceInfo();
+    }
+    if (!m_identityCheckDue)
+        return;
+    m_identityCheckDue = false;
+    const QString lastModelToMake = Kalvo::KLConfigManager::instance()->getLastConnectedModelToMake();
+    if (DeviceViews::isMakePageShown() && identified.series != lastModelToMake && !common->getCalibrate()) {
+        showIncompatibleTips(identified, true);
+        return;
+    }
+    storeLastConnected(identified);
+}
+
 void KLDeviceMgr::onFirmwareVersion(const QString& version)
 {
+    identifyCurrentDevice();
     m_manager->getBlueVersion();
     KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
     current.firmwareVersion = version;
@@ -331,14 +367,23 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
     if (common->getCalibrate() && connected && m_secondConnectionView && m_secondConnectionView->isVisible())
         m_secondConnectionView->hide();
 
-    if (connected && DeviceViews::isMakePageShown() && newModel != lastModelToMake && !common->getCalibrate()) {
+    // A wired machine on the default record says what it is with its
+    // firmware reply: the checks against the make page wait for it.
+    const KL_DEVICE_DATA defaults;
+    const bool unidentified = d.id == defaults.id && d.snPrefix.isEmpty() && d.typeName == defaults.typeName
+        && d.series == defaults.series && (d.isUSB || d.isHID);
+    if (connected && unidentified)
+        m_identityCheckDue = true;
+    if (connected && !unidentified && DeviceViews::isMakePageShown() && newModel != lastModelToMake
+        && !common->getCalibrate()) {
         showIncompatibleTips(d, connected);
         return;
     }
     if (connected) {
         if (common->currentMachineIsT7())
             m_manager->checkedT7Lcd(TYPE_MACHINE(0), -1);
-        storeLastConnected(d);
+        if (!unidentified)
+            storeLastConnected(d);
     }
 }
 

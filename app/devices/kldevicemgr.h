@@ -153,6 +153,8 @@ private:
     void onSecondConnectionViewClosed();
     void showMatConfirmGuide();
     void storeLastConnected(const Kalvo::KL_DEVICE_DATA& d);
+    // The current machine's name and series from what it reported.
+    void identifyCurrentDevice();
     void endGuideForIncompatible();
     void cancelMake();
 
@@ -204,6 +206,10 @@ private:
     // A serial number of control characters asks once more before a made-up
     // one is written to the machine.
     bool m_snAskedAgain = false;
+    // The model code the machine reported, and whether the check of the
+    // machine against the make page waits for the machine to say what it is.
+    QString m_reportedModel;
+    bool m_identityCheckDue = false;
     int m_loopIntervalMs = 1000;
     int m_loopMaxWaits = 5;
     int m_connectReportDelayMs = 3000;

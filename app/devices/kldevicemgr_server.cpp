@@ -116,9 +116,11 @@ void KLDeviceMgr::getServerDeviceInfo()
         onSeriesListReply(data);
         http->deleteLater();
     });
-    connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
+    connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         qCWarning(lcDevices) << "get serie list failed:" << error;
         http->deleteLater();
+        // the pages waiting for the list go on with the one they have
+        emit sig_updateDeviceList();
     });
     http->post(QStringLiteral("HTTP_REQUEST_DEVICE_SNPREFIX_LIST"),
                Common::Instance()->getHost() + QStringLiteral("/device/snprefix/list"), QJsonObject());

@@ -102,6 +102,9 @@ WindowTabButton* KLMainWindow::makeTitleTab(const QString& objectName, int minWi
     tab->setWidthRange(minWidth, maxWidth);
     tab->setTitle(title);
     tab->setTabIcon(icon, radius);
+    tab->setEnabled(m_titleBarEnabled);
+    // a press on a locked tab says why it does nothing
+    tab->installEventFilter(this);
     return tab;
 }
 
@@ -303,7 +306,9 @@ void KLMainWindow::setTitleBarEnabled(const bool& enabled)
 {
     if (enabled == m_titleBarEnabled)
         return;
-    m_titleBar->setEnabled(enabled);
+    // The tabs lock; the window's own buttons (minimise, maximise, close) keep working.
+    for (WindowTabButton* tab : findChildren<WindowTabButton*>())
+        tab->setEnabled(enabled);
     m_titleBarEnabled = enabled;
     updateSizeLock();
 }

@@ -5,9 +5,11 @@
 #include "kluserinfoviewmgr.h"
 
 #include "windowcontrols.h"
+#include "windowtabbutton.h"
 
 #include "klmainframe.h"
 #include "klsubwinmanager.h"
+#include "kltoast.h"
 #include "logcategories.h"
 
 #include <QDebug>
@@ -125,7 +127,7 @@ Qt::Edges KLMainWindow::edgesAt(const QPoint& point) const
 bool KLMainWindow::isInTitleBarDragArea(const QPoint& point) const
 {
     const QWidget* titleBar = findChild<QWidget*>(QStringLiteral("titleBar"));
-    if (!titleBar || !titleBar->isEnabled())
+    if (!titleBar || !titleBar->isEnabled() || !m_titleBarEnabled)
         return false;
     const QRect area(titleBar->mapTo(this, QPoint(0, 0)), titleBar->size());
     return area.contains(point) && !isOverWindowControls(point);
@@ -162,6 +164,10 @@ bool KLMainWindow::eventFilter(QObject* watched, QEvent* event)
     if (!watched || !event)
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && !m_titleBarEnabled && qobject_cast<WindowTabButton*>(watched)) {
+        Kalvo::KLToast::showToastEx(tr("cut_TabsLockedInGuide"), Kalvo::KLToastEx::Info, this, false, 3000);
+        return true;
+    }
     if (type == QEvent::MouseButtonPress) {
         emit sig_mousePressPos(static_cast<QMouseEvent*>(event)->globalPos());
         // the window filters the box's mask only for a box made to hide on a click

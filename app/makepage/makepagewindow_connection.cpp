@@ -214,8 +214,8 @@ void MakePageWindow::onConnectionViewClosed()
     if (!isVisible() || !m_bCutting)
         return;
     Common* common = Common::Instance();
-    const QString model = common->getCurrentDevice().typeName;
-    if (model != Kalvo::KLConfigManager::instance()->getLastConnectedModelToMake()) {
+    const QString series = common->getCurrentDevice().series;
+    if (series != Kalvo::KLConfigManager::instance()->getLastConnectedModelToMake()) {
         emit sig_cancel();
         KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr();
         if (canvas && common->getGuideing()) {

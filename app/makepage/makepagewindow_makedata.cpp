@@ -105,7 +105,8 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elem
 {
     Q_UNUSED(projectId)
     Common* common = Common::Instance();
-    Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(common->getCurrentDevice().typeName);
+    // the series: what the connection manager and the reconnect compare with
+    Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(common->getCurrentDevice().series);
     m_projectId = projectInfo.projectId;
     m_firstEntry = projectInfo.firstEntry;
 

@@ -43,6 +43,8 @@ public:
     // Device and paper lists.
     void updateDeviceSettings(const Kalvo::KL_DEVICE_DATA& device) override;
     void rebuildDeviceLists();
+    // Without a list of machines, the current machine's model alone.
+    void offerMachineInUse();
     void selectMachine(int position);
     void selectBackingBoard(int position);
     QStringList initPaper(int& paperIndex);

@@ -109,6 +109,16 @@ QString KLSettingsHost::padFilePath()
 
 // ---- Lists ------------------------------------------------------------------------------------
 
+void KLSettingsHost::offerMachineInUse()
+{
+    // No list of machines: the machine in use is the one model offered.
+    const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    if (m_machineModels.isEmpty() && !current.typeName.isEmpty()) {
+        m_deviceByIndex.insert(0, current);
+        m_machineModels.append(current.typeName);
+    }
+}
+
 void KLSettingsHost::rebuildDeviceLists()
 {
     m_deviceByIndex.clear();
@@ -124,6 +134,7 @@ void KLSettingsHost::rebuildDeviceLists()
         m_deviceByIndex.insert(m_machineModels.size(), device);
         m_machineModels.append(device.typeName);
     }
+    offerMachineInUse();
 
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA notSet;
@@ -187,6 +198,7 @@ void KLSettingsHost::slot_updateDeviceList()
         m_deviceByIndex.insert(m_machineModels.size(), device);
         m_machineModels.append(device.typeName);
     }
+    offerMachineInUse();
     qCDebug(lcSettings) << "machine models:" << m_machineModels;
     emit sig_updateDeviceListFinished(m_machineModels);
     m_settingService->setMachines(m_machineModels);
@@ -218,6 +230,25 @@ void KLSettingsHost::relabelSizeNames()
 
 // ---- Device updates and choices ---------------------------------------------------------------
 
+namespace {
+
+// The pad position (0 no mat, else 1 + the mat's index) of a series without a stored choice.
+int unchosenPadPosition(const QList<STRUCT_BASE_PLATE_DATA>& plates)
+{
+    int flagged = -1;
+    for (int i = 0; i < plates.size(); ++i) {
+        if (plates.at(i).plateType.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+            return 0;
+        if (flagged < 0 && plates.at(i).flag)
+            flagged = i;
+    }
+    if (flagged >= 0)
+        return flagged + 1;
+    return plates.isEmpty() ? 0 : 1;
+}
+
+}
+
 void KLSettingsHost::updateDeviceSettings(const Kalvo::KL_DEVICE_DATA& device)
 {
     Common* common = Common::Instance();
@@ -233,6 +264,9 @@ void KLSettingsHost::updateDeviceSettings(const Kalvo::KL_DEVICE_DATA& device)
         position = m_sizeIndex;
         common->setDefaultPlateData(position - 1);
     } else {
+        // Nothing stored for the series: no mat when the list offers cutting
+        // without one, else the list's default mat.
+        position = unchosenPadPosition(common->getBasePlateData());
         readLastPad(device.series, &position);
         common->setDefaultPlateData(position - 1);
         if (position != 0) {

@@ -209,8 +209,8 @@ void KLToast::showToastInCurWidget(const QString& text, KLToastEx::ToastType typ
     auto* toast = new KLToastEx(widget);
     toast->setContent(text, type, wordWrap);
     toast->showWithTimeout(msec);
-    const QRect g = widget->geometry();
-    toast->move(g.x() + g.width() / 2 - toast->width() / 2, g.y() + 102);
+    // the toast is the widget's child: placed in the widget's own coordinates
+    toast->move(widget->width() / 2 - toast->width() / 2, 102);
 }
 
 }

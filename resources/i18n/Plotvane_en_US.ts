@@ -1633,6 +1633,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <translation>Homepage</translation>
     </message>
     <message>
+        <source>cut_TabsLockedInGuide</source>
+        <translation>Finish the tutorial first to use these tabs</translation>
+    </message>
+    <message>
         <source>cut_ConnectedDevice</source>
         <translation>Connect machine</translation>
     </message>
@@ -4294,6 +4298,10 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_ProviderSignInNotSet</source>
         <translation>Signing in with this account provider is not set up</translation>
+    </message>
+    <message>
+        <source>cut_AgreementNotAvailable</source>
+        <translation>The agreement pages are not available in this version yet</translation>
     </message>
 </context>
 <context>

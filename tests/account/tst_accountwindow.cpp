@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QTranslator>
 
 using namespace AccountTest;
 
@@ -74,6 +75,9 @@ private slots:
     void providerAnswers_data();
     void providerAnswers();
     void providerThroughPage();
+    void agreementWithoutAddressSaysSo_data();
+    void agreementWithoutAddressSaysSo();
+    void onlyADragMovesTheWindow();
 
 private:
     klSubWinManager* host() const { return klSubWinManager::instance(); }
@@ -593,6 +597,49 @@ void TestAccountWindow::providerAnswers()
     QVERIFY(second.state() != signIn.state());
     QVERIFY(second.nonce() != signIn.nonce());
     QCOMPARE(QUrlQuery(signIn.authorizationUrl()).queryItemValue("state"), signIn.state());
+}
+
+void TestAccountWindow::agreementWithoutAddressSaysSo_data()
+{
+    QTest::addColumn<bool>("privacy");
+    QTest::newRow("user agreement") << false;
+    QTest::newRow("privacy policy") << true;
+}
+
+// With no address for the legal pages the link says why nothing opens.
+void TestAccountWindow::agreementWithoutAddressSaysSo()
+{
+    QFETCH(bool, privacy);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    Kalvo::KLConfigManager::instance()->setLayerValue("site/admin", QString());
+    QSignalSpy toast(bridge(), &SubBridge::sig_showToast);
+    if (privacy)
+        bridge()->openPrivacyPolicy();
+    else
+        bridge()->openUserAgreement();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(toasts(toast), QStringList{"The agreement pages are not available in this version yet"});
+}
+
+// A click on the window's background starts no window move (one the window
+// manager would keep up after the release); a press that moves does.
+void TestAccountWindow::onlyADragMovesTheWindow()
+{
+    openAt(1);
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    QObject* area = account()->findChild<QObject*>(QStringLiteral("moveArea"));
+    QVERIFY(area);
+    const QPoint margin(8, account()->height() / 2);
+    QTest::mouseClick(account(), Qt::LeftButton, {}, margin);
+    QCOMPARE(area->property("movesStarted").toInt(), 0);
+    QTest::mousePress(account(), Qt::LeftButton, {}, margin);
+    QMouseEvent move(QEvent::MouseMove, margin + QPoint(0, 20), account()->mapToGlobal(margin + QPoint(0, 20)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QGuiApplication::sendEvent(account(), &move);
+    QTest::mouseRelease(account(), Qt::LeftButton, {}, margin + QPoint(0, 20));
+    QCOMPARE(area->property("movesStarted").toInt(), 1);
 }
 
 // The stand-in provider page redirects: the first time with an error (the

@@ -12,6 +12,7 @@
 #include "klconfigmanager.h"
 #include "kllogmanager.h"
 #include "klmainframe.h"
+#include "kltoastex.h"
 #include "testmain.h"
 #include <QDesktopServices>
 #include <QJsonDocument>
@@ -127,6 +128,7 @@ private slots:
     void bluetoothOffPictureFollowsLanguage_data();
     void bluetoothOffPictureFollowsLanguage();
     void helpLinksOpenHelpCentre();
+    void helpLinkWithoutAddressSaysSoInView();
     void searchFailedContactUploadsLog();
 
     void formSizesAndStretches();
@@ -873,6 +875,25 @@ void TestDeviceConnectionView::helpLinksOpenHelpCentre()
     QCOMPARE(catcher.urls.first().toString(),
              QStringLiteral("https://help.example/#/product?pl=ferrow&lang=%1&mo=Software")
                  .arg(Common::Instance()->getHelpLang()));
+}
+
+// Without a help-centre address the link's notice shows whole inside the page.
+void TestDeviceConnectionView::helpLinkWithoutAddressSaysSoInView()
+{
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("site/helpCenter"), QString());
+    m_host->show();
+    m_page->show();
+    m_page->move(300, 200);
+    emit form()->noDeviceCanConect->linkActivated(QStringLiteral("link1"));
+    Kalvo::KLToastEx* toast = nullptr;
+    for (Kalvo::KLToastEx* each : m_page->findChildren<Kalvo::KLToastEx*>()) {
+        if (each->isVisible())
+            toast = each;
+    }
+    QVERIFY(toast);
+    QVERIFY2(m_page->rect().contains(toast->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(toast->x()).arg(toast->y()).arg(toast->width())
+                            .arg(toast->height())));
 }
 
 void TestDeviceConnectionView::searchFailedContactUploadsLog()

@@ -78,6 +78,7 @@ private slots:
     void seriesListPublishedWithThumbnails();
     void emptyOrBrokenListsKeepKnownMachines_data();
     void emptyOrBrokenListsKeepKnownMachines();
+    void noServerStillAnswersTheWaitingPages();
     void thumbnailsCarryNoTokenToOtherHosts();
     void thumbnailsFetchedAFewAtATime();
     void thumbnailRefusedWhileItArrives();
@@ -442,6 +443,20 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
     // the log gives the reply's length, never its text
     if (!reply.isEmpty())
         QVERIFY2(!log.contains(QString::fromUtf8(reply)), qPrintable(log.lineWith(QString::fromUtf8(reply))));
+}
+
+// Without a server the list request fails; the pages that asked for the
+// list (the settings' machine box) are answered with the one known.
+void TestDeviceMgrOffers::noServerStillAnswersTheWaitingPages()
+{
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    QSignalSpy updated(m_mgr.get(), &KLDeviceMgr::sig_updateDeviceList);
+    QTRY_VERIFY(m_mgr->findChildren<KLHttp*>().isEmpty());
+    QTRY_COMPARE(updated.count(), 1);
+    m_mgr->slot_getServerDeviceInfo();
+    QTRY_COMPARE(updated.count(), 2);
+    QCOMPARE(Common::Instance()->getDevicesData().first().typeName, QStringLiteral("N7"));
 }
 
 void TestDeviceMgrOffers::thumbnailsCarryNoTokenToOtherHosts()

@@ -5,6 +5,7 @@
 #include "webtest.h"
 #include "windowcontrols.h"
 #include "windowtabbutton.h"
+#include "kltoastex.h"
 
 #include "common.h"
 #include "klaccountmanager.h"
@@ -22,6 +23,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebEngineView>
 
 using namespace WebTest;
@@ -56,6 +58,7 @@ private slots:
     void init();
 
     void buildsTitleBarAndPages();
+    void lockedTabsSayWhyTheWindowButtonsStay();
     void titleTabsShowSignInState_data();
     void titleTabsShowSignInState();
     void machineTabShowsConnection_data();
@@ -456,6 +459,39 @@ void TestMainWindow::doubleClickOnFreeTitleBarToggles()
         mouse(target, QEvent::MouseButtonDblClick, global, Qt::LeftButton, Qt::LeftButton);
         QVERIFY(!m_window->isMaximized());
     }
+}
+
+// While a tutorial locks the title bar its tabs say why a click does
+// nothing, and the window's own buttons keep working.
+void TestMainWindow::lockedTabsSayWhyTheWindowButtonsStay()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto unlock = qScopeGuard([&] {
+        m_window->setTitleBarEnabled(true);
+        QCoreApplication::removeTranslator(&english);
+    });
+    m_window->setTitleBarEnabled(false);
+    WindowTabButton* device = m_window->tabButton(5);
+    QVERIFY(device && !device->isEnabled());
+    QVERIFY(m_window->windowControls()->closeButton()->isEnabled());
+    QVERIFY(m_window->windowControls()->minimizeButton()->isEnabled());
+    const QString why = QStringLiteral("Finish the tutorial first to use these tabs");
+    const auto shown = [this, &why] {
+        for (Kalvo::KLToastEx* toast : m_window->findChildren<Kalvo::KLToastEx*>()) {
+            for (QLabel* label : toast->findChildren<QLabel*>()) {
+                if (toast->isVisible() && label->text() == why)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(!shown());
+    QTest::mouseClick(device, Qt::LeftButton);
+    QTRY_VERIFY(shown());
+    m_window->setTitleBarEnabled(true);
+    QVERIFY(device->isEnabled());
 }
 
 void TestMainWindow::popupsAndDisabledTitleBarLockTheSize_data()

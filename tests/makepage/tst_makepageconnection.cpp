@@ -102,6 +102,7 @@ private slots:
     void confirmedDisconnectFreesTheCard();
     void connectionViewClosed_data();
     void connectionViewClosed();
+    void makeDataRecordsTheSeriesTheChecksCompare();
     void warningEjectsPerFamily_data();
     void warningEjectsPerFamily();
 
@@ -506,8 +507,8 @@ void TestMakePageConnection::connectionViewClosed()
     QFETCH(bool, cancelled);
     QFETCH(QStringList, unload);
     useSeries(kT6);
-    const QString model = Common::Instance()->getCurrentDevice().typeName;
-    Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(sameModel ? model : QStringLiteral("other"));
+    const QString series = Common::Instance()->getCurrentDevice().series;
+    Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(sameModel ? series : QStringLiteral("other"));
     m_page->m_bCutting = cutting;
     m_page->m_bDisconnectedAtT6Start = startDisconnected;
     QSignalSpy cancel(m_page.get(), &MakePageWindow::sig_cancel);
@@ -516,6 +517,20 @@ void TestMakePageConnection::connectionViewClosed()
     QCOMPARE(cancel.count(), cancelled ? 1 : 0);
     QCOMPARE(sentPayloads(sent, QStringLiteral("onMakeUnload")), unload);
     QCOMPARE(m_page->m_bDisconnectedAtT6Start, startDisconnected && (!cutting || !sameModel));
+}
+
+void TestMakePageConnection::makeDataRecordsTheSeriesTheChecksCompare()
+{
+    // the make data arrives for a machine; the same machine back on the
+    // connection page leaves the cut as it is
+    useSeries(kT7);
+    Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(QStringLiteral("other"));
+    m_page->setElementDatas({}, QString(), ProjectJsonInfo());
+    QCOMPARE(Kalvo::KLConfigManager::instance()->getLastConnectedModelToMake(), kT7);
+    m_page->m_bCutting = true;
+    QSignalSpy cancel(m_page.get(), &MakePageWindow::sig_cancel);
+    m_page->onConnectionViewClosed();
+    QCOMPARE(cancel.count(), 0);
 }
 
 void TestMakePageConnection::warningEjectsPerFamily_data()

@@ -2,7 +2,9 @@
 // colours is made on a T6 connected over a pseudo-terminal, a material is
 // chosen, the machine loads the mat, the start goes out, every frame of the
 // cut file reaches the machine, the progress reaches 100 % on the main page
-// and, once the machine has put the mat out, the next mat is selected.
+// and, once the machine has put the mat out, the next mat is selected; a
+// pause and Continue on the main page hold the job on the machine and send
+// the rest of the file, every packet once, the steps following the machine.
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
@@ -17,11 +19,18 @@ using namespace WebTest;
 
 namespace {
 
-const QByteArray kTwoColours =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
-    "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
-    "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
-    "</svg>";
+// A red square and a blue saw of 60 teeth: the blue mat's file takes
+// several packets.
+QByteArray twoColours()
+{
+    QByteArray saw = "M20 140";
+    for (int i = 0; i < 60; ++i)
+        saw += " L" + QByteArray::number(25 + 7 * i) + " " + (i % 2 ? "150" : "190");
+    saw += " L450 200 L20 200 Z";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+           "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+           "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
+}
 
 // Payloads of the messages with that method the home page received.
 QStringList received(const QString& method)
@@ -57,6 +66,8 @@ QStringList codes(const T6Peer& peer)
 }
 
 const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
+const QString kStatus = QStringLiteral("document.querySelector('.status').textContent");
+const QString kShown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
 
 }
 
@@ -67,6 +78,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cutReachesTheMachineAndTheNextMat();
+    void pauseHoldsTheJobAndContinueSendsTheRest();
 
 private:
     T6Peer m_peer;
@@ -89,7 +101,7 @@ void TestMakePageCutUserPathT6::cleanupTestCase()
 
 void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
 {
-    openUngrouped(kTwoColours, 2);
+    openUngrouped(twoColours(), 2);
     if (QTest::currentTestFailed())
         return;
 
@@ -151,6 +163,70 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
     QTRY_COMPARE(page->currentIndex(), 2);
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
+}
+
+void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
+{
+    // The second mat, after the first: its material, the mat fed, then
+    // Start, the machine holding back its answer to the file's first packet
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page);
+    QTRY_COMPARE(page->currentIndex(), 2);
+    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("material"))).toBool());
+    // The answer is held back over page round trips: the adapter waits for
+    // it instead of sending the packet again.
+    Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
+    m_peer.clear();
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
+    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(codes(m_peer).join(',')),
+                              10000);
+    m_peer.loadPaper();
+    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(codes(m_peer).join(',')));
+    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("start"))).toBool());
+    m_peer.setAcknowledge(false);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer.fileIndices().isEmpty(), 20000);
+    QCOMPARE(m_peer.fileIndices(), QList<int>{1});
+
+    // Pause: the machine is told, holds the job and reports its pause; the
+    // answer it then gives sends nothing more
+    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("pause"))).toBool());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
+    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb63")), qPrintable(codes(m_peer).join(',')));
+    QVERIFY(m_peer.paused());
+    QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: paused"));
+    QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Paused"));
+    m_peer.setAcknowledge(true);
+    m_peer.acknowledgeLast();
+    // two serial number round trips: the answer is read, and anything sent on it has arrived
+    for (int trip = 0; trip < 2; ++trip) {
+        QSignalSpy serial(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_transportSN);
+        Kalvo::DeviceManager::instance()->getSNNumber(false);
+        QVERIFY(serial.wait(5000));
+    }
+    QCOMPARE(m_peer.fileIndices(), QList<int>{1});
+
+    // Continue: the machine is told and reports it goes on; the rest of the
+    // file goes out, every packet once and in order
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
+    QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Continuing..."));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_peer.cutFileComplete(), qPrintable(codes(m_peer).join(',')), 20000);
+    QVERIFY(!m_peer.paused());
+    QCOMPARE(codes(m_peer).count(QStringLiteral("bb63")), 2);
+    const QList<int> indices = m_peer.fileIndices();
+    QVERIFY2(indices.size() > 3, qPrintable(QString::number(indices.size())));
+    for (int i = 0; i + 1 < indices.size(); ++i)
+        QCOMPARE(indices.at(i), i + 1);
+    QCOMPARE(indices.last(), 0);
+    QVERIFY(m_peer.cutFile().startsWith("IN;"));
+    QCOMPARE(quint32(m_peer.cutFile().size()), m_peer.cutFileSize());
+    QCOMPARE(m_peer.badSums(), 0);
+    QCOMPARE(m_peer.badChecks(), 0);
+    QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: continuing"));
+
+    // The machine's progress: the steps show it cutting
+    m_peer.sendReply(report(0x45, 40));
+    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 40 %"));
 }
 
 FERROW_TEST_MAIN(TestMakePageCutUserPathT6)

@@ -106,11 +106,13 @@ class TestSettingsHost : public QObject
 private slots:
     void init();
     void oneModelEntryPerModelCode();
+    void withoutAListTheMachineInUseIsOffered();
     void sizeEntriesPerNameAndVariant();
     void inchLabelsWithTwoDecimals();
     void firstUsePaper_data();
     void firstUsePaper();
     void readLastPaperWithoutFolder();
+    void newSeriesWithoutNoMatTakesTheDefaultMat();
     void seriesChangeRestoresStoredSize_data();
     void seriesChangeRestoresStoredSize();
     void unitChangeRewritesFileAndPapers();
@@ -168,6 +170,20 @@ void TestSettingsHost::oneModelEntryPerModelCode()
     QCOMPARE(m_host->machineModels(), (QVector<QString>{"M916", "M712"}));
     QCOMPARE(m_host->deviceByIndex().value(0).name, QString("first"));
     QCOMPARE(m_host->deviceByIndex().value(1).typeName, QString("M712"));
+}
+
+void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
+{
+    Common::Instance()->setDevicesData({});
+    Common::Instance()->setCurrentDeviceData(device("N7", "Nova Notch Max"));
+    m_host->rebuildDeviceLists();
+    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
+    QCOMPARE(m_host->deviceByIndex().value(0).series, QString("Nova Notch Max"));
+    // the list the settings page is given, too
+    QSignalSpy given(m_host.get(), &KLSettingsHost::sig_updateDeviceListFinished);
+    m_host->slot_updateDeviceList();
+    QCOMPARE(given.size(), 1);
+    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
 }
 
 void TestSettingsHost::sizeEntriesPerNameAndVariant()
@@ -287,6 +303,19 @@ void TestSettingsHost::seriesChangeRestoresStoredSize()
     QString recent;
     common->deseralizeRecentUsedMachine(recent);
     QCOMPARE(recent, nextModel);
+}
+
+// A series seen for the first time, on a mat list without a "no mat" entry
+// (the built-in list): its mat is the list's default, not a mat of no size.
+void TestSettingsHost::newSeriesWithoutNoMatTakesTheDefaultMat()
+{
+    Common* common = Common::Instance();
+    STRUCT_BASE_PLATE_DATA general = plate("General", 32.5, 32.5, "short", QRectF(1, 1, 1, 1));
+    general.flag = true;
+    common->setBasePlateData({general});
+    m_host->updateDeviceSettings(device("N7", "Nova Notch Max"));
+    QCOMPARE(common->getDefaultPlateData().plateType, QStringLiteral("General"));
+    QCOMPARE(common->getDefaultPlateData().plateWidth, 32.5);
 }
 
 void TestSettingsHost::unitChangeRewritesFileAndPapers()

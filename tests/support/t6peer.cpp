@@ -70,6 +70,7 @@ void T6Peer::setUpgradeReady(bool on) { m_upgradeReady = on; }
 void T6Peer::setFrameReading(bool on) { m_frameReading = on; }
 void T6Peer::setPaperIn(bool on) { m_paperIn = on; }
 bool T6Peer::paperIn() const { return m_paperIn; }
+bool T6Peer::paused() const { return m_paused; }
 
 void T6Peer::loadPaper()
 {
@@ -113,6 +114,15 @@ void T6Peer::sendReply(const QByteArray& plain)
 void T6Peer::sendRaw(const QByteArray& bytes)
 {
     m_pty.write(bytes);
+}
+
+void T6Peer::acknowledgeLast()
+{
+    if (m_fileIndices.isEmpty())
+        return;
+    QByteArray ack = reply(0xCC, 0x30, QByteArray(1, '\0') + char(m_ackResult));
+    ack[1] = char(m_fileIndices.last());   // the acknowledged packet
+    sendReply(ack);
 }
 
 void T6Peer::onBytes()
@@ -166,7 +176,13 @@ void T6Peer::answer(const QByteArray& command)
     const quint8 type = at(command, 0);
     const quint8 code = at(command, 2);
     if (type == 0xBB) {
-        if (code == 0x79 || code == 0x53 || code == 0x63)
+        if (code == 0x63) {
+            // one command pauses and continues; the machine reports which
+            m_paused = !m_paused;
+            sendReply(reply(0xAA, m_paused ? 0x63 : 0x64, QByteArray(1, '\0')));
+            return;
+        }
+        if (code == 0x79 || code == 0x53)
             return;   // not answered by the machine
         if (code == 0x66 || code == 0x6A)
             m_paperIn = false;   // ejected
@@ -220,11 +236,9 @@ void T6Peer::handleFilePacket(const QByteArray& packet)
         const int length = at(packet, 3) + 256 * at(packet, 4);
         m_cutFile.append(packet.mid(5, length));
     }
-    if (m_acknowledge) {
-        QByteArray ack = reply(0xCC, 0x30, QByteArray(1, '\0') + char(m_ackResult));
-        ack[1] = char(index);   // the acknowledged packet
-        sendReply(ack);
-    }
+    m_fileIndices << index;
+    if (m_acknowledge)
+        acknowledgeLast();
     if (index == 0) {
         m_cutFileComplete = true;
         emit sig_cutFileReceived();
@@ -240,6 +254,7 @@ quint32 T6Peer::cutFileSize() const { return m_cutFileSize; }
 QByteArray T6Peer::cutFile() const { return m_cutFile; }
 bool T6Peer::cutFileComplete() const { return m_cutFileComplete; }
 int T6Peer::badSums() const { return m_badSums; }
+QList<int> T6Peer::fileIndices() const { return m_fileIndices; }
 
 bool T6Peer::waitForFrames(int count, int timeoutMs)
 {
@@ -264,4 +279,5 @@ void T6Peer::clear()
     m_cutFile.clear();
     m_cutFileComplete = false;
     m_badSums = 0;
+    m_fileIndices.clear();
 }

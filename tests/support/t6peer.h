@@ -10,7 +10,8 @@
 // A T6-family machine on a pseudo-terminal, for tests: reads the program's
 // enciphered frames (same frame key setting as the program), checks command
 // check bytes, answers queries and settings, acknowledges cut-file packets
-// with CC 30 (or withholds the acknowledgement) and keeps the cut file.
+// with CC 30 (or withholds the acknowledgement), pauses and continues a job
+// on the pause command and keeps the cut file.
 class T6Peer : public QObject
 {
     Q_OBJECT
@@ -41,10 +42,15 @@ public:
     // The user feeds a mat: the machine reports the load started and the
     // paper ready.
     void loadPaper();
+    // The job is held: the pause command (BB 63) toggles it and the machine
+    // reports its pause (AA 63) or its continue (AA 64).
+    bool paused() const;
 
     // Sending.
     void sendReply(const QByteArray& plain);         // enciphered and framed
     void sendRaw(const QByteArray& bytes);
+    // Acknowledges the last file packet (one whose acknowledgement was withheld).
+    void acknowledgeLast();
     static QByteArray frameFor(const QByteArray& plain);
     static QByteArray checkFor(const QByteArray& commandBlock);
 
@@ -62,6 +68,7 @@ public:
     QByteArray cutFile() const;                      // data packets joined in order
     bool cutFileComplete() const;                    // the packet with index 0 arrived
     int badSums() const;
+    QList<int> fileIndices() const;                  // index of every file packet, in order
 
 signals:
     void sig_frameReceived(QByteArray plain);
@@ -89,9 +96,11 @@ private:
     bool m_upgradeReady = true;
     bool m_frameReading = true;
     bool m_paperIn = true;
+    bool m_paused = false;
     QString m_cutFileName;
     quint32 m_cutFileSize = 0;
     QByteArray m_cutFile;
     bool m_cutFileComplete = false;
     int m_badSums = 0;
+    QList<int> m_fileIndices;
 };

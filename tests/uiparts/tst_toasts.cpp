@@ -341,7 +341,9 @@ void TestToasts::showToastInCurWidgetPlacesBelowWidgetTop()
     KLToast::showToastInCurWidget(QStringLiteral("Edited"), KLToastEx::Error, m_host, false, 60000);
     KLToastEx* toast = toastsOf(m_host).value(0);
     QVERIFY(toast);
-    QCOMPARE(toast->pos(), QPoint(100 + 200 - toast->width() / 2, 50 + 102));
+    // the toast is the widget's child: centred in the widget's own
+    // coordinates, wherever the widget itself sits
+    QCOMPARE(toast->pos(), QPoint(200 - toast->width() / 2, 102));
 }
 
 void TestToasts::okTextShowsCheckButton()

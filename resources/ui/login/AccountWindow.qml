@@ -149,9 +149,25 @@ Window {
             GradientStop { position: 0; color: "#D0F9E6" }
             GradientStop { position: 0.33; color: "#FFFFFF" }
         }
+        // The window moves once the pressed pointer has moved a little: a
+        // plain click starts no move the window manager keeps after release.
         MouseArea {
+            objectName: "moveArea"
+            property point pressedAt
+            property bool moving: false
+            property int movesStarted: 0
             anchors.fill: parent
-            onPressed: root.startSystemMove()
+            onPressed: {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                moving = false
+            }
+            onPositionChanged: {
+                if (!pressed || moving || Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) < 6)
+                    return
+                moving = true
+                ++movesStarted
+                root.startSystemMove()
+            }
         }
 
         ColumnLayout {

@@ -7,7 +7,7 @@
 //   send TEXT     raw text to the program
 //   unplug / open the cable
 //   log           the command words received so far
-// T6 (enciphered T6 frames; queries, settings and cut-file packets are
+// T6 (enciphered T6 frames; queries, settings, pause, continue and cut-file packets are
 // answered as the machine does):
 //   ack on|off    acknowledge cut-file packets (default on)
 //   reply HEX     a reply frame of the given plain bytes
