@@ -19,8 +19,11 @@ void CSVGDocument::BeginTransformCommand()
         if (!element)
             continue;
         m_pPendingCommand->addCommand(new UndoCommandTransform(this, element));
-        for (CSVGElement* leaf : element->GetShapeLeavesAllMerges())
-            m_pPendingCommand->addCommand(new UndoCommandTransform(this, leaf));
+        // A shape is its own leaf: its state is taken once.
+        for (CSVGElement* leaf : element->GetShapeLeavesAllMerges()) {
+            if (leaf != element)
+                m_pPendingCommand->addCommand(new UndoCommandTransform(this, leaf));
+        }
     }
 }
 
