@@ -3,7 +3,7 @@
 // once, as the user sees it, on the view alone and on the design window's view.
 // A smaller design of 500 elements is measured beside it. A drag step of a
 // whole design of 10,000 selected shapes (the pointer move and the tool-state
-// refresh), and the heap in use after each of five opens and closes of a file
+// refresh, in wall and window-thread CPU time), and the heap in use after each of five opens and closes of a file
 // of 10,000 shapes. One drag step of one shape among 5,000 and 50,000 in the
 // design window: the GUI thread's time for the gesture, the relays to the
 // layer panel and the main window's questions, the painting left out.
@@ -149,6 +149,14 @@ void BM_WheelScrollStep(benchmark::State& state)
     state.counters["elements"] = double(state.range(0));
 }
 
+// The calling thread's CPU time.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 void mouse(EditorView& view, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, view.mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -197,9 +205,12 @@ void BM_DragAllStep(benchmark::State& state)
     qint64 moveNs = 0;
     qint64 refreshNs = 0;
     qint64 firstNs = 0;
+    qint64 cpuNs = 0;
+    qint64 firstCpuNs = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         pos += QPoint(dx, 0);
+        const qint64 cpuStart = threadCpuNs();
         clock.start();
         mouse(*view, QEvent::MouseMove, pos, Qt::LeftButton);
         const qint64 move = clock.nsecsElapsed();
@@ -208,8 +219,12 @@ void BM_DragAllStep(benchmark::State& state)
         view->RefreshToolBarState();
         const qint64 refresh = clock.nsecsElapsed();
         refreshNs += refresh;
-        if (steps == 0)
+        const qint64 cpu = threadCpuNs() - cpuStart;
+        cpuNs += cpu;
+        if (steps == 0) {
             firstNs = move + refresh;
+            firstCpuNs = cpu;
+        }
         if (++steps % 10 == 0)
             dx = -dx;
     }
@@ -220,6 +235,9 @@ void BM_DragAllStep(benchmark::State& state)
     // The first step (move and refresh) and the mean of the later ones.
     state.counters["first_ms"] = double(firstNs) / 1e6;
     state.counters["later_ms"] = steps > 1 ? double(moveNs + refreshNs - firstNs) / (steps - 1) / 1e6 : 0.0;
+    // The same on the window thread's CPU clock.
+    state.counters["first_cpu_ms"] = double(firstCpuNs) / 1e6;
+    state.counters["later_cpu_ms"] = steps > 1 ? double(cpuNs - firstCpuNs) / (steps - 1) / 1e6 : 0.0;
     state.counters["elements"] = double(state.range(0));
     state.counters["selected"] = double(view->document()->GetSelectedElements().size());
 }
