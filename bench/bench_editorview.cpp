@@ -3,7 +3,7 @@
 // once, as the user sees it, on the view alone and on the design window's view.
 // A smaller design of 500 elements is measured beside it. A drag step of a
 // whole design of 10,000 selected shapes (the pointer move and the tool-state
-// refresh), and the heap in use after each of five opens and closes of a file
+// refresh, in wall and window-thread CPU time; and with the paint), and the heap in use after each of five opens and closes of a file
 // of 10,000 shapes. One drag step of one shape among 5,000 and 50,000 in the
 // design window: the GUI thread's time for the gesture, the relays to the
 // layer panel and the main window's questions, the painting left out.
@@ -149,6 +149,14 @@ void BM_WheelScrollStep(benchmark::State& state)
     state.counters["elements"] = double(state.range(0));
 }
 
+// The calling thread's CPU time.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 void mouse(EditorView& view, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, view.mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -197,9 +205,12 @@ void BM_DragAllStep(benchmark::State& state)
     qint64 moveNs = 0;
     qint64 refreshNs = 0;
     qint64 firstNs = 0;
+    qint64 cpuNs = 0;
+    qint64 firstCpuNs = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         pos += QPoint(dx, 0);
+        const qint64 cpuStart = threadCpuNs();
         clock.start();
         mouse(*view, QEvent::MouseMove, pos, Qt::LeftButton);
         const qint64 move = clock.nsecsElapsed();
@@ -208,8 +219,12 @@ void BM_DragAllStep(benchmark::State& state)
         view->RefreshToolBarState();
         const qint64 refresh = clock.nsecsElapsed();
         refreshNs += refresh;
-        if (steps == 0)
+        const qint64 cpu = threadCpuNs() - cpuStart;
+        cpuNs += cpu;
+        if (steps == 0) {
             firstNs = move + refresh;
+            firstCpuNs = cpu;
+        }
         if (++steps % 10 == 0)
             dx = -dx;
     }
@@ -220,8 +235,55 @@ void BM_DragAllStep(benchmark::State& state)
     // The first step (move and refresh) and the mean of the later ones.
     state.counters["first_ms"] = double(firstNs) / 1e6;
     state.counters["later_ms"] = steps > 1 ? double(moveNs + refreshNs - firstNs) / (steps - 1) / 1e6 : 0.0;
+    // The same on the window thread's CPU clock.
+    state.counters["first_cpu_ms"] = double(firstCpuNs) / 1e6;
+    state.counters["later_cpu_ms"] = steps > 1 ? double(cpuNs - firstCpuNs) / (steps - 1) / 1e6 : 0.0;
     state.counters["elements"] = double(state.range(0));
     state.counters["selected"] = double(view->document()->GetSelectedElements().size());
+}
+
+// A drag step with the paint after it, as the user sees it: of the whole
+// design, and of the squares of the middle row (100 of them) alone, whose
+// move leaves the other tiles' images as they are.
+void BM_DragStepPainted(benchmark::State& state)
+{
+    std::unique_ptr<EditorView> view = shownView(int(state.range(0)));
+    CSVGDocument& doc = *view->document();
+    recolour(doc);
+    const int selected = int(state.range(1));
+    if (selected >= int(state.range(0))) {
+        doc.SelectAll();
+    } else {
+        doc.ClearSelection();
+        const std::vector<CSVGElement*>& children = doc.GetSvgRoot()->GetChildren();
+        const int first = int(state.range(0)) / 2 / 100 * 100;
+        for (int i = first; i < first + selected && i < int(children.size()); ++i)
+            doc.AddToSelection(children[size_t(i)], Qt::green, false);
+    }
+    view->RefreshToolBarState();
+    paint(*view);
+    const QPoint start = overSquare(*view, int(state.range(0)) / 2 + 50);
+    mouse(*view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    paint(*view);
+    int dx = 1;
+    QPoint pos = start;
+    int steps = 0;
+    qint64 paintNs = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        pos += QPoint(dx, 0);
+        mouse(*view, QEvent::MouseMove, pos, Qt::LeftButton);
+        view->RefreshToolBarState();
+        clock.start();
+        paint(*view);
+        paintNs += clock.nsecsElapsed();
+        if (++steps % 10 == 0)
+            dx = -dx;
+    }
+    mouse(*view, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+    state.counters["paint_ms"] = steps ? double(paintNs) / steps / 1e6 : 0.0;
+    state.counters["elements"] = double(state.range(0));
+    state.counters["selected"] = double(doc.GetSelectedElements().size());
 }
 
 // A file of count squares in rows of 100, each with a colour of its own.
@@ -391,6 +453,7 @@ void BM_DesignDragOne(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DragAllStep)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepPainted)->Args({10000, 10000})->Args({10000, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCloseHeap)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignWheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

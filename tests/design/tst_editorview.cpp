@@ -1,12 +1,13 @@
 // The editor view: the zoom widget (steps, limits, the percent text, its
-// place in the corner), the wheel path, scrolling, the caret blink and a
-// paint that covers every pixel.
+// place in the corner), the wheel path, scrolling, the caret blink, a
+// paint that covers every pixel and the painting of a drag.
 
 #include "testmain.h"
 
 #include "editfixtures.h"
 #include "editorview.h"
 #include "klconfigmanager.h"
+#include "svgelementundomanager.h"
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -35,6 +36,21 @@ void sendWheel(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers modi
     QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
                       modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+QImage painted(QWidget& view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    view.render(&image);
+    return image;
 }
 
 void release(QPushButton* button)
@@ -69,6 +85,7 @@ private slots:
     void dropsOnlyInDesignToolMode_data();
     void dropsOnlyInDesignToolMode();
     void pressOnTextStartsCaret();
+    void dragShowsWhatAFreshPaintShows();
 };
 
 void TestEditorView::zoomWidgetShape()
@@ -435,6 +452,45 @@ void TestEditorView::pressOnTextStartsCaret()
     QVERIFY(doc->IsCaretVisible());
     // The blink toggles the caret once the quiet time after the press is over.
     QTRY_VERIFY_WITH_TIMEOUT(!doc->IsCaretVisible(), 3000);
+}
+
+// Dragging squares that lie beside and across tile edges shows, at each
+// step, after the release, the undo and the redo, what a paint of every
+// tile afresh shows.
+void TestEditorView::dragShowsWhatAFreshPaintShows()
+{
+    EditorView view;
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    CSVGDocument* doc = view.document();
+    const wchar_t* const fills[] = {L"#e0301e", L"#1e90e0", L"#30b040", L"#8040c0"};
+    for (int i = 0; i < 30; ++i)
+        addSquare(*doc, doc->GetSvgRoot(), QStringLiteral("s%1").arg(i).toStdWString(), 240.0f + (i % 10) * 9,
+                  270.0f + (i / 10) * 9, 8, fills[i % 4]);
+    doc->SelectAll();
+    const auto fresh = [&view, doc] {
+        doc->ClearLayerImageCache();
+        return painted(view);
+    };
+    const QImage before = fresh();
+    const QPoint press = doc->GetViewTransform().map(QPointF(266, 274)).toPoint();
+    sendMouse(&view, QEvent::MouseButtonPress, press, Qt::LeftButton);
+    painted(view);
+    QPoint at = press;
+    for (const QPoint& step : {QPoint(3, 1), QPoint(5, 4), QPoint(-2, 6), QPoint(9, -3)}) {
+        at += step;
+        sendMouse(&view, QEvent::MouseMove, at, Qt::LeftButton);
+        const QImage shown = painted(view);
+        QVERIFY(shown == fresh());
+    }
+    QVERIFY(painted(view) != before);
+    sendMouse(&view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QVERIFY(painted(view) == fresh());
+    doc->GetUndoManager()->undo();
+    QVERIFY(painted(view) == fresh());
+    doc->GetUndoManager()->redo();
+    QVERIFY(painted(view) == fresh());
 }
 
 FERROW_TEST_MAIN(TestEditorView)

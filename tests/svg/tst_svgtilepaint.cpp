@@ -5,6 +5,7 @@
 // leaves shown as they are done,
 // tiles painted only where the view shows them end as tiles painted whole,
 // a zoom after an edit paints what a fresh draw of the edited design does,
+// so do the steps of a drag, its undo and its redo,
 // what only defines others (defs, clip paths, patterns, symbols) is
 // never painted, also once its shapes are named,
 // and the grid's lines drawn row by row give drawLines' own pixels.
@@ -14,6 +15,8 @@
 #include "canvastile.h"
 #include "gridlines.h"
 #include "svgdocument.h"
+#include "svgelementundomanager.h"
+#include "editfixtures.h"
 #include "svgelementshape.h"
 #include "drawncanvas.h"
 #include "poolthreads.h"
@@ -438,6 +441,8 @@ private slots:
     void shownPartEndsAsWholeTiles();
     void zoomAfterEditIsFreshDraw_data();
     void zoomAfterEditIsFreshDraw();
+    void dragPaintsAsFreshDraw_data();
+    void dragPaintsAsFreshDraw();
     void definitionsAreNeverPainted_data();
     void definitionsAreNeverPainted();
     void orderChangeShowsAtOnce_data();
@@ -891,6 +896,81 @@ void TestSvgTilePaint::zoomAfterEditIsFreshDraw()
     QVERIFY(pictures[Zoomed] == pictures[Fresh]);
     if (edit != QLatin1String("none"))
         QVERIFY(pictures[Fresh] != pictures[Unedited]);
+}
+
+void TestSvgTilePaint::dragPaintsAsFreshDraw_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QVector<QPoint>>("moves");
+    // The squares lie beside and across the tile edges at 284 and 568.
+    const QVector<QPoint> across{{3, 0}, {4, 2}, {9, 5}, {-2, 7}, {12, -3}};
+    QTest::newRow("everything, one step") << true << QVector<QPoint>{{5, 3}};
+    QTest::newRow("everything, across tile edges") << true << across;
+    QTest::newRow("one square, one step") << false << QVector<QPoint>{{-4, 2}};
+    QTest::newRow("one square, across tile edges") << false << across;
+    QTest::newRow("one square, there and back") << false << QVector<QPoint>{{20, 0}, {-20, 0}};
+}
+
+// Each step of a drag keeps the tiles the drag did not damage: the picture
+// is that of a fresh draw of every tile, after the release, the undo and
+// the redo too.
+void TestSvgTilePaint::dragPaintsAsFreshDraw()
+{
+    QFETCH(bool, all);
+    QFETCH(QVector<QPoint>, moves);
+    CSVGDocument doc;
+    doc.SetViewRect(900, 700);
+    const float xs[] = {250, 270, 282, 300, 540, 560, 580};
+    const wchar_t* const fills[] = {L"#e0301e", L"#1e90e0", L"#30b040", L"#c0a020",
+                                    L"#8040c0", L"#20a0a0", L"#e07020"};
+    CSVGElementShape* gripped = nullptr;
+    for (int i = 0; i < 7; ++i) {
+        for (int row = 0; row < 3; ++row) {
+            const std::wstring id = QStringLiteral("s%1_%2").arg(i).arg(row).toStdWString();
+            CSVGElementShape* square =
+                editfixtures::addSquare(doc, doc.GetSvgRoot(), id, xs[i], 260.0f + row * 20 + i % 2 * 5, 14, fills[i]);
+            square->SetAttribute(L"stroke", L"#000000", true);
+            square->SetAttribute(L"stroke-width", L"1.5", true);
+            doc.RefreshElement(square);
+            if (i == 1 && row == 1)
+                gripped = square;
+        }
+    }
+    const auto fresh = [&doc] {
+        doc.ClearLayerImageCache();
+        return drawnCanvas(doc);
+    };
+    // The square at 270, 285 lies across the tile edge at 284.
+    const QPointF grip(277, 290);
+    if (all) {
+        doc.SelectAll();
+    } else {
+        doc.ClearSelection();
+        doc.AddToSelection(gripped, Qt::green, false);
+    }
+    const QImage before = fresh();
+    const CSVGMatrix view = doc.GetViewMatrix();
+    QPoint at(int(view.a * grip.x() + view.c * grip.y() + view.e), int(view.b * grip.x() + view.d * grip.y() + view.f));
+    doc.OnLButtonDown(at, false, false, false);
+    drawnCanvas(doc);
+    QPoint moved;
+    for (const QPoint& move : moves) {
+        at += move;
+        moved += move;
+        doc.OnMouseMove(at, false, false, false);
+        drawnCanvas(doc);
+    }
+    const QImage dragged = drawnCanvas(doc);
+    QVERIFY(dragged == fresh());
+    if (!moved.isNull())
+        QVERIFY(dragged != before);
+    doc.OnLButtonUp(at, false, false);
+    QVERIFY(drawnCanvas(doc) == fresh());
+
+    doc.GetUndoManager()->undo();
+    QVERIFY(drawnCanvas(doc) == fresh());
+    doc.GetUndoManager()->redo();
+    QVERIFY(drawnCanvas(doc) == fresh());
 }
 
 void TestSvgTilePaint::definitionsAreNeverPainted_data()

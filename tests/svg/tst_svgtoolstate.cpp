@@ -166,6 +166,8 @@ private slots:
     void multiSelectionPositionAndDistribution();
     void dragKeepsListsReleaseReadsThemAgain();
     void dragKeepsToolStatesReleaseReadsThemAgain();
+    void dragStartsFromListsStillTrue_data();
+    void dragStartsFromListsStillTrue();
     void dragStepsShowWhereTheShownLeavesAre_data();
     void dragStepsShowWhereTheShownLeavesAre();
 };
@@ -677,6 +679,49 @@ void TestSvgToolState::dragKeepsToolStatesReleaseReadsThemAgain()
     b->SetAttribute(L"ctype", L"_ct_yw", true);
     doc.OnLButtonUp(press + QPoint(8, 0), false, false);
     QCOMPARE(stateOf(doc).value(QStringLiteral("flat")), QVariant(false));
+}
+
+void TestSvgToolState::dragStartsFromListsStillTrue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("fill") << "fill" << "#00ff00" << "brush_color" << QStringList{"#FF0000", "#00FF00"};
+    QTest::newRow("stroke") << "stroke" << "#123456" << "pen_color" << QStringList{"#000000", "#123456"};
+    QTest::newRow("cut type") << "ctype" << "_ct_kh" << "cType" << QStringList{"_ct_jc", "_ct_kh"};
+}
+
+// The drag's first step takes over the lists read just before it only while
+// nothing they list changed: an edit made after that read shows at once.
+void TestSvgToolState::dragStartsFromListsStillTrue()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, key);
+    QFETCH(QStringList, shown);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* a = addSquare(doc, root, L"a", 100, 100, 50);
+    CSVGElement* b = addSquare(doc, root, L"b", 300, 100, 50);
+    for (CSVGElement* square : {a, b}) {
+        square->SetAttribute(L"fill", L"#ff0000", true);
+        square->SetAttribute(L"stroke", L"#000000", true);
+    }
+    selectOnly(doc, {a, b});
+    const QStringList before = stateOf(doc).value(key).toStringList();
+    QCOMPARE(before, shown.mid(0, 1));
+
+    const CSVGMatrix view = doc.GetViewMatrix();
+    const QPoint press(int(view.a * 125 + view.e), int(view.d * 125 + view.f));
+    doc.OnLButtonDown(press, false, false, false);
+    b->SetAttribute(name.toStdWString(), value.toStdWString(), true);
+    doc.OnMouseMove(press + QPoint(4, 0), false, false, false);
+    QCOMPARE(stateOf(doc).value(key).toStringList(), shown);
+    doc.OnMouseMove(press + QPoint(8, 0), false, false, false);
+    QCOMPARE(stateOf(doc).value(key).toStringList(), shown);
+    doc.OnLButtonUp(press + QPoint(8, 0), false, false);
+    QCOMPARE(stateOf(doc).value(key).toStringList(), shown);
 }
 
 void TestSvgToolState::dragStepsShowWhereTheShownLeavesAre_data()

@@ -648,6 +648,15 @@ public:
     }
     // The same for a change at element: none when it is outside the design.
     void NoteTreeEditAt(const CSVGElement* element);
+    // A colour, pen or style attribute was written (any element, any
+    // thread): the tool state's colour lists are read again.
+    void NoteStyleEdit()
+    {
+        if (!m_bClosing)
+            m_nStyleEdits.fetch_add(1, std::memory_order_relaxed);
+    }
+    std::uint64_t StyleEdits() const { return m_nStyleEdits.load(std::memory_order_relaxed); }
+    std::uint64_t TreeEdits() const { return m_nTreeEdits.load(std::memory_order_relaxed); }
     // Forgets every kept answer: the next questions walk the design.
     void DropKeptAnswers();
 
@@ -1146,6 +1155,7 @@ protected:
     KeptAnswerNotes m_keptNotes[CSVGElement::kOutlineNoteAnswers];
     std::atomic<bool> m_bAnswersKept{false};
     std::atomic<std::uint64_t> m_nTreeEdits{0};
+    std::atomic<std::uint64_t> m_nStyleEdits{0};
     // Whether the answer is kept and still holds; false makes it ready to
     // be made again by a walk.
     bool KeptAnswerHolds(KeptAnswer answer);

@@ -553,6 +553,9 @@ int CSVGDocument::OnMouseMove(QPoint pos, bool ctrl, bool alt, bool space)
     const CSVGPoint cur = ViewToCanvas(pos);
     const CSVGPoint prev = ViewToCanvas(m_ptLastMouse);
     int cursor = 0;
+    // A move of the selection damages the tiles it leaves and enters, so
+    // the others keep their images.
+    bool tilesDamaged = false;
 
     const auto pan = [this, pos](bool updatePlacement) {
         const QPoint d = pos - m_ptLastMouse;
@@ -649,6 +652,7 @@ int CSVGDocument::OnMouseMove(QPoint pos, bool ctrl, bool alt, bool space)
                     BeginTransformCommand();
                     UpdateRectAttributes(step, m_pSelectGroup, m_bCaptureBeforeState);
                     m_bCaptureBeforeState = false;
+                    tilesDamaged = true;
                 }
                 RefreshTopGroups();
                 m_bForegroundDirty = true;
@@ -675,6 +679,7 @@ int CSVGDocument::OnMouseMove(QPoint pos, bool ctrl, bool alt, bool space)
         }
     }
     m_ptLastMouse = pos;
-    ClearLayerImageCache();
+    if (!tilesDamaged)
+        ClearLayerImageCache();
     return cursor;
 }

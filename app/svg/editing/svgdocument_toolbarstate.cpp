@@ -135,9 +135,36 @@ void collectLeafLists(LeafLists& lists, const QList<CSVGElement*>& leaves, bool 
     }
 }
 
-// The leaf lists of a selection being dragged, kept by the document from
-// one step of the drag to the next: a move changes none of the texts they
-// list. Any refresh outside a drag drops them.
+// What the lists and tool states of a selection were read from: the design,
+// its tree and style edits and the foil brushes.
+struct SelectionKey
+{
+    const void* root = nullptr;
+    std::uint64_t treeEdits = 0;
+    std::uint64_t styleEdits = 0;
+    QVector<QPair<QString, float>> foils; // code and thickness
+
+    bool operator==(const SelectionKey& other) const
+    {
+        return root == other.root && treeEdits == other.treeEdits && styleEdits == other.styleEdits
+               && foils == other.foils;
+    }
+};
+
+QVector<QPair<QString, float>> foilKey(const QHash<QString, STRUCT_BRUSH_DATA>& foils)
+{
+    QVector<QPair<QString, float>> key;
+    key.reserve(foils.size());
+    for (auto it = foils.constBegin(); it != foils.constEnd(); ++it)
+        key.append({it.value().brushCode, it.value().thickness});
+    return key;
+}
+
+// The leaf lists and tool states of the selection, kept by the document
+// from one step of a drag to the next: a move changes none of the texts
+// they list. A refresh outside a drag reads them afresh and keeps them
+// too, so the drag's first step takes them over while the selection and
+// the key are the same.
 class DragLeafLists : public QObject
 {
 public:
@@ -152,8 +179,9 @@ public:
         return dynamic_cast<DragLeafLists*>(document->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly));
     }
 
-    const void* command = nullptr; // the drag's pending undo command
+    const void* command = nullptr; // the drag's pending undo command; null when read outside a drag
     QList<CSVGElement*> selection;
+    SelectionKey key;
     bool listsKept = false;
     LeafLists lists;
     // The tool states a move leaves as they are: kinds, types, visibility
@@ -166,28 +194,36 @@ public:
     bool type64Kept = false;
     bool type64 = false;
     // The shown leaves' bounds and the selection frame's corner when they
-    // were read: a move takes both along by the same steps.
+    // were read in the drag: a move takes both along by the same steps.
     bool boundsKept = false;
     bool boundsAny = false; // whether any leaf gave bounds
     QRectF bounds;
     QPointF frameCorner;
 };
 
-// The record kept for this step of a drag: the one of the step before
-// while the same drag (the same pending command) moves the same
-// selection, else a fresh one; null outside a drag.
+// The record for this refresh: in a drag, the one of the step before while
+// the same drag (the same pending command) moves the same selection, or the
+// one read just before the drag while nothing listed changed since; else a
+// fresh one (null in a drag without a command).
 DragLeafLists* keptForDrag(QObject* document, bool dragging, const void* command,
-                           const QList<CSVGElement*>& selection)
+                           const QList<CSVGElement*>& selection, const SelectionKey& key)
 {
-    if (!dragging || !command)
-        return nullptr;
     DragLeafLists* kept = DragLeafLists::Of(document);
-    if (kept && kept->command == command && kept->selection == selection)
-        return kept;
+    if (dragging && command && kept && kept->selection == selection) {
+        if (kept->command == command)
+            return kept;
+        if (!kept->command && kept->key == key) {
+            kept->command = command;
+            return kept;
+        }
+    }
     delete kept;
+    if (dragging && !command)
+        return nullptr;
     kept = new DragLeafLists(document);
-    kept->command = command;
+    kept->command = dragging ? command : nullptr;
     kept->selection = selection;
+    kept->key = key;
     return kept;
 }
 
@@ -383,9 +419,8 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
     const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance(nullptr)->getVAVBrushData();
     // The whole selection follows the pointer: its leaves' texts stay.
     const bool dragging = m_bLButtonDown && m_bDragStarted;
-    if (!dragging)
-        delete DragLeafLists::Of(this);
-    DragLeafLists* kept = keptForDrag(this, dragging, m_pPendingCommand, m_listSelected);
+    DragLeafLists* kept =
+        keptForDrag(this, dragging, m_pPendingCommand, m_listSelected, {m_pSvgRoot, TreeEdits(), StyleEdits(), foilKey(foils)});
 
     if (m_listSelected.isEmpty()) {
         if (CSVGParse* parser = m_pParser)
@@ -581,7 +616,7 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
                             bounds = svgedit::unitedBounds(bounds, any, leafShape->GetPainterPath());
                     }
                 }
-                if (kept) {
+                if (kept && dragging) {
                     kept->bounds = bounds;
                     kept->boundsAny = any;
                     kept->frameCorner = corner;

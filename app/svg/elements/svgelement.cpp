@@ -733,6 +733,21 @@ int cutTypeAttributeId()
     return known >= 0 ? known : registerCutTypeId();
 }
 
+// The attributes the tool state lists besides the style ones: the foil
+// style and the pen's group and colour.
+struct ListedIds
+{
+    int foil = g_svgUtil.GetAttributeId(L"ft-style");
+    int penGroup = g_svgUtil.GetAttributeId(L"pen-group-id");
+    int penColour = g_svgUtil.GetAttributeId(L"pen-color-id");
+};
+
+Q_NEVER_INLINE bool listedBesidesStyle(int id)
+{
+    static const ListedIds ids;
+    return id == ids.foil || id == ids.penGroup || id == ids.penColour;
+}
+
 } // namespace
 
 void CSVGElement::NoteAttributeEdit(int id)
@@ -740,6 +755,8 @@ void CSVGElement::NoteAttributeEdit(int id)
     const int cutTypeId = cutTypeAttributeId();
     if (id == SVG_ATTR_VISIBILITY || id == SVG_ATTR_STYLE || id == SVG_ATTR_CLASS || id == cutTypeId)
         NoteTreeEdit();
+    if (m_pDocument && (g_svgUtil.IsStyleAttribute(id) || listedBesidesStyle(id)))
+        m_pDocument->NoteStyleEdit();
 }
 
 void CSVGElement::NotifyDocumentModified()

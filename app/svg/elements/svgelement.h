@@ -215,6 +215,9 @@ public:
 
     // --- attributes and text -----------------------------------------------------
     CSVGAttributeMap GetAttributes() const { return m_attributes.toMap(); }
+    // The same attributes without copying a text: the copy shares the
+    // element's array until one of the two is written.
+    CSVGAttributeList SharedAttributes() const { return m_attributes; }
     // The names of CollectAttributeNameIds, but those without a name.
     std::set<std::wstring> GetAttributeNames() const;
     // Room for count attributes, so that writes up to that many allocate once.

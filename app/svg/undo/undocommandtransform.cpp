@@ -20,7 +20,7 @@ void UndoCommandTransform::Capture(State& state) const
 {
     if (!m_pElement)
         return;
-    state.attributes = m_pElement->GetAttributes();
+    state.attributes = m_pElement->SharedAttributes();
     auto* shape = m_pElement->IsShape() ? dynamic_cast<CSVGElementShape*>(m_pElement) : nullptr;
     if (!shape)
         return;
@@ -57,22 +57,23 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
         return;
     // Attributes first: writing some of them invalidates outlines, which
     // the stored members below then put right.
-    const CSVGAttributeMap current = m_pElement->GetAttributes();
+    // A copy: the writes below leave it as it was.
+    const CSVGAttributeList current = m_pElement->SharedAttributes();
     for (const auto& [id, value] : state.attributes) {
         if (id == SVG_ATTR_ID)
             continue;
-        const auto it = current.find(id);
-        if (it == current.end() || it->second != value)
-            m_pElement->SetAttribute(g_svgUtil.GetAttributeName(id), value, true);
+        const CSVGSharedText* now = current.findShared(id);
+        if (!now || *now != value)
+            m_pElement->SetAttribute(g_svgUtil.GetAttributeName(id), value.ToWString(), true);
     }
     for (const auto& [id, value] : current) {
-        if (id != SVG_ATTR_ID && state.attributes.count(id) == 0)
+        if (id != SVG_ATTR_ID && !state.attributes.findShared(id))
             RestoreAttribute(m_pElement, g_svgUtil.GetAttributeName(id), std::wstring(), false, true);
     }
     // The element's matrices follow its "transform" attribute.
-    const auto transformOf = [](const CSVGAttributeMap& map) {
-        const auto it = map.find(SVG_ATTR_TRANSFORM);
-        return it == map.end() ? std::wstring() : it->second;
+    const auto transformOf = [](const CSVGAttributeList& list) {
+        const CSVGSharedText* text = list.findShared(SVG_ATTR_TRANSFORM);
+        return text ? text->ToWString() : std::wstring();
     };
     if (transformOf(current) != transformOf(state.attributes))
         m_pElement->UpdateCTM(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shapeoutlines.h"
+#include "svgattributelist.h"
 #include "svgcodes.h"
 #include "svgelementundocommand.h"
 #include <QPointF>
@@ -36,7 +37,8 @@ private:
         // A path's outline was built from its stored "d" (and so is what
         // building from that "d" again makes).
         bool outlineOfData = false;
-        CSVGAttributeMap attributes;
+        // Shares the element's array until one of the two is written.
+        CSVGAttributeList attributes{0};
     };
     void Capture(State& state) const;
     void Apply(const State& state, const State& other, bool isUndo);
