@@ -230,6 +230,7 @@ private slots:
     void onlyTheWordNoneTakesPaintAway_data();
     void onlyTheWordNoneTakesPaintAway();
     void recomputedStyleKeepsNothingOfTheLastComputation_data();
+    void heldValueWrittenAgainLeavesTheStyleComputed();
     void recomputedStyleKeepsNothingOfTheLastComputation();
     void specifiedStyleKeepsOnlyItsOwnValues_data();
     void specifiedStyleKeepsOnlyItsOwnValues();
@@ -2922,6 +2923,25 @@ void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()
     QTest::newRow("given fill, opacity defaulted") << "fill=red" << "stroke=blue" << "fill-opacity" << "1";
     QTest::newRow("given fill opacity, fill inherited") << "fill-opacity=0.5" << "stroke=blue" << "fill"
                                                         << "#000000";
+    QTest::newRow("held value again, then another") << "fill=red" << "fill=red;fill=blue" << "fill" << "blue";
+}
+
+void TestSvgElement::heldValueWrittenAgainLeavesTheStyleComputed()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* parent = styled(addGroup(doc, doc.GetSvgRoot(), L"parent"));
+    parent->SetAttribute(L"fill", L"red", true);
+    CSVGElementStyleable* child = styled(doc.CreateElement(L"path"));
+    parent->AppendChild(child, true, false);
+    child->SetAttribute(L"stroke", L"blue", true);
+    QCOMPARE(child->GetComputedStyleValue(SVG_ATTR_FILL), std::wstring(L"red"));
+    parent->SetAttribute(L"fill", L"red", true);
+    child->SetAttribute(L"stroke", L"blue", true);
+    QVERIFY(!parent->IsStyleDirty());
+    QVERIFY(!child->IsStyleDirty());
+    parent->SetAttribute(L"fill", L"green", true);
+    QVERIFY(child->IsStyleDirty());
+    QCOMPARE(child->GetComputedStyleValue(SVG_ATTR_FILL), std::wstring(L"green"));
 }
 
 void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation()
