@@ -1,5 +1,6 @@
 #include "svgelementshape.h"
 
+#include "outlineclaims.h"
 #include "svgdocument.h"
 #include "svgshapehelpers.h"
 #include "svgutil.h"
@@ -164,6 +165,7 @@ const QPainterPath& CSVGElementShape::GetPainterPath()
 
 void CSVGElementShape::SetCurvedPath(const QPainterPath& path)
 {
+    m_boxOutlineData = nullptr;
     if (path != m_curvedPath)
         m_curvedPath = path;
 }
@@ -172,10 +174,33 @@ void CSVGElementShape::TransformPaths(const QTransform& transform)
 {
     SettleOutline();
     SetOutlineStale(true);
+    m_boxOutlineData = nullptr;
     if (!m_outlinePath.isEmpty())
         mapInPlace(m_outlinePath, transform);
     if (!m_distortPath.isEmpty())
         mapInPlace(m_distortPath, transform);
+}
+
+void CSVGElementShape::NoteBoxIsOutlineBox()
+{
+    // Only a path's outline is built where its own code clears the note.
+    const QPainterPath& outline = GetPainterPath();
+    m_boxOutlineData = GetType() != SVG_ELEM_PATH || outline.isEmpty() || m_fRotateAngle != 0.0f
+                           ? nullptr
+                           : sharedDataOf(outline);
+}
+
+std::optional<QRectF> CSVGElementShape::NotedOutlineBox()
+{
+    if (!m_boxOutlineData || m_fRotateAngle != 0.0f)
+        return std::nullopt;
+    // Read first: a build of the outline drops the note.
+    const void* noted = m_boxOutlineData;
+    if (sharedDataOf(GetPainterPath()) != noted || m_boxOutlineData != noted) {
+        m_boxOutlineData = nullptr;
+        return std::nullopt;
+    }
+    return m_rcBound;
 }
 
 QTransform CSVGElementShape::RotationTransform(float angle) const
