@@ -1387,7 +1387,7 @@ void TestSvgElement::notedOutlineBoxIsTheOutlinesBoxOrNone()
     path->NoteBoxIsOutlineBox();
     QPainterPath other;
     other.addRect(20, 20, 5, 5);
-    if (change.startsWith("d")) {
+    if (change == "d" || change == "d, read") {
         element->SetAttribute(L"d", L"M0 0 L40 4 L0 8 Z", true);
         if (change.endsWith("read"))
             path->GetPainterPath();

@@ -1,6 +1,5 @@
 #include "svgelementshape.h"
 
-#include "outlineclaims.h"
 #include "svgdocument.h"
 #include "svgshapehelpers.h"
 #include "svgutil.h"
@@ -165,7 +164,7 @@ const QPainterPath& CSVGElementShape::GetPainterPath()
 
 void CSVGElementShape::SetCurvedPath(const QPainterPath& path)
 {
-    m_boxOutlineData = nullptr;
+    m_bBoxIsOutlineBox = false;
     if (path != m_curvedPath)
         m_curvedPath = path;
 }
@@ -174,7 +173,7 @@ void CSVGElementShape::TransformPaths(const QTransform& transform)
 {
     SettleOutline();
     SetOutlineStale(true);
-    m_boxOutlineData = nullptr;
+    m_bBoxIsOutlineBox = false;
     if (!m_outlinePath.isEmpty())
         mapInPlace(m_outlinePath, transform);
     if (!m_distortPath.isEmpty())
@@ -185,21 +184,17 @@ void CSVGElementShape::NoteBoxIsOutlineBox()
 {
     // Only a path's outline is built where its own code clears the note.
     const QPainterPath& outline = GetPainterPath();
-    m_boxOutlineData = GetType() != SVG_ELEM_PATH || outline.isEmpty() || m_fRotateAngle != 0.0f
-                           ? nullptr
-                           : sharedDataOf(outline);
+    m_bBoxIsOutlineBox = GetType() == SVG_ELEM_PATH && !outline.isEmpty() && m_fRotateAngle == 0.0f;
 }
 
 std::optional<QRectF> CSVGElementShape::NotedOutlineBox()
 {
-    if (!m_boxOutlineData || m_fRotateAngle != 0.0f)
+    if (!m_bBoxIsOutlineBox || m_fRotateAngle != 0.0f)
         return std::nullopt;
-    // Read first: a build of the outline drops the note.
-    const void* noted = m_boxOutlineData;
-    if (sharedDataOf(GetPainterPath()) != noted || m_boxOutlineData != noted) {
-        m_boxOutlineData = nullptr;
+    // Built first: a build of the outline drops the note.
+    GetPainterPath();
+    if (!m_bBoxIsOutlineBox)
         return std::nullopt;
-    }
     return m_rcBound;
 }
 
@@ -352,6 +347,7 @@ bool CSVGElementShape::BeginScale(int width, int height, float& sx, float& sy)
     SetAuxFlag(false);
     sx = float(double(width) / m_bbox.width + 0.00001);
     sy = float(double(height) / m_bbox.height + 0.00001);
+    m_bBoxIsOutlineBox = false;
     m_outlinePath = QPainterPath();
     return true;
 }

@@ -92,7 +92,7 @@ public:
     {
         SettleOutline();
         SetOutlineStale(true);
-        m_boxOutlineData = nullptr;
+        m_bBoxIsOutlineBox = false;
         return m_outlinePath;
     }
     // For reading only: a live outline stays built (an outline that is not
@@ -104,24 +104,24 @@ public:
     }
     QPainterPath& DistortPath()
     {
-        m_boxOutlineData = nullptr;
+        m_bBoxIsOutlineBox = false;
         return m_distortPath;
     }
     QPainterPath& CurvedPath()
     {
-        m_boxOutlineData = nullptr;
+        m_bBoxIsOutlineBox = false;
         return m_curvedPath;
     }
     void SetOutlinePath(const QPainterPath& path)
     {
         SettleOutline();
-        m_boxOutlineData = nullptr;
+        m_bBoxIsOutlineBox = false;
         m_outlinePath = path;
         SetOutlineStale(true);
     }
     void SetDistortPath(const QPainterPath& path)
     {
-        m_boxOutlineData = nullptr;
+        m_bBoxIsOutlineBox = false;
         m_distortPath = path;
     }
     void SetCurvedPath(const QPainterPath& path);
@@ -132,7 +132,7 @@ public:
     virtual std::optional<QRectF> KnownPainterPathBound() const { return std::nullopt; }
     // Notes that the unturned path's box is its painted outline's box, as
     // a move of both alike leaves it; the note holds while the outline
-    // keeps its data, is not handed out for change and the box stays.
+    // is neither changed nor handed out for change and the box stays.
     void NoteBoxIsOutlineBox();
     // GetPainterPath().boundingRect() as the box so noted; none without a
     // note that still holds.
@@ -146,7 +146,7 @@ public:
     QPointF GetRotateCenter() const { return m_ptRotateCenter; }
     void SetBoundRect(const QRectF& rect)
     {
-        m_boxOutlineData = nullptr;
+        m_bBoxIsOutlineBox = false;
         m_rcBound = rect;
     }
     QRectF GetBoundRect() const { return m_rcBound; }
@@ -252,8 +252,6 @@ protected:
     QPainterPath m_outlinePath;
     QPainterPath m_distortPath;
     QPainterPath m_curvedPath;
-    // The painted outline's data when the box was noted to be its box.
-    const void* m_boxOutlineData = nullptr;
     CSVGPoint m_ptMoveOffset;
     QPointF m_ptRotateCenter;
     QRectF m_rcBound;
@@ -276,4 +274,6 @@ protected:
     bool m_bSelected = false;
     bool m_bInSelection = false;
     bool m_bBoxTextPending = false;
+    // Whether the box was noted to be the painted outline's box.
+    bool m_bBoxIsOutlineBox = false;
 };
