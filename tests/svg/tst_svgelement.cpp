@@ -156,6 +156,8 @@ private slots:
     void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState();
     void paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline_data();
     void paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline();
+    void notedOutlineBoxIsTheOutlinesBoxOrNone_data();
+    void notedOutlineBoxIsTheOutlinesBoxOrNone();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -230,6 +232,7 @@ private slots:
     void onlyTheWordNoneTakesPaintAway_data();
     void onlyTheWordNoneTakesPaintAway();
     void recomputedStyleKeepsNothingOfTheLastComputation_data();
+    void heldValueWrittenAgainLeavesTheStyleComputed();
     void recomputedStyleKeepsNothingOfTheLastComputation();
     void specifiedStyleKeepsOnlyItsOwnValues_data();
     void specifiedStyleKeepsOnlyItsOwnValues();
@@ -1352,6 +1355,61 @@ void TestSvgElement::paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline()
         path->SetCurvedPath(pathOf(curved, 2));
     const QPainterPath expected = painted == "distort" ? pathOf("drawn", 1) : painted == "curved" ? pathOf("drawn", 2) : own;
     QCOMPARE(path->GetPainterPath(), expected);
+}
+
+void TestSvgElement::notedOutlineBoxIsTheOutlinesBoxOrNone_data()
+{
+    // change: what happens to the path after its box was noted as its
+    // outline's; kept: whether the note still answers.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("new path data") << "d" << false;
+    QTest::newRow("new path data, outline read") << "d, read" << false;
+    QTest::newRow("moved") << "move" << false;
+    QTest::newRow("outline handed out") << "outline" << false;
+    QTest::newRow("outline set") << "set outline" << false;
+    QTest::newRow("curved") << "curved" << false;
+    QTest::newRow("distorted") << "distorted" << false;
+    QTest::newRow("new box") << "box" << false;
+    QTest::newRow("turned") << "turn" << false;
+}
+
+void TestSvgElement::notedOutlineBoxIsTheOutlinesBoxOrNone()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
+    element->SetAttribute(L"d", L"M0 0 L4 4 L0 8 Z", true);
+    auto* path = shape(element.get());
+    path->SetBoundRect(path->GetPainterPath().boundingRect());
+    path->NoteBoxIsOutlineBox();
+    QPainterPath other;
+    other.addRect(20, 20, 5, 5);
+    if (change == "d" || change == "d, read") {
+        element->SetAttribute(L"d", L"M0 0 L40 4 L0 8 Z", true);
+        if (change.endsWith("read"))
+            path->GetPainterPath();
+    } else if (change == "move") {
+        path->TransformPaths(QTransform::fromTranslate(3, 0));
+    } else if (change == "outline") {
+        path->OutlinePath().translate(0, 3);
+    } else if (change == "set outline") {
+        path->SetOutlinePath(other);
+    } else if (change == "curved") {
+        path->SetCurvedPath(other);
+    } else if (change == "distorted") {
+        path->SetDistortPath(other);
+    } else if (change == "box") {
+        path->SetBoundRect(QRectF(1, 1, 2, 2));
+    } else if (change == "turn") {
+        path->SetRotateAngle(30);
+    }
+    const std::optional<QRectF> noted = path->NotedOutlineBox();
+    QCOMPARE(noted.has_value(), kept);
+    if (noted)
+        QCOMPARE(*noted, path->GetPainterPath().boundingRect());
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()
@@ -2922,6 +2980,25 @@ void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()
     QTest::newRow("given fill, opacity defaulted") << "fill=red" << "stroke=blue" << "fill-opacity" << "1";
     QTest::newRow("given fill opacity, fill inherited") << "fill-opacity=0.5" << "stroke=blue" << "fill"
                                                         << "#000000";
+    QTest::newRow("held value again, then another") << "fill=red" << "fill=red;fill=blue" << "fill" << "blue";
+}
+
+void TestSvgElement::heldValueWrittenAgainLeavesTheStyleComputed()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* parent = styled(addGroup(doc, doc.GetSvgRoot(), L"parent"));
+    parent->SetAttribute(L"fill", L"red", true);
+    CSVGElementStyleable* child = styled(doc.CreateElement(L"path"));
+    parent->AppendChild(child, true, false);
+    child->SetAttribute(L"stroke", L"blue", true);
+    QCOMPARE(child->GetComputedStyleValue(SVG_ATTR_FILL), std::wstring(L"red"));
+    parent->SetAttribute(L"fill", L"red", true);
+    child->SetAttribute(L"stroke", L"blue", true);
+    QVERIFY(!parent->IsStyleDirty());
+    QVERIFY(!child->IsStyleDirty());
+    parent->SetAttribute(L"fill", L"green", true);
+    QVERIFY(child->IsStyleDirty());
+    QCOMPARE(child->GetComputedStyleValue(SVG_ATTR_FILL), std::wstring(L"green"));
 }
 
 void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation()

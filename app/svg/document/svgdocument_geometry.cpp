@@ -693,21 +693,25 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
         writeRectAttributes(shape, shape->GetBoundRect());
         break;
     }
-    case SVG_ELEM_PATH:
+    case SVG_ELEM_PATH: {
         shape->SetAuxFlag(false);
-        shape->TransformPaths(t);
-        // Moved side by side, a path fills its box cache here, where it
-        // is its own: a translation has just parted a drawn outline from
-        // any copy (an empty one it leaves alone). The tree refresh that
-        // follows reads that box.
-        if (t_quietBoxWrites && t.type() == QTransform::TxTranslate && shape->CurvedPath().isEmpty()) {
+        // Moved side by side, a path whose box is its outline's (read
+        // before the move, where the outline keeps it) has them moved
+        // alike by a translation: the tree refresh that follows reads the
+        // moved box instead of measuring the outline again.
+        bool boxFollows = false;
+        if (t_quietBoxWrites && t.type() == QTransform::TxTranslate && shape->CurvedPath().isEmpty()
+            && shape->DistortPath().isEmpty() && shape->GetRotateAngle() == 0.0f) {
             const QPainterPath& outline = shape->GetPainterPath();
-            if (!outline.isEmpty())
-                outline.boundingRect();
+            boxFollows = !outline.isEmpty() && outline.boundingRect() == shape->GetBoundRect();
         }
+        shape->TransformPaths(t);
         mapBox(shape, t);
+        if (boxFollows)
+            shape->NoteBoxIsOutlineBox();
         writeRectAttributes(shape, shape->GetBoundRect());
         break;
+    }
     case SVG_ELEM_TEXT: {
         if (shape->IsEditing())
             return;

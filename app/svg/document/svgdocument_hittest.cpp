@@ -184,6 +184,10 @@ bool readOutlineBounds(CSVGElementShape* shape, QRectF& bounds, OutlineClaims* c
         bounds = shape->GetRotatedBoundRect();
         return true;
     }
+    if (const std::optional<QRectF> moved = shape->NotedOutlineBox()) {
+        bounds = *moved;
+        return true;
+    }
     const QPainterPath& outline = shape->GetPainterPath();
     if (claims && !claims->Claim(sharedDataOf(outline)))
         return false;

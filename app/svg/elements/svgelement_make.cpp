@@ -698,9 +698,10 @@ std::optional<QString> CSVGElement::OversizeOfShape(CSVGElementShape* shape, con
         return std::nullopt;
     const QPainterPath& outline = *made;
     // An unturned text's make outline is its painter path.
-    const std::optional<QRectF> known = shape->GetType() == SVG_ELEM_TEXT && shape->GetRotateAngle() == 0
-                                            ? shape->KnownPainterPathBound()
-                                            : std::nullopt;
+    // An unturned path's box may be noted as its outline's.
+    std::optional<QRectF> known;
+    if (shape->GetRotateAngle() == 0)
+        known = shape->GetType() == SVG_ELEM_TEXT ? shape->KnownPainterPathBound() : shape->NotedOutlineBox();
     QRectF bound = known ? *known : outline.boundingRect();
 
     // A leaf that no walk opens is its only leaf, and it is visible.

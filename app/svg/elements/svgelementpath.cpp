@@ -681,6 +681,7 @@ void CSVGElementPath::SetPathDataAndOutlineOf(const QPainterPath& outline, bool 
         }
     }
     if (written) {
+        m_bBoxIsOutlineBox = false;
         m_outlinePath = std::move(built);
         m_pointCache.clear();
         m_pointsPending = true;
@@ -715,6 +716,7 @@ void CSVGElementPath::SyncPathDataAndGoLive()
     }
     // What BuildPath leaves: the outline of the new segments, their points
     // not flattened yet.
+    m_bBoxIsOutlineBox = false;
     m_outlinePath = std::move(rebuilt);
     m_pointCache.clear();
     m_pointsPending = true;
@@ -732,6 +734,7 @@ bool CSVGElementPath::OutlineOfStoredData() const
 void CSVGElementPath::AdoptBuiltOutline(const QPainterPath& outline)
 {
     // As BuildPath leaves it.
+    m_bBoxIsOutlineBox = false;
     m_outlinePath = outline;
     m_pointCache.clear();
     m_pointsPending = true;
@@ -743,6 +746,7 @@ void CSVGElementPath::BuildPath()
 {
     if (!GetAuxFlag() || OutlineCurrent())
         return;
+    m_bBoxIsOutlineBox = false;
     m_outlinePath = QPainterPath();
     m_pointCache.clear();
     m_pointsPending = true;

@@ -164,6 +164,7 @@ const QPainterPath& CSVGElementShape::GetPainterPath()
 
 void CSVGElementShape::SetCurvedPath(const QPainterPath& path)
 {
+    m_bBoxIsOutlineBox = false;
     if (path != m_curvedPath)
         m_curvedPath = path;
 }
@@ -172,10 +173,29 @@ void CSVGElementShape::TransformPaths(const QTransform& transform)
 {
     SettleOutline();
     SetOutlineStale(true);
+    m_bBoxIsOutlineBox = false;
     if (!m_outlinePath.isEmpty())
         mapInPlace(m_outlinePath, transform);
     if (!m_distortPath.isEmpty())
         mapInPlace(m_distortPath, transform);
+}
+
+void CSVGElementShape::NoteBoxIsOutlineBox()
+{
+    // Only a path's outline is built where its own code clears the note.
+    const QPainterPath& outline = GetPainterPath();
+    m_bBoxIsOutlineBox = GetType() == SVG_ELEM_PATH && !outline.isEmpty() && m_fRotateAngle == 0.0f;
+}
+
+std::optional<QRectF> CSVGElementShape::NotedOutlineBox()
+{
+    if (!m_bBoxIsOutlineBox || m_fRotateAngle != 0.0f)
+        return std::nullopt;
+    // Built first: a build of the outline drops the note.
+    GetPainterPath();
+    if (!m_bBoxIsOutlineBox)
+        return std::nullopt;
+    return m_rcBound;
 }
 
 QTransform CSVGElementShape::RotationTransform(float angle) const
@@ -327,6 +347,7 @@ bool CSVGElementShape::BeginScale(int width, int height, float& sx, float& sy)
     SetAuxFlag(false);
     sx = float(double(width) / m_bbox.width + 0.00001);
     sy = float(double(height) / m_bbox.height + 0.00001);
+    m_bBoxIsOutlineBox = false;
     m_outlinePath = QPainterPath();
     return true;
 }

@@ -92,6 +92,7 @@ public:
     {
         SettleOutline();
         SetOutlineStale(true);
+        m_bBoxIsOutlineBox = false;
         return m_outlinePath;
     }
     // For reading only: a live outline stays built (an outline that is not
@@ -101,21 +102,41 @@ public:
         SettleOutline();
         return m_outlinePath;
     }
-    QPainterPath& DistortPath() { return m_distortPath; }
-    QPainterPath& CurvedPath() { return m_curvedPath; }
+    QPainterPath& DistortPath()
+    {
+        m_bBoxIsOutlineBox = false;
+        return m_distortPath;
+    }
+    QPainterPath& CurvedPath()
+    {
+        m_bBoxIsOutlineBox = false;
+        return m_curvedPath;
+    }
     void SetOutlinePath(const QPainterPath& path)
     {
         SettleOutline();
+        m_bBoxIsOutlineBox = false;
         m_outlinePath = path;
         SetOutlineStale(true);
     }
-    void SetDistortPath(const QPainterPath& path) { m_distortPath = path; }
+    void SetDistortPath(const QPainterPath& path)
+    {
+        m_bBoxIsOutlineBox = false;
+        m_distortPath = path;
+    }
     void SetCurvedPath(const QPainterPath& path);
     virtual void TransformPaths(const QTransform& transform);
     // GetPainterPath().boundingRect(), when the element keeps that box
     // without reading the path; only for a path neither empty nor ending
     // in a lone move.
     virtual std::optional<QRectF> KnownPainterPathBound() const { return std::nullopt; }
+    // Notes that the unturned path's box is its painted outline's box, as
+    // a move of both alike leaves it; the note holds while the outline
+    // is neither changed nor handed out for change and the box stays.
+    void NoteBoxIsOutlineBox();
+    // GetPainterPath().boundingRect() as the box so noted; none without a
+    // note that still holds.
+    std::optional<QRectF> NotedOutlineBox();
     void InvalidatePath() { SetAuxFlag(true); }
 
     // --- rotation and frame --------------------------------------------------------
@@ -123,7 +144,11 @@ public:
     float GetRotateAngle() const { return m_fRotateAngle; }
     void SetRotateCenter(const QPointF& center) { m_ptRotateCenter = center; }
     QPointF GetRotateCenter() const { return m_ptRotateCenter; }
-    void SetBoundRect(const QRectF& rect) { m_rcBound = rect; }
+    void SetBoundRect(const QRectF& rect)
+    {
+        m_bBoxIsOutlineBox = false;
+        m_rcBound = rect;
+    }
     QRectF GetBoundRect() const { return m_rcBound; }
     // Translate to the centre, rotate by angle degrees, translate back.
     QTransform RotationTransform(float angle) const;
@@ -249,4 +274,6 @@ protected:
     bool m_bSelected = false;
     bool m_bInSelection = false;
     bool m_bBoxTextPending = false;
+    // Whether the box was noted to be the painted outline's box.
+    bool m_bBoxIsOutlineBox = false;
 };

@@ -124,12 +124,24 @@ bool CSVGElementStyleable::SetStyleProperty(const std::wstring& name, const std:
     return StoreStyleProperty(g_svgUtil.GetAttributeId(name), value, notify);
 }
 
+template <typename Text>
+bool CSVGElementStyleable::SpecifiesAlready(int id, const Text& value) const
+{
+    // A clean style was computed from the specified one as it stands; an
+    // equal text written over it changes nothing the style is made from.
+    if (m_bStyleDirty)
+        return false;
+    const CSVGSharedText* held = m_specifiedStyle.findShared(id);
+    return held && !held->empty() && *held == value;
+}
+
 bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value, bool notify)
 {
     if (!g_svgUtil.IsStyleAttribute(id))
         return false;
+    const bool same = SpecifiesAlready(id, value);
     m_specifiedStyle.set(id, value);
-    if (notify)
+    if (notify && !same)
         InvalidateStyle(true);
     // The attribute shares the style's text.
     StoreAttribute(id, *m_specifiedStyle.findShared(id), notify);
@@ -140,8 +152,9 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const CSVGSharedText& valu
 {
     if (!g_svgUtil.IsStyleAttribute(id))
         return false;
+    const bool same = SpecifiesAlready(id, value);
     m_specifiedStyle.set(id, value);
-    if (notify)
+    if (notify && !same)
         InvalidateStyle(true);
     StoreAttribute(id, value, notify);
     return true;

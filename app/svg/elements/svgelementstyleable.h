@@ -93,6 +93,10 @@ private:
     template <typename Text>
     bool HoldsStylePropertyOf(int id, const Text& value) const;
     // SetStyleProperty for a name whose id is known already.
+    // Whether the specified style holds value for id already: writing it
+    // again leaves the computed style as it is.
+    template <typename Text>
+    bool SpecifiesAlready(int id, const Text& value) const;
     bool StoreStyleProperty(int id, const std::wstring& value, bool notify);
     bool StoreStyleProperty(int id, const CSVGSharedText& value, bool notify);
     // SetStyledAttributeById's step after a style property is stored.

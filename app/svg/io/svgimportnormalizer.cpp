@@ -574,7 +574,7 @@ void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
         PaintResolvedDefaultsAndPen(shape);
 }
 
-void SvgImportNormalizer::PaintResolvedDefaultsAndPen(CSVGElementShape* shape)
+void SvgImportNormalizer::PaintResolvedDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity)
 {
     const AttrNames& names = Attr();
     std::wstring stroke, fill, widthText;
@@ -591,6 +591,10 @@ void SvgImportNormalizer::PaintResolvedDefaultsAndPen(CSVGElementShape* shape)
     if (width == 0.0f)
         Write(shape, names.strokeWidth, oneText());
     Write(shape, names.strokeOpacity, oneText());
+    // Written with the rest, so that the style read for the pen below is
+    // the one the tiles read next, not made stale again at once.
+    if (fillOpacity)
+        Write(shape, names.fillOpacity, *fillOpacity);
     float penWidth = width == 0.0f ? 1.0f : width;
     if (!ownStyle) {
         penWidth = numberOf(shape->GetStyleValue(names.strokeWidth.id));
@@ -835,8 +839,7 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path, bool baked)
         PaintDefaultsAndPen(path);
         CutTypePaint(path, cutType);
     } else if (!PaintOwnDefaultsAndPen(path, &zeroText())) {
-        PaintResolvedDefaultsAndPen(path);
-        CutTypePaint(path, cutType);
+        PaintResolvedDefaultsAndPen(path, &zeroText());
     }
     path->BuildPath();
     // The box the group's box reads next, made while the path is at hand.

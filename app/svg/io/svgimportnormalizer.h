@@ -219,8 +219,10 @@ private:
     // the default stroke width and full stroke opacity; then the pen of
     // the resulting stroke and width.
     void PaintDefaultsAndPen(CSVGElementShape* shape);
-    // PaintDefaultsAndPen once the path's own paint was found not to serve.
-    void PaintResolvedDefaultsAndPen(CSVGElementShape* shape);
+    // PaintDefaultsAndPen once the path's own paint was found not to serve,
+    // with fillOpacity (when given) written as CutTypePaint writes it for no
+    // cut type.
+    void PaintResolvedDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity = nullptr);
     // PaintDefaultsAndPen for a path whose own fill, stroke and width are
     // what ReadPaint gives, read as the texts the path holds, with
     // fillOpacity (when given) written as CutTypePaint writes it for no cut
