@@ -8,6 +8,7 @@
 #include "framefixture.h"
 #include "httptestserver.h"
 #include "pagerecorder.h"
+#include "quickitems.h"
 #include "testmain.h"
 #include "webtest.h"
 
@@ -50,23 +51,6 @@ QJsonObject vinylLibrary()
             {"data", QJsonArray{QJsonObject{{"materialTypeId", 3},
                                             {"localizedMaterialType", "Vinyl"},
                                             {"sourceMaterialVOList", QJsonArray{vinyl}}}}}};
-}
-
-// Items of the name below an item, through the visual tree.
-void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == name)
-            *found << child;
-        collect(child, name, found);
-    }
-}
-
-QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    collect(item, name, &found);
-    return found;
 }
 
 QString message(const QString& id, const QJsonObject& data = QJsonObject())

@@ -3,6 +3,7 @@
 // itself and its first pick, the round button's picture, a cut text's tip,
 // the step card's number.
 #include "calibrationresources.h"
+#include "quickitems.h"
 #include "testmain.h"
 
 #include "commonqml.h"
@@ -36,24 +37,6 @@ Item {
     SelectField { objectName: "select"; y: 300 }
 }
 )";
-
-// Items of the name below an item, through the visual tree (Repeater
-// delegates are not its object children).
-void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == name)
-            *found << child;
-        collect(child, name, found);
-    }
-}
-
-QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    collect(item, name, &found);
-    return found;
-}
 
 }
 

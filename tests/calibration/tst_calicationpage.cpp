@@ -4,8 +4,9 @@
 // a material without the fine blade unable to start, a search without
 // matches and its reset, and no return button in the alignment flow.
 #include "calibrationresources.h"
-#include "httptestserver.h"
 #include "fixtures.h"
+#include "httptestserver.h"
+#include "quickitems.h"
 #include "testmain.h"
 
 #include "calibridge.h"
@@ -72,24 +73,6 @@ QJsonObject libraryWithPictures(const QStringList& pictures)
             {"data", QJsonArray{QJsonObject{{"materialTypeId", 1},
                                             {"localizedMaterialType", "Vinyl"},
                                             {"sourceMaterialVOList", materials}}}}};
-}
-
-// Items of the name below an item, through the visual tree (delegates are
-// not its object children).
-void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == name)
-            *found << child;
-        collect(child, name, found);
-    }
-}
-
-QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    collect(item, name, &found);
-    return found;
 }
 
 QJsonObject customs()
