@@ -114,6 +114,8 @@ void TestDeviceMgrOffers::init()
 void TestDeviceMgrOffers::cleanup()
 {
     m_mgr.reset();
+    // a late answer of this test's downloads must not reach the next one
+    QTRY_COMPARE_WITH_TIMEOUT(KLHttp::requestsAlive(), 0, 10000);
     dm()->disconnectDevice();
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
