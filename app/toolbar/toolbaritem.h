@@ -73,7 +73,8 @@ public:
     void initFlipMenu();
     void initAlignMenu();
     void initGroupMenu();
-    Kalvo::KLToolMenu* createToolMenu(KLPushButton* button, const QStringList& texts, const QStringList& keys);
+    Kalvo::KLToolMenu* createToolMenu(KLPushButton* button, const QStringList& texts, const QStringList& keys,
+                                      const char* noEntryKey = nullptr);
     void updateMenuEnabled(Kalvo::KLToolMenu* menu, const QVariantHash& hash);
     void onDeviceChanged(Kalvo::KL_DEVICE_DATA device);
 

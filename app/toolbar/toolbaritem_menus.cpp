@@ -6,11 +6,13 @@
 #include "common.h"
 #include "cutpushbutton.h"
 #include "klpushbutton.h"
+#include "kltoast.h"
 #include "kltoolmenu.h"
 #include "toolbarentries.h"
 #include "view_penbrushwidget.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QLabel>
@@ -21,6 +23,8 @@
 using Kalvo::KLToolMenu;
 
 namespace {
+
+constexpr int kNoEntryToastMs = 3000;
 
 struct CutTypeEntry {
     const char* code;
@@ -272,7 +276,10 @@ void ToolBarItem::onFontStyleChosen()
 
 // --- layout menus ------------------------------------------------------------------------------
 
-KLToolMenu* ToolBarItem::createToolMenu(KLPushButton* button, const QStringList& texts, const QStringList& keys)
+// With noEntryKey, a click while no entry is enabled shows that text
+// instead of a menu of disabled entries.
+KLToolMenu* ToolBarItem::createToolMenu(KLPushButton* button, const QStringList& texts, const QStringList& keys,
+                                        const char* noEntryKey)
 {
     if (!button)
         return nullptr;
@@ -303,7 +310,19 @@ KLToolMenu* ToolBarItem::createToolMenu(KLPushButton* button, const QStringList&
         ++keyIndex;
     }
     menu->hide();
-    connect(button, &KLPushButton::clicked, this, [this, menu, button] { openMenuAt(menu, button, false); });
+    connect(button, &KLPushButton::clicked, this, [this, menu, button, noEntryKey] {
+        if (noEntryKey) {
+            const QList<KLPushButton*> entries = menuEntries(menu);
+            const bool none = std::none_of(entries.cbegin(), entries.cend(),
+                                           [](const KLPushButton* entry) { return entry->isEnabled(); });
+            if (none) {
+                Kalvo::KLToast::showToastInCurWidget(tr(noEntryKey), Kalvo::KLToastEx::Warning, window(), true,
+                                                     kNoEntryToastMs);
+                return;
+            }
+        }
+        openMenuAt(menu, button, false);
+    });
     return menu;
 }
 
@@ -336,7 +355,8 @@ void ToolBarItem::initAlignMenu()
          tr("cut_HorizontalDistribution"), tr("cut_VerticalDistribution")},
         {QStringLiteral("left_align"), QStringLiteral("hor_line_align"), QStringLiteral("right_align"),
          QStringLiteral("top_align"), QStringLiteral("ver_line_align"), QStringLiteral("bottom_align"),
-         QStringLiteral("center_align"), QStringLiteral("ver_distribution"), QStringLiteral("hor_distribution")});
+         QStringLiteral("center_align"), QStringLiteral("ver_distribution"), QStringLiteral("hor_distribution")},
+        QT_TR_NOOP("cut_AlignNeedsTwoShapes"));
 }
 
 void ToolBarItem::initGroupMenu()

@@ -3359,6 +3359,10 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>ToolBarItem</name>
     <message>
+        <source>cut_AlignNeedsTwoShapes</source>
+        <translation>Select two or more shapes to align them.</translation>
+    </message>
+    <message>
         <source>cut_DefaultFontName</source>
         <translation>Default font</translation>
     </message>

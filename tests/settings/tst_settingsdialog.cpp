@@ -85,8 +85,12 @@ private slots:
     void avatarCropperExportsTheSquareUnderTheGuide();
     void toastLooksOfSuccessAndFailure_data();
     void toastLooksOfSuccessAndFailure();
+    void emptyPaperSizeBoxSaysWhy();
+    void emptyToolTypeBoxSaysWhy();
 
 private:
+    void clickCentre(QQuickItem* item);
+    QString toastText();
     void open();
     QQuickItem* find(const char* name) const;
     bool entryShown(int index) const;
@@ -639,6 +643,74 @@ void TestSettingsDialog::toastLooksOfSuccessAndFailure()
     QTRY_COMPARE(toast->width(), label->mapToItem(toast, QPointF(label->width(), 0)).x() + 20);
     QCOMPARE(mark->mapToItem(toast, QPointF(0, 0)).x(), 20.0);
     QTRY_VERIFY_WITH_TIMEOUT(!find("dialogToast"), 6000);
+}
+
+void TestSettingsDialog::clickCentre(QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+QString TestSettingsDialog::toastText()
+{
+    QQuickItem* toast = find("dialogToast");
+    if (!toast || !toast->isVisible())
+        return QString();
+    QQuickItem* label = findItem(toast, QStringLiteral("toastText"));
+    return label ? label->property("text").toString() : QString();
+}
+
+// With no paper sizes the box says so and a click tells why instead of
+// opening an empty list; with sizes it opens as before.
+void TestSettingsDialog::emptyPaperSizeBoxSaysWhy()
+{
+    const QString why = "No paper sizes are available yet. Connect to the internet and open the settings again.";
+    useDevice("Flint Notch Mini", false);
+    m_setting->setCurMachineSeries("Flint Notch Mini");
+    open();
+    QQuickItem* box = find("cuttingSizeBox");
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->property("displayText").toString(), why);
+    clickCentre(box);
+    QTRY_COMPARE(toastText(), why);
+    QObject* popup = box->property("popup").value<QObject*>();
+    QTRY_VERIFY(!popup->property("visible").toBool());
+
+    m_setting->setCuttingSize(QStringList{"21x29.7cm(A4)"});
+    QTRY_COMPARE(box->property("count").toInt(), 1);
+    QVERIFY(box->property("displayText").toString() != why);
+    clickCentre(box);
+    QTRY_VERIFY(popup->property("visible").toBool());
+}
+
+// A new material on a machine with no known tools: the tool type box says
+// so and a click tells why; with tools the click opens the list.
+void TestSettingsDialog::emptyToolTypeBoxSaysWhy()
+{
+    const QString why = "No tools are known for the current machine. Choose a machine model under General first.";
+    useDevice("Someone Else", false);
+    open();
+    m_setting->getCuttingTools();
+    QVERIFY(m_setting->currentToolConfigs().isEmpty());
+    m_widget->rootObject()->setProperty("currentPageIndex", 1);
+    QQuickItem* field = nullptr;
+    QTRY_VERIFY((field = find("toolKindField")) && field->isVisible());
+    QTRY_VERIFY(find("toolKindEmpty")->isVisible());
+    QCOMPARE(find("toolKindEmpty")->property("text").toString(), why);
+    clickCentre(field);
+    QTRY_COMPARE(toastText(), why);
+    QVERIFY(!find("toolKindList")->isVisible());
+
+    // with the tools of a known series the arrow opens the list
+    m_widget->rootObject()->setProperty("currentPageIndex", 0);
+    useDevice("Flint Notch Mini", false);
+    m_setting->getCuttingTools();
+    m_widget->rootObject()->setProperty("currentPageIndex", 1);
+    QTRY_VERIFY((field = find("toolKindField")) && field->isVisible());
+    QTRY_VERIFY(!find("toolKindEmpty")->isVisible());
+    const QPointF arrow = field->mapToScene(QPointF(field->width() - 16, field->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, arrow.toPoint());
+    QTRY_VERIFY(find("toolKindList")->isVisible());
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)

@@ -3,6 +3,7 @@
 #include "cutpushbutton.h"
 #include "httptestserver.h"
 #include "klhttp.h"
+#include "kltoast.h"
 #include "testmain.h"
 #include "toolbartesthelpers.h"
 
@@ -159,6 +160,49 @@ private slots:
         QCOMPARE(menuRows(item.alignMenu()),
                  (QStringList{"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align",
                               "bottom_align", "center_align", "|", "ver_distribution", "hor_distribution"}));
+    }
+
+    void alignWithNothingToAlignSaysWhy_data()
+    {
+        QTest::addColumn<QVariantHash>("selection");
+        QTest::addColumn<bool>("opens");
+        // one shape: the button is on but no entry is
+        QTest::newRow("one shape") << state({{"layer_align", true}}) << false;
+        QTest::newRow("two shapes") << state({{"layer_align", true}, {"left_align", true}, {"center_align", true}})
+                                    << true;
+    }
+
+    void alignWithNothingToAlignSaysWhy()
+    {
+        QFETCH(QVariantHash, selection);
+        QFETCH(bool, opens);
+        ToolBarItem item(nullptr, ToolBarItem::KindLayout, QString());
+        item.show();
+        item.updateOptionState(selection);
+        QVERIFY(item.alignButton()->isEnabled());
+        QSignalSpy shows(&item, &ToolBarItem::sig_menuShow);
+        QTest::mouseClick(item.alignButton(), Qt::LeftButton);
+        QStringList toasts;
+        const auto readToasts = [&item, &toasts] {
+            toasts.clear();
+            for (QWidget* toast : item.window()->findChildren<QWidget*>()) {
+                if (!toast->inherits("Kalvo::KLToastEx"))
+                    continue;
+                for (QLabel* label : toast->findChildren<QLabel*>())
+                    if (!label->text().isEmpty())
+                        toasts << label->text();
+            }
+            return toasts;
+        };
+        if (opens) {
+            QTRY_VERIFY(item.alignMenu()->isVisible());
+            QVERIFY(readToasts().isEmpty());
+        } else {
+            // the button reports its click a moment after the press
+            QTRY_COMPARE(readToasts(), QStringList{ToolBarItem::tr("cut_AlignNeedsTwoShapes")});
+            QVERIFY(!shows.wait(300));
+            QVERIFY(!item.alignMenu()->isVisible());
+        }
     }
 
     void layoutEntryEmitsItsCommandAndClosesTheMenu()

@@ -15,6 +15,7 @@ Item {
     property var currentUiModel: null
     readonly property bool canSave: consumableName !== "" && chipsListModel.count > 0
     signal closeConsumablesPage()
+    signal notice(string key, bool ok)
 
     ListModel { id: toolsListModel }
     ListModel { id: chipsListModel }
@@ -136,7 +137,9 @@ Item {
                 width: parent.width
                 toolsModel: toolsListModel
                 displayBarModel: chipsListModel
+                emptyText: "cut_NoToolsForMachine"
                 onToggled: page.chooseKind(knifeName, removed)
+                onEmptyPressed: page.notice("cut_NoToolsForMachine", false)
             }
             Repeater {
                 objectName: "toolCards"

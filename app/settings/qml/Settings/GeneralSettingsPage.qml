@@ -12,6 +12,7 @@ Item {
     property bool outlineFromModel: false
     property int outlineValue: 0
     property bool outlineFlag: false
+    signal notice(string key, bool ok)
 
     function updatePrintSize() {
         var family = SettingModel.getCurrrentMachineSeries()
@@ -91,7 +92,9 @@ Item {
                 visible: page.showPrintSize
                 width: parent.width
                 model: SettingModel.cuttingSize
+                emptyText: "cut_NoPaperSizes"
                 onChosen: SettingModel.setCuttingSize(index)
+                onEmptyPressed: page.notice("cut_NoPaperSizes", false)
             }
 
             Column {

@@ -5,12 +5,17 @@ import "consumables"
 
 // The tool kinds of a material: chips of the chosen kinds over a list with
 // check marks. A toggle reports the name with 0 (added) or 1 (removed).
+// With no kinds to offer and an emptyText it shows that text and, when
+// pressed, emits emptyPressed() instead of opening an empty list.
 Item {
     id: box
 
     property var toolsModel: null
     property var displayBarModel: null
+    property string emptyText: ""
+    readonly property bool showsEmpty: emptyText !== "" && (!toolsModel || toolsModel.count === 0)
     signal toggled(string knifeName, int removed)
+    signal emptyPressed()
 
     function toggle(row) {
         var entry = toolsModel.get(row)
@@ -48,6 +53,22 @@ Item {
         height: Math.max(36, chips.height + 8)
         radius: 6
         border.color: list.visible ? "#30CCD8" : "#DADADA"
+        MouseArea {
+            anchors.fill: parent
+            enabled: box.showsEmpty
+            onClicked: box.emptyPressed()
+        }
+        Text {
+            objectName: "toolKindEmpty"
+            visible: box.showsEmpty && (!box.displayBarModel || box.displayBarModel.count === 0)
+            x: 12
+            width: parent.width - 44
+            anchors.verticalCenter: parent.verticalCenter
+            text: I18n.tr(box.emptyText)
+            font.pixelSize: 14
+            color: "#999999"
+            elide: Text.ElideRight
+        }
         Flow {
             id: chips
             x: 6
@@ -73,7 +94,14 @@ Item {
             width: 32
             height: parent.height
             cursorShape: Qt.PointingHandCursor
-            onClicked: list.visible = !list.visible
+            onClicked: {
+                if (box.showsEmpty) {
+                    list.visible = false
+                    box.emptyPressed()
+                } else {
+                    list.visible = !list.visible
+                }
+            }
             Text { anchors.centerIn: parent; text: "\u25BE"; color: "#999999" }
         }
     }

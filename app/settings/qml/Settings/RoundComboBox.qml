@@ -5,7 +5,9 @@ import "../Common"
 // A rounded choice box whose entries are translation keys. A user choice
 // is pending until the owner confirms it (confirmChoice) or rejects it
 // (rejectChoice, which shows the previous entry again). It can show a
-// loading state and an error state with a placeholder text.
+// loading state and an error state with a placeholder text. With no
+// entries and an emptyText it shows that text and, when pressed, emits
+// emptyPressed() instead of opening an empty list.
 ComboBox {
     id: box
 
@@ -14,7 +16,22 @@ ComboBox {
     property string placeholderText: ""
     property int confirmedIndex: -1
     property bool choicePending: false
+    property string emptyText: ""
+    readonly property bool showsEmpty: count === 0 && emptyText !== "" && !loading
     signal chosen(int index)
+    signal emptyPressed()
+
+    onPressedChanged: {
+        if (pressed && showsEmpty)
+            emptyPressed()
+    }
+    Connections {
+        target: box.popup
+        function onOpened() {
+            if (box.showsEmpty)
+                box.popup.close()
+        }
+    }
 
     implicitHeight: 36
     implicitWidth: 260
@@ -45,6 +62,7 @@ ComboBox {
     }
 
     displayText: errorState && placeholderText !== "" ? I18n.tr(placeholderText)
+                 : showsEmpty ? I18n.tr(emptyText)
                  : (loading ? I18n.tr("cut_Loading")
                             : (currentIndex >= 0 && currentIndex < count ? I18n.tr(textAt(currentIndex)) : ""))
 
@@ -66,7 +84,7 @@ ComboBox {
         rightPadding: 28
         text: box.displayText
         font.pixelSize: 14
-        color: box.errorState ? "#FF4D4F" : "#333333"
+        color: box.errorState ? "#FF4D4F" : (box.showsEmpty ? "#999999" : "#333333")
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }

@@ -160,7 +160,11 @@ Rectangle {
                 }
                 onCancellationPrompt: cancellationLoader.active = true
             }
-            GeneralSettingsPage { id: generalPage; objectName: "generalPage" }
+            GeneralSettingsPage {
+                id: generalPage
+                objectName: "generalPage"
+                onNotice: dialog.showToast(key, ok)
+            }
             MachineCalibrationPage { id: calibrationPage; objectName: "calibrationPage" }
             PadSettingPage { objectName: "padPage" }
             UploadSetting { id: uploadPage; objectName: "uploadPage" }
@@ -205,6 +209,8 @@ Rectangle {
                                                               : SettingModel.currentEditingmodelUi)
             if (item.closeConsumablesPage)
                 item.closeConsumablesPage.connect(dialog.closeConsumablesPage)
+            if (item.notice)
+                item.notice.connect(dialog.showToast)
         }
     }
     NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 200 }
