@@ -200,7 +200,8 @@ private slots:
         } else {
             // the button reports its click a moment after the press
             QTRY_COMPARE(readToasts(), QStringList{ToolBarItem::tr("cut_AlignNeedsTwoShapes")});
-            QVERIFY(!shows.wait(300));
+            // the notice stands where the menu would have opened
+            QCOMPARE(shows.size(), 0);
             QVERIFY(!item.alignMenu()->isVisible());
         }
     }
