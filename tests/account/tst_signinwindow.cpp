@@ -229,7 +229,12 @@ void TestSignInWindow::accountWindowPath()
     const auto type = [account](QQuickItem* input, const char* text) {
         const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
         QTest::mouseClick(account, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        // under load another window can take the activation back: keys
+        // reach the field only while its window is active and it has focus
+        account->requestActivate();
+        QTRY_VERIFY(account->isActive());
         input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
         for (const char* c = text; *c; ++c)
             QTest::keyClick(account, *c);
     };
