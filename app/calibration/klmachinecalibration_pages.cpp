@@ -77,6 +77,15 @@ QVBoxLayout* block(int spacing, const QMargins& margins = QMargins())
     return layout;
 }
 
+// Names the frame for the style sheet and gives it a vertical layout.
+QVBoxLayout* framedColumn(QFrame* frame, const char* name, int spacing, const QMargins& margins = QMargins())
+{
+    frame->setObjectName(QLatin1String(name));
+    QVBoxLayout* layout = block(spacing, margins);
+    frame->setLayout(layout);
+    return layout;
+}
+
 // A 178 x 178 picture above a body text of width 260.
 QVBoxLayout* pictureColumn(const QString& picture, const QString& text, QWidget* parent)
 {
@@ -132,15 +141,9 @@ QFrame* KLMachineCalibration::guidePage(const QString& leftPicture, const QStrin
                                         const QString& rightPicture, const QString& rightText, const char* nextSlot)
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_MAIN_FRAME"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 16);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_MAIN_FRAME", 16, QMargins(0, 0, 0, 16));
     auto* content = new QFrame(page);
-    content->setObjectName(QStringLiteral("CALIBRA_CONTENT_FRAME"));
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 52, 0, 0);
-    contentLayout->setSpacing(20);
+    QVBoxLayout* contentLayout = framedColumn(content, "CALIBRA_CONTENT_FRAME", 20, QMargins(0, 52, 0, 0));
     contentLayout->addWidget(styledLabel(tr("cut_guide_title2"), kTitleStyle, content));
     contentLayout->addLayout(twoColumns(pictureColumn(leftPicture, leftText, content),
                                         pictureColumn(rightPicture, rightText, content)));
@@ -176,10 +179,7 @@ QFrame* KLMachineCalibration::initPCGuidePage()
 QFrame* KLMachineCalibration::platePage(const QString& leftPicture)
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_CONTENT_TOP_FRAME"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 52, 0, 52);
-    layout->setSpacing(20);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_CONTENT_TOP_FRAME", 20, QMargins(0, 52, 0, 52));
     layout->addWidget(styledLabel(tr("cut_guide_title3"), kTitleStyle, page));
     layout->addLayout(twoColumns(pictureColumn(leftPicture, tr("cut_feedslot"), page),
                                  pictureColumn(QStringLiteral(":/images/machineCalibration/paperKey.png"),
@@ -203,15 +203,9 @@ QFrame* KLMachineCalibration::initPCPlatePage()
 QFrame* KLMachineCalibration::initPrintPage()
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_MAIN_FRAME"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 16);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_MAIN_FRAME", 16, QMargins(0, 0, 0, 16));
     auto* content = new QFrame(page);
-    content->setObjectName(QStringLiteral("CALIBRA_CONTENT_FRAME"));
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(20);
+    QVBoxLayout* contentLayout = framedColumn(content, "CALIBRA_CONTENT_FRAME", 20);
     contentLayout->addStretch();
     QVBoxLayout* texts = block(8);
     texts->addWidget(styledLabel(tr("cut_print_calibration"), kTitleStyle, content));
@@ -242,10 +236,7 @@ QFrame* KLMachineCalibration::initPrintPage()
 QFrame* KLMachineCalibration::initKBStartPage()
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_CONTENT_TOP_FRAME"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 52, 0, 52);
-    layout->setSpacing(20);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_CONTENT_TOP_FRAME", 20, QMargins(0, 52, 0, 52));
     QVBoxLayout* texts = block(8);
     texts->addWidget(styledLabel(tr("cut_StartCal"), kTitleStyle, page));
     texts->addWidget(styledLabel(
@@ -261,10 +252,7 @@ QFrame* KLMachineCalibration::initKBStartPage()
 QFrame* KLMachineCalibration::initKBCalibratingPage()
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_FRAME_BG"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 64, 0, 64);
-    layout->setSpacing(24);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_FRAME_BG", 24, QMargins(0, 64, 0, 64));
     layout->addStretch();
     QVBoxLayout* top = block(12);
     m_calibratingImageLabel = movieLabel(100, page);
@@ -287,10 +275,7 @@ QFrame* KLMachineCalibration::initKBCalibratingPage()
 QFrame* KLMachineCalibration::initPCCalibratingPage()
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_FRAME_BG"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(20);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_FRAME_BG", 20);
     layout->addStretch();
     layout->addWidget(movieLabel(60, page), 0, Qt::AlignCenter);
     QVBoxLayout* texts = block(8);
@@ -338,10 +323,7 @@ QComboBox* KLMachineCalibration::createResultComboBox(const QFont& font, QWidget
 QFrame* KLMachineCalibration::initKBResultPage()
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_MAIN_FRAME"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 16);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_MAIN_FRAME", 16, QMargins(0, 0, 0, 16));
     QFont font;
     font.setPixelSize(14);
     const bool t7 = m_calibrationKind == MachCal_PrintThenCut;
@@ -411,10 +393,7 @@ QFrame* KLMachineCalibration::initKBResultPage()
 QFrame* KLMachineCalibration::initKBCheckResultPage()
 {
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_MAIN_FRAME"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 16);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_MAIN_FRAME", 16, QMargins(0, 0, 0, 16));
     QFrame* content = nullptr;
     layout->addWidget(contentScrollArea(page, &content));
     auto* contentLayout = new QVBoxLayout(content);
@@ -476,10 +455,7 @@ QFrame* KLMachineCalibration::finishPage(bool penStack)
 {
     const bool afterPrint = penStack || m_calibrationKind == MachCal_PrintThenCut;
     auto* page = new QFrame(this);
-    page->setObjectName(QStringLiteral("CALIBRA_FRAME_BG"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 16, 0, 16);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = framedColumn(page, "CALIBRA_FRAME_BG", 16, QMargins(0, 16, 0, 16));
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(24, 0, 0, 0);
@@ -502,10 +478,7 @@ QFrame* KLMachineCalibration::finishPage(bool penStack)
     layout->addLayout(header);
 
     auto* body = new QFrame(page);
-    body->setObjectName(QStringLiteral("CALIBRA_TITLE_FRAME"));
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(20);
+    QVBoxLayout* bodyLayout = framedColumn(body, "CALIBRA_TITLE_FRAME", 20);
     bodyLayout->addStretch();
     bodyLayout->addWidget(pictureLabel(QStringLiteral(":/images/machineCalibration/end.png"), 264, 220, body), 0,
                           Qt::AlignCenter);
