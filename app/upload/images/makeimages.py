@@ -4,31 +4,16 @@
 # only. Not part of the build:
 #   python3 makeimages.py   (run in this folder)
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+from placeholderpng import blank, fill_rect, frame_rect, save_png  # noqa: E402
 
 TEAL = (0x30, 0xCC, 0xD8, 255)
 GREY = (0x6C, 0x70, 0x70, 255)
 LIGHT = (0xB2, 0xB2, 0xB2, 255)
 DARK = (0x17, 0x17, 0x17, 255)
 WHITE = (255, 255, 255, 255)
-
-
-def blank(w, h):
-    return [[(0, 0, 0, 0)] * w for _ in range(h)]
-
-
-def fill_rect(img, x0, y0, x1, y1, rgba):
-    for y in range(max(0, y0), min(len(img), y1)):
-        for x in range(max(0, x0), min(len(img[0]), x1)):
-            img[y][x] = rgba
-
-
-def frame_rect(img, x0, y0, x1, y1, rgba, t=2):
-    fill_rect(img, x0, y0, x1, y0 + t, rgba)
-    fill_rect(img, x0, y1 - t, x1, y1, rgba)
-    fill_rect(img, x0, y0, x0 + t, y1, rgba)
-    fill_rect(img, x1 - t, y0, x1, y1, rgba)
 
 
 def disc(img, cx, cy, r, rgba):
@@ -44,21 +29,6 @@ def line(img, x0, y0, x1, y1, rgba, t=2):
         x = x0 + (x1 - x0) * i / steps
         y = y0 + (y1 - y0) * i / steps
         fill_rect(img, int(x - t / 2), int(y - t / 2), int(x + t / 2) + 1, int(y + t / 2) + 1, rgba)
-
-
-def save_png(img, path):
-    h, w = len(img), len(img[0])
-    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *p) for p in row) for row in img)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def ratio_tile(rw, rh):
