@@ -63,31 +63,6 @@ QPainterPath textToPath(const TextLayoutParams& params)
     return path;
 }
 
-QVector<QPainterPath> textToGlyphPaths(const TextLayoutParams& params)
-{
-    QVector<QPainterPath> glyphs;
-    if (params.text.isEmpty() || params.width <= 0)
-        return glyphs;
-    QTextLayout layout(params.text, params.font);
-    layoutTextLines(layout, params);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QList<QGlyphRun> runs = layout.lineAt(i).glyphRuns();
-        for (const QGlyphRun& run : runs) {
-            const QRawFont font = run.rawFont();
-            const QVector<quint32> indexes = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
-            for (int g = 0; g < indexes.size() && g < positions.size(); ++g) {
-                QPainterPath glyph = font.pathForGlyph(indexes[g]);
-                if (glyph.isEmpty())
-                    continue;
-                glyph.translate(positions[g]);
-                glyphs.append(glyph);
-            }
-        }
-    }
-    return glyphs;
-}
-
 QVector<GlyphShape> textToGlyphShapes(const TextLayoutParams& params)
 {
     QVector<GlyphShape> glyphs;

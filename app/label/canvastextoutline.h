@@ -39,11 +39,9 @@ struct OutlineStyle
 
 void layoutTextLines(QTextLayout& layout, const TextLayoutParams& params, double* totalHeight = nullptr);
 QPainterPath textToPath(const TextLayoutParams& params);
-// The same outlines one glyph a path: stroking glyph by glyph is many times
-// faster than stroking the whole text's path at once.
-QVector<QPainterPath> textToGlyphPaths(const TextLayoutParams& params);
 // One glyph of a laid-out text: its outline at the origin, where it stands,
-// and a key naming the glyph of its font (empty: not cached).
+// and a key naming the glyph of its font (empty: not cached). Stroking glyph
+// by glyph is many times faster than stroking the whole text's path at once.
 struct GlyphShape
 {
     QPainterPath path;
