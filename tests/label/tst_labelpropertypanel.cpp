@@ -15,6 +15,7 @@ public slots:
     {
         registerCanvasQmlTypes();
         initLabelEditorResources();
+        TestEnv::watchQmlErrors();
     }
 };
 
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     TestEnv::isolate("TestLabelPropertyPanel");
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, "labelpropertypanel", QUICK_TEST_SOURCE_DIR, &setup);
+    const int failed = quick_test_main_with_setup(argc, argv, "labelpropertypanel", QUICK_TEST_SOURCE_DIR, &setup);
+    return failed + TestEnv::reportQmlErrors();
 }
 
 #include "tst_labelpropertypanel.moc"

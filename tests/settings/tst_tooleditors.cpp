@@ -180,6 +180,7 @@ void TestToolEditors::settingModelFromQml()
     QVariant units;
     QMetaObject::invokeMethod(page.get(), "units", Q_RETURN_ARG(QVariant, units));
     QCOMPARE(units.toString(), QStringLiteral("0:mm"));
+    page.reset();
     m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), nullptr);
     Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
 }

@@ -2,8 +2,15 @@
 
 #include "sysutil.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +18,45 @@
 namespace {
 std::unique_ptr<QTemporaryDir> g_dir;
 QString g_root;
+
+QtMessageHandler g_previousHandler = nullptr;
+QMutex g_qmlErrorsMutex;
+QStringList g_qmlErrors;
+
+void recordQmlError(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // "qrc:/x/Y.qml:235: TypeError: ..." or "file:///x/Y.qml:12:5: ReferenceError: ...".
+    static const QRegularExpression qmlError(QStringLiteral("\\.qml:\\d+(:\\d+)?: (TypeError|ReferenceError)\\b"));
+    if (type != QtDebugMsg && text.contains(qmlError)) {
+        QMutexLocker lock(&g_qmlErrorsMutex);
+        if (g_qmlErrors.size() < 200)
+            g_qmlErrors << text;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
+
+// QTest installs its own message handler once the run starts and passes
+// nothing on, so the recorder goes on top of it at the first event seen
+// while a test function runs (any QObject given a parent sends one).
+class QmlErrorWatch : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (!m_installed && QTest::currentTestFunction()) {
+            m_installed = true;
+            g_previousHandler = qInstallMessageHandler(recordQmlError);
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    bool m_installed = false;
+};
 }
 
 QString TestEnv::isolate(const char* testName)
@@ -49,4 +95,18 @@ QString TestEnv::root()
 void TestEnv::keepGraphicsDriversLoaded()
 {
     SysUtil::keepGraphicsDriversLoaded();
+}
+
+void TestEnv::watchQmlErrors()
+{
+    static QmlErrorWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+}
+
+int TestEnv::reportQmlErrors()
+{
+    QMutexLocker lock(&g_qmlErrorsMutex);
+    for (const QString& error : qAsConst(g_qmlErrors))
+        fprintf(stderr, "FAIL!  : QML error logged: %s\n", qPrintable(error));
+    return g_qmlErrors.size();
 }

@@ -21,4 +21,13 @@ QString root();
 // FERROW_TEST_MAIN after the tests ran.
 void keepGraphicsDriversLoaded();
 
+// Records every TypeError and ReferenceError the QML engine logs while the
+// test functions run, from any thread, passing each message on. Called by
+// FERROW_TEST_MAIN once the application object exists.
+void watchQmlErrors();
+
+// Prints the QML errors seen since watchQmlErrors() and returns their count,
+// which fails the run: a function Qt 5.15 lacks or a read of a null object.
+int reportQmlErrors();
+
 }

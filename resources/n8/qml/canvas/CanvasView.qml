@@ -232,7 +232,7 @@ Item {
         id: sizeBubble
         objectName: "sizeBubble"
         readonly property var it: canvasPaper.selectedItem
-        visible: view.singleSelection && !it.rotating && (!it.dragging || it.resizing)
+        visible: view.singleSelection && it !== null && !it.rotating && (!it.dragging || it.resizing)
         parent: flick.contentItem
         z: 50
         height: 22
