@@ -49,6 +49,7 @@ Rectangle {
     }
 
     Flickable {
+        objectName: "panelFlick"
         anchors.fill: parent
         anchors.margins: 12
         contentHeight: column.height

@@ -60,15 +60,22 @@ Rectangle {
     Menu {
         id: fileMenu
         objectName: "fileMenu"
+        // Told once the menu has closed, so that the word is not lost with it.
+        property string chosen: ""
+        onClosed: {
+            if (chosen.length > 0)
+                bar.placeholderChosen(chosen)
+            chosen = ""
+        }
         MenuItem { objectName: "menuNew"; text: qsTr("新建")
-                   onTriggered: { console.log("[N8] new"); bar.placeholderChosen(text) } }
+                   onTriggered: { console.log("[N8] new"); fileMenu.chosen = text } }
         MenuItem { objectName: "menuOpen"; text: qsTr("打开")
-                   onTriggered: { console.log("[N8] open"); bar.placeholderChosen(text) } }
+                   onTriggered: { console.log("[N8] open"); fileMenu.chosen = text } }
         MenuItem { objectName: "menuSave"; text: qsTr("保存")
-                   onTriggered: { console.log("[N8] save"); bar.placeholderChosen(text) } }
+                   onTriggered: { console.log("[N8] save"); fileMenu.chosen = text } }
         MenuSeparator {}
         MenuItem { objectName: "menuClose"; text: qsTr("关闭")
-                   onTriggered: { console.log("[N8] close tab"); bar.placeholderChosen(text) } }
+                   onTriggered: { console.log("[N8] close tab"); fileMenu.chosen = text } }
     }
     AbstractButton {
         id: makeButton
