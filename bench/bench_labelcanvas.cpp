@@ -126,6 +126,50 @@ void BM_KeystrokeInOutlinedText(benchmark::State& state)
     }
 }
 
+// The layout of a label text as typing, loading and pasting reach it, for
+// texts up to the longest a label allows: range(0) characters, range(1) 0
+// for one unbroken word, 1 for words.
+QString layoutText(int length, bool words)
+{
+    QString s;
+    while (s.size() < length)
+        s += words ? QStringLiteral("label ") : QStringLiteral("labeltext");
+    return s.left(length);
+}
+
+void BM_LayoutTextLoaded(benchmark::State& state)
+{
+    const QString text = layoutText(int(state.range(0)), state.range(1) != 0);
+    CanvasPaper paper;
+    for (auto _ : state) {
+        auto* t = qobject_cast<CanvasText*>(paper.createText(10, 10));
+        t->endTextEdit();
+        t->setText(text);
+        t->updateAutoSize();
+        benchmark::DoNotOptimize(t->height());
+        paper.clearAll();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LayoutTextPasted(benchmark::State& state)
+{
+    const QString text = layoutText(int(state.range(0)), state.range(1) != 0);
+    CanvasPaper source;
+    auto* t = qobject_cast<CanvasText*>(source.createText(10, 10));
+    t->endTextEdit();
+    t->setText(text);
+    source.selectItem(t);
+    source.copySelectedItems();
+    CanvasPaper paper;
+    for (auto _ : state) {
+        paper.pasteItems();
+        benchmark::DoNotOptimize(paper.itemCount());
+        paper.clearAll();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 // The outline image of a 500-character text at full quality.
 void BM_RenderTextOutline(benchmark::State& state)
 {
@@ -323,6 +367,8 @@ BENCHMARK(BM_SavePhotosFirstTime)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SavePhotosUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInOutlinedText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutTextLoaded)->ArgsProduct({{62, 125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LayoutTextPasted)->ArgsProduct({{62, 125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RenderTextOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWhileDraggingShapes)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSvgShape)->Args({10000, 0})->Args({10000, 40})->Unit(benchmark::kMillisecond);

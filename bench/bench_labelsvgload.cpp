@@ -9,7 +9,10 @@
 // Each file is loaded by both sides in turn, BENCH_LABELSVG_ROUNDS times
 // (default 5); one line gives the median CPU time of each and the ratio.
 // BENCH_LABELSVG_KEEP=folder writes the generated drawing there and keeps it.
+// A second line times what opening it as a label element costs: the item's
+// loadSvgFile and its first paint into the content image.
 
+#include "canvassvgshape.h"
 #include "svgfileparser.h"
 #include <QBuffer>
 #include <QFile>
@@ -127,6 +130,20 @@ int main(int argc, char** argv)
         std::printf("%s: %lld bytes, %d elements; label reader %.1f ms CPU, QtSvg load %.1f ms CPU%s, ratio %.2f\n",
                     qPrintable(QFileInfo(file).fileName()), qlonglong(QFileInfo(file).size()), elements, a * 1e3,
                     b * 1e3, qtLoaded ? "" : " (not loaded)", b > 0 ? a / b : 0.0);
+        std::vector<double> load, paint;
+        bool itemLoaded = false;
+        for (int r = 0; r < rounds; ++r) {
+            CanvasSvgShape item;
+            double start = threadCpuSeconds();
+            itemLoaded = item.loadSvgFile(file);
+            load.push_back(threadCpuSeconds() - start);
+            start = threadCpuSeconds();
+            item.renderContent();
+            paint.push_back(threadCpuSeconds() - start);
+        }
+        std::printf("%s: item loadSvgFile %.1f ms CPU%s, first paint %.1f ms CPU, together %.1f ms\n",
+                    qPrintable(QFileInfo(file).fileName()), median(load) * 1e3, itemLoaded ? "" : " (not loaded)",
+                    median(paint) * 1e3, (median(load) + median(paint)) * 1e3);
     }
     return 0;
 }

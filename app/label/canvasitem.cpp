@@ -1,4 +1,5 @@
 #include "canvasitem.h"
+#include "labellimits.h"
 #include "labellog.h"
 #include <QCursor>
 #include <QGuiApplication>
@@ -15,6 +16,16 @@ int g_nextItemId = 1;
 bool fuzzyEqual(double a, double b)
 {
     return qFuzzyCompare(a, b);
+}
+
+double boundedPosition(double v)
+{
+    return qBound(-kMaxLabelItemCoordinate, v, kMaxLabelItemCoordinate);
+}
+
+double boundedExtent(double v)
+{
+    return qBound(-kMaxLabelItemExtent, v, kMaxLabelItemExtent);
 }
 
 }
@@ -37,6 +48,7 @@ CanvasItem::CanvasItem(QQuickItem* parent)
 
 CanvasItem::~CanvasItem()
 {
+    releaseContentImage();
     if (m_overrideCursorActive)
         QGuiApplication::restoreOverrideCursor();
 }
@@ -79,6 +91,9 @@ void CanvasItem::setHighlightOnly(bool value)
 
 void CanvasItem::setIx(double value)
 {
+    if (!qIsFinite(value))
+        return;
+    value = boundedPosition(value);
     if (fuzzyEqual(value, x()))
         return;
     setX(value);
@@ -87,6 +102,9 @@ void CanvasItem::setIx(double value)
 
 void CanvasItem::setIy(double value)
 {
+    if (!qIsFinite(value))
+        return;
+    value = boundedPosition(value);
     if (fuzzyEqual(value, y()))
         return;
     setY(value);
@@ -95,6 +113,9 @@ void CanvasItem::setIy(double value)
 
 void CanvasItem::setIw(double value)
 {
+    if (!qIsFinite(value))
+        return;
+    value = boundedExtent(value);
     if (fuzzyEqual(value, width()))
         return;
     setWidth(value);
@@ -103,6 +124,9 @@ void CanvasItem::setIw(double value)
 
 void CanvasItem::setIh(double value)
 {
+    if (!qIsFinite(value))
+        return;
+    value = boundedExtent(value);
     if (fuzzyEqual(value, height()))
         return;
     setHeight(value);
@@ -119,6 +143,14 @@ void CanvasItem::setIrot(double value)
 
 void CanvasItem::setItemGeometry(double nx, double ny, double nw, double nh, double nr)
 {
+    if (!qIsFinite(nx) || !qIsFinite(ny) || !qIsFinite(nw) || !qIsFinite(nh) || !qIsFinite(nr)) {
+        qCWarning(lcLabel) << "CanvasItem: a geometry that is not finite is refused";
+        return;
+    }
+    nx = boundedPosition(nx);
+    ny = boundedPosition(ny);
+    nw = boundedExtent(nw);
+    nh = boundedExtent(nh);
     if (!fuzzyEqual(nx, x())) {
         setX(nx);
         emit ixChanged();

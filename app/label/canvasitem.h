@@ -124,6 +124,8 @@ public:
     void invalidateContent();
     void invalidateAdornment();
     QImage contentImage() const { return m_contentImage; }
+    // Pixels of the content images that all items hold now.
+    static qint64 totalContentPixels();
     bool isContentDirty() const { return m_contentDirty; }
 
     // The adornment nodes, for inspection after a frame; null before it.
@@ -168,8 +170,9 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
     // Render scale of the content: 4 for shapes outside gestures, lowered
-    // until the image holds at most 2^24 pixels.
-    int contentRenderScale(int w, int h) const;
+    // until the image holds at most 2^24 pixels, below 1 for larger items.
+    double contentRenderScale(double w, double h) const;
+    void releaseContentImage();
 
     bool m_moved = false;
     GeomSnapshot m_startGeometry;
@@ -190,6 +193,7 @@ private:
     int m_itemId = 0;
 
     QImage m_contentImage;
+    qint64 m_contentPixels = 0;   // counted in the items' common bound
     bool m_contentDirty = true;
     bool m_adornmentDirty = true;
     QSGRectangleNode* m_rootNode = nullptr;

@@ -10,6 +10,8 @@
 #include <QSGTransformNode>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <atomic>
+#include <cmath>
 
 static void initCanvasResources()
 {
@@ -18,7 +20,11 @@ static void initCanvasResources()
 
 namespace {
 
-constexpr qint64 kMaxContentPixels = 16777216;   // 2^24
+constexpr qint64 kMaxContentPixels = 16777216;         // 2^24 an item
+constexpr qint64 kMaxTotalContentPixels = 134217728;   // 2^27 all items together (512 MB)
+
+// Pixels of the content images that all items hold.
+std::atomic<qint64> g_contentPixels{0};
 const QColor kHandleBorder(180, 184, 196);
 
 QImage transparentPixel()
@@ -30,40 +36,64 @@ QImage transparentPixel()
 
 }
 
-int CanvasItem::contentRenderScale(int w, int h) const
+double CanvasItem::contentRenderScale(double w, double h) const
 {
-    int s = 1;
+    double s = 1;
     const QString type = itemType();
     if ((type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape")) && !m_dragging)
         s = 4;
-    while (s > 1 && qint64(w) * s * qint64(h) * s > kMaxContentPixels)
-        --s;
+    while (s > 1 && w * s * h * s > double(kMaxContentPixels))
+        s -= 1;
+    // Larger items are drawn coarser than their own units.
+    if (w * s * h * s > double(kMaxContentPixels))
+        s = std::sqrt(double(kMaxContentPixels) / (w * h));
     return s;
+}
+
+void CanvasItem::releaseContentImage()
+{
+    g_contentPixels -= m_contentPixels;
+    m_contentPixels = 0;
+    m_contentImage = QImage();
+}
+
+qint64 CanvasItem::totalContentPixels()
+{
+    return g_contentPixels;
 }
 
 void CanvasItem::renderContent()
 {
-    const int w = int(width());
-    const int h = int(height());
-    if (w < 1 || h < 1) {
-        m_contentImage = QImage();
+    const double w = width();
+    const double h = height();
+    releaseContentImage();
+    if (!(w >= 1) || !(h >= 1) || !qIsFinite(w) || !qIsFinite(h))
         return;
-    }
-    const int s = contentRenderScale(w, h);
-    QImage img(qMax(1, w * s), qMax(1, h * s), QImage::Format_ARGB32_Premultiplied);
+    double s = contentRenderScale(w, h);
+    // What all items hold stays within its bound: past it, coarser.
+    const double room = double(qMax<qint64>(1, kMaxTotalContentPixels - g_contentPixels));
+    if (w * s * h * s > room)
+        s = std::sqrt(room / (w * h));
+    // A hair over a whole pixel count is that count, not one less.
+    const int iw = qBound(1, int(w * s + 1e-6), 1 << 15);
+    const int ih = qBound(1, int(h * s + 1e-6), 1 << 15);
+    QImage img(iw, ih, QImage::Format_ARGB32_Premultiplied);
     if (img.isNull()) {
-        qCWarning(lcLabel) << "[Render] renderContent - QImage allocation FAILED:" << w * s << "x" << h * s
+        qCWarning(lcLabel) << "[Render] renderContent - QImage allocation FAILED:" << iw << "x" << ih
                            << "type=" << itemType();
         m_contentDirty = false;
         return;
     }
-    img.setDevicePixelRatio(s);
     img.fill(Qt::transparent);
     QPainter painter(&img);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(iw / w, ih / h);
     paint(&painter);
     painter.end();
+    img.setDevicePixelRatio(s);
     m_contentImage = img;
+    m_contentPixels = qint64(iw) * ih;
+    g_contentPixels += m_contentPixels;
 }
 
 void CanvasItem::updateContentTexture()

@@ -7,7 +7,6 @@
 #include "imgloader.h"
 #include "labellog.h"
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
 #include <QtConcurrent>
@@ -346,16 +345,11 @@ CanvasItem* imageToCanvasItemDecoded(const ImageElementInfo& info, const Element
             item->setEncodedImage(QString::fromStdString(info.base64String));
             return item;
         }
-        qCWarning(lcLabel) << "[LOAD] imageToCanvasItem: base64 decode failed, fallback to local path";
+        qCWarning(lcLabel) << "[LOAD] imageToCanvasItem: base64 decode failed";
     }
-    const QUrl url(QString::fromStdString(info.imgStr), QUrl::TolerantMode);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : QString::fromStdString(info.imgStr);
-    // Only files: resource paths in label data are not read.
-    if (!path.isEmpty() && !path.startsWith(QLatin1Char(':')) && QFileInfo(path).isFile()) {
-        item->setSource(QUrl::fromLocalFile(path));
-        return item;
-    }
-    qCWarning(lcLabel) << "imageToCanvasItem: no usable image source (base64 empty and local path missing)";
+    // A label shows only the picture it carries: a file named by "imgStr" is
+    // never read, so a label cannot pull other files into itself.
+    qCWarning(lcLabel) << "imageToCanvasItem: no usable image source (no picture data)";
     return item;
 }
 

@@ -255,6 +255,8 @@ signals:
     void itemRemoved(CanvasItem* item);
     void contextMenuRequested(double screenX, double screenY);
     void textEditRequested(CanvasItem* item);
+    // A word for the user about an edit that was refused or cut.
+    void noticeRequested(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

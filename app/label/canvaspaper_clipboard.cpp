@@ -11,7 +11,6 @@
 #include "labellog.h"
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -159,13 +158,6 @@ public:
         m_jobs.clear();
     }
 
-    // One picture decoded at once, within what is left of the budget.
-    QImage decodeNow(const std::string& base64)
-    {
-        const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(base64.data(), int(base64.size())));
-        return admit(bytes) ? decode(bytes) : QImage();
-    }
-
 private:
     struct Job
     {
@@ -240,23 +232,6 @@ SvgFileParser::ParsedElement element(const ClipboardSvgElement& e)
     return el;
 }
 
-// A pasted item's picture: the source's file when it is a local file that
-// exists and reads; otherwise the stored picture.
-bool sourceLoads(CanvasImage* item, const ClipboardItem& r)
-{
-    const QUrl url(text(r.source), QUrl::TolerantMode);
-    if (url.isEmpty() || !url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
-        return false;
-    item->setSource(url);
-    return item->loaded();
-}
-
-bool sourceIsFile(const ClipboardItem& r)
-{
-    const QUrl url(text(r.source), QUrl::TolerantMode);
-    return !url.isEmpty() && url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
-}
-
 }
 
 QByteArray CanvasPaper::itemsToJson(const QList<CanvasItem*>& items) const
@@ -278,6 +253,10 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
     limits.maxTextBytes = kMaxLabelFileBytes;
     if (!CanvasJson::readClipboardItems(data, records, &why, limits)) {
         qCWarning(lcLabel) << "CanvasPaper: nothing pasted:" << why.c_str();
+        emit noticeRequested(why.rfind("a text is longer", 0) == 0
+                                 ? tr("Nothing was pasted: a label text holds at most %1 characters.")
+                                       .arg(kMaxLabelTextLength)
+                                 : tr("Nothing was pasted: the copied elements are damaged or too large."));
         return {};
     }
     // Element outlines and the pictures to decode, before any item is made.
@@ -287,7 +266,7 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
     std::vector<QList<SvgFileParser::ParsedElement>> elements(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         const ClipboardItem& r = records[i];
-        if (r.type == "CanvasImage" && !sourceIsFile(r)) {
+        if (r.type == "CanvasImage") {
             pictures.add(r.imageData, &images[i]);
         } else if (r.type == "CanvasSvgShape") {
             pictures.add(r.fillImageData, &fills[i]);
@@ -347,15 +326,11 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
         } else if (r.type == "CanvasImage") {
             auto* img = new CanvasImage;
             img->setFillMode(r.fillMode);
-            if (!sourceLoads(img, r)) {
-                // A source that named a file but did not read leaves the
-                // stored picture to decode now.
-                const QImage picture = images[i].isNull() && sourceIsFile(r) ? pictures.decodeNow(r.imageData)
-                                                                              : images[i];
-                if (!picture.isNull()) {
-                    img->setImage(picture);
-                    img->setEncodedImage(text(r.imageData));
-                }
+            // Only the picture the record carries: a file named by its
+            // source is never read.
+            if (!images[i].isNull()) {
+                img->setImage(images[i]);
+                img->setEncodedImage(text(r.imageData));
             }
             item = img;
         } else if (r.type == "CanvasSvgShape") {

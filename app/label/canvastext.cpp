@@ -156,8 +156,12 @@ void CanvasText::setItemFitType(ItemFitTextType type)
     emit itemFitTypeChanged();
 }
 
-void CanvasText::setText(const QString& text)
+void CanvasText::setText(const QString& value)
 {
+    // Files and the clipboard refuse longer texts; this holds every other road.
+    const QString text = value.size() > kMaxTextLength ? value.left(kMaxTextLength) : value;
+    if (text.size() < value.size())
+        qCWarning(lcLabel) << "[CanvasText] a text of" << value.size() << "characters cut to" << kMaxTextLength;
     if (text == m_text)
         return;
     m_text = text;

@@ -2,6 +2,7 @@
 
 #include "canvasitem.h"
 #include "canvastextoutline.h"
+#include "labellimits.h"
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
 
     static constexpr double kPadX = 14;
     static constexpr double kPadY = 12;
-    static constexpr int kMaxTextLength = 500;
+    static constexpr int kMaxTextLength = kMaxLabelTextLength;
 
     explicit CanvasText(QQuickItem* parent = nullptr);
     ~CanvasText() override;
@@ -139,6 +140,7 @@ private slots:
     void syncModelTextFromArea(const QString& text);
     void onTextAreaEscape();
     void onTextAreaFocusChanged();
+    void onTextLimitReached();
 
 protected:
     void applyHandleDrag(double dx, double dy) override;

@@ -87,6 +87,7 @@ void CanvasText::ensureTextArea()
     connect(area, SIGNAL(escapePressed()), this, SLOT(onTextAreaEscape()));
     connect(area, SIGNAL(textEditedByUser(QString)), this, SLOT(syncModelTextFromArea(QString)));
     connect(area, SIGNAL(editorFocusChanged()), this, SLOT(onTextAreaFocusChanged()));
+    connect(area, SIGNAL(textLimitReached()), this, SLOT(onTextLimitReached()));
     pushTextToArea();
     syncTextAreaState();
     QTimer::singleShot(0, this, [this] {
@@ -334,6 +335,15 @@ void CanvasText::commitText(const QString& before, const QString& after)
         emit textChanged();
     }
     emit textEditCommitted(this, before, after);
+}
+
+// The editor refused or cut input at the length bound: the paper tells the page.
+void CanvasText::onTextLimitReached()
+{
+    QQuickItem* p = parentItem();
+    if (p && p->inherits("CanvasPaper"))
+        QMetaObject::invokeMethod(p, "noticeRequested",
+                                  Q_ARG(QString, tr("A label text holds at most %1 characters.").arg(kMaxTextLength)));
 }
 
 void CanvasText::onTextAreaEscape()

@@ -1,7 +1,9 @@
 #include "labelclipboard.h"
+#include "labellimits.h"
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 namespace CanvasJson {
@@ -150,6 +152,8 @@ ClipboardItem readItem(const json& o)
     item.locked = boolean(o, "locked");
     if (item.type == "CanvasText") {
         item.text = string(o, "text");
+        if (!labelTextWithinLimit(item.text.data(), item.text.size()))
+            throw std::length_error("a text is longer than " + std::to_string(kMaxLabelTextLength) + " characters");
         item.color = name(o, "color");
         item.fontFamily = name(o, "fontFamily");
         item.fontSize = integer(o, "fontSize");

@@ -1,5 +1,6 @@
 #include "labelinfo.h"
 
+#include "labellimits.h"
 #include "labellog.h"
 #include <type_traits>
 #include <charconv>
@@ -336,6 +337,8 @@ std::string countsBeyond(const LabelInfo& info, const LabelLimits& limits)
     size_t elements = 0;
     size_t points = 0;
     for (const LabelElementInfo& control : info.controlInfos) {
+        if (control.textInfo && !labelTextWithinLimit(control.textInfo->text.data(), control.textInfo->text.size()))
+            return "a text longer than " + std::to_string(kMaxLabelTextLength) + " characters";
         if (!control.svgShapeInfo)
             continue;
         elements += control.svgShapeInfo->svgElements.size();
@@ -590,6 +593,8 @@ void from_json(const json& j, TextElementInfo& v)
     field(j, "lineSpace", v.lineSpace);
     field(j, "strikethrough", v.strikethrough);
     field(j, "text", v.text);
+    if (!labelTextWithinLimit(v.text.data(), v.text.size()))
+        throw ReadError("a text is longer than " + std::to_string(kMaxLabelTextLength) + " characters");
     field(j, "underline", v.underline);
     field(j, "number", v.number);
     field(j, "blackBackground", v.blackBackground);

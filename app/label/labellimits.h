@@ -13,3 +13,16 @@ constexpr int kMaxLabelSvgNesting = 256;                       // element nestin
 // Pixels of all the pictures one SVG text decodes (each is also held to the
 // image loader's 100 megapixels): two of the largest, 800 MB in ARGB32.
 constexpr qint64 kMaxLabelSvgPicturePixels = 200LL * 1000 * 1000;
+
+// Positions and sizes of label elements, in paper pixels (8.5 m either way):
+// larger values and non-finite ones never reach the drawing.
+constexpr double kMaxLabelItemCoordinate = 100000;
+constexpr double kMaxLabelItemExtent = 100000;
+
+// Characters (UTF-16 units) of one label text: what the editor lets a user
+// type, and what files and the clipboard may bring.
+constexpr int kMaxLabelTextLength = 500;
+
+// Whether UTF-8 text stays within kMaxLabelTextLength characters; a text of
+// more than three bytes a character cannot, so long texts are not decoded.
+bool labelTextWithinLimit(const char* utf8, size_t bytes);

@@ -132,14 +132,43 @@ void N8SettingController::onSetCurrentMachine(int index)
     for (const Kalvo::KL_DEVICE_DATA& device : devices) {
         if (device.typeName != name)
             continue;
+        if (name != QLatin1String("N8")) {
+            // The restart closes every label tab: nothing changes before the user agrees.
+            m_pendingMachine = name;
+            emit machineSwitchRequested(name);
+            return;
+        }
         Common::Instance()->setCurrentDeviceData(device);
         Common::Instance()->seralizeRecentUsedMachine(name);
         m_settingModel->setDeviceInformation(QJsonObject{{QStringLiteral("defaultMachine"), device.typeName}});
-        if (name != QLatin1String("N8")) {
-            AppLauncher::requestRestart();
-            return;
-        }
         break;
     }
     emit m_settingModel->setCurrentMachineFinished(index);
+}
+
+void N8SettingController::confirmMachineSwitch()
+{
+    const QString name = m_pendingMachine;
+    m_pendingMachine.clear();
+    if (name.isEmpty() || !m_settingModel)
+        return;
+    const QList<Kalvo::KL_DEVICE_DATA> devices = Common::Instance()->getDevicesData();
+    for (const Kalvo::KL_DEVICE_DATA& device : devices) {
+        if (device.typeName != name)
+            continue;
+        Common::Instance()->setCurrentDeviceData(device);
+        Common::Instance()->seralizeRecentUsedMachine(name);
+        m_settingModel->setDeviceInformation(QJsonObject{{QStringLiteral("defaultMachine"), device.typeName}});
+        AppLauncher::requestRestart();
+        return;
+    }
+}
+
+void N8SettingController::cancelMachineSwitch()
+{
+    m_pendingMachine.clear();
+    if (!m_settingModel)
+        return;
+    // The dialog's machine box goes back to the model in use.
+    m_settingModel->setDeviceInformation(QJsonObject{{QStringLiteral("defaultMachine"), QStringLiteral("N8")}});
 }

@@ -27,12 +27,19 @@ public:
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
+    // The answer to machineSwitchRequested: restart into the other mode, or
+    // keep N8 and show it in the dialog again.
+    Q_INVOKABLE void confirmMachineSwitch();
+    Q_INVOKABLE void cancelMachineSwitch();
+    QString pendingMachine() const { return m_pendingMachine; }
 
     // The model codes of the framework's device list, each once.
     static QVector<QString> machineNames();
 
 signals:
     void visibleChanged();
+    // Another model than N8 was chosen: the restart waits for the user's word.
+    void machineSwitchRequested(const QString& machine);
 
 private:
     void setVisible(bool visible);
@@ -45,4 +52,5 @@ private:
 
     QPointer<KLSetting> m_settingModel;
     bool m_visible = false;
+    QString m_pendingMachine;
 };

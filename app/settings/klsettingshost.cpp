@@ -14,6 +14,7 @@
 #include "qmlhostwidget.h"
 #include "settingslog.h"
 #include <QJsonDocument>
+#include <memory>
 
 namespace {
 
@@ -284,6 +285,43 @@ void KLSettingsHost::showLanguageRestartPrompt(int index)
             emit setting->setLanguageResult(false);
     });
     connect(prompt, &KLSwitchLangView::sig_restartApp, this, [this, index] { restartConfirmed(index); });
+    prompt->show();
+    if (window)
+        window->showCoverLayer(true, kCoverStyle);
+    prompt->centerInParent();
+    prompt->raise();
+    prompt->setFocus();
+}
+
+void KLSettingsHost::askLabelEditorSwitch(int position)
+{
+    KLMainWindow* window = mainWindow();
+    auto* prompt = new KLSwitchLangView(window ? window->contentFrame() : nullptr);
+    prompt->setObjectName(QStringLiteral("labelEditorSwitchPrompt"));
+    prompt->setMessage(tr("Switch to the label editor"),
+                       tr("Choosing N8 restarts the program in its label editor. The open design closes."),
+                       tr("Restart"));
+    auto restarted = std::make_shared<bool>(false);
+    QPointer<KLSetting> setting = m_settingService;
+    connect(prompt, &KLSwitchLangView::sig_restartApp, this, [this, prompt, position, restarted] {
+        *restarted = true;
+        prompt->close();
+        switchMachine(position);
+    });
+    connect(prompt, &QObject::destroyed, this, [this, setting, restarted] {
+        if (KLMainWindow* w = mainWindow())
+            w->hideCoverLayer();
+        if (*restarted || !setting)
+            return;
+        // The dialog's machine box goes back to the machine in use.
+        const QString current = Common::Instance()->getCurrentDevice().typeName;
+        for (auto it = m_deviceByIndex.cbegin(); it != m_deviceByIndex.cend(); ++it) {
+            if (it.value().typeName == current) {
+                emit setting->setCurrentMachineFinished(it.key());
+                break;
+            }
+        }
+    });
     prompt->show();
     if (window)
         window->showCoverLayer(true, kCoverStyle);

@@ -46,6 +46,9 @@ public:
     // Without a list of machines, the current machine's model alone.
     void offerMachineInUse();
     void selectMachine(int position);
+    // Choosing the label editor's machine restarts the program: asked first.
+    void askLabelEditorSwitch(int position);
+    void switchMachine(int position);
     void selectBackingBoard(int position);
     QStringList initPaper(int& paperIndex);
     void relabelSizeNames();

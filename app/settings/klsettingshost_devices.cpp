@@ -322,6 +322,16 @@ void KLSettingsHost::selectMachine(int position)
     // a position outside the list would switch to a made-up default machine
     if (!m_deviceByIndex.contains(position))
         return;
+    if (m_deviceByIndex.value(position).typeName == QLatin1String("N8")
+        && Common::Instance()->getCurrentDevice().typeName != QLatin1String("N8")) {
+        askLabelEditorSwitch(position);
+        return;
+    }
+    switchMachine(position);
+}
+
+void KLSettingsHost::switchMachine(int position)
+{
     const Kalvo::KL_DEVICE_DATA device = m_deviceByIndex.value(position);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
     m_keepSizeOnNextUpdate = true;

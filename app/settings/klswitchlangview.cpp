@@ -128,6 +128,13 @@ void KLSwitchLangView::retranslateUi()
     m_restart->setText(QApplication::translate("KLSwitchLangView", "cut_SwitchLanguageRestart"));
 }
 
+void KLSwitchLangView::setMessage(const QString& title, const QString& content, const QString& restart)
+{
+    m_title->setText(title);
+    m_content->setText(content);
+    m_restart->setText(restart);
+}
+
 void KLSwitchLangView::centerInParent()
 {
     QSize area;

@@ -16,6 +16,8 @@ public:
     ~KLSwitchLangView() override;
 
     void centerInParent();
+    // Another restart than the language's: its own title, text and button.
+    void setMessage(const QString& title, const QString& content, const QString& restart);
 
 signals:
     void sig_restartApp();

@@ -228,6 +228,10 @@
         <source>鸿蒙字体</source>
         <translation>HarmonyOS Sans</translation>
     </message>
+    <message>
+        <source>A label text holds at most %1 characters.</source>
+        <translation>A label text holds at most %1 characters.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasTextArea</name>
@@ -688,6 +692,26 @@
     <message>
         <source>我的项目</source>
         <translation>My projects</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>%1 is not available in this version.</source>
+        <translation>%1 is not available in this version.</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1838,18 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>cut_cm</source>
         <translation>cm</translation>
     </message>
+    <message>
+        <source>Switch to the label editor</source>
+        <translation>Switch to the label editor</translation>
+    </message>
+    <message>
+        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
+        <translation>Choosing N8 restarts the program in its label editor. The open design closes.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
 </context>
 <context>
     <name>KLUserInfoViewMgr</name>
@@ -2620,12 +2656,28 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>「%1」内容区</source>
         <translation>%1 content</translation>
     </message>
+    <message>
+        <source>This panel&apos;s content is not available in this version.</source>
+        <translation>This panel&apos;s content is not available in this version.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>画布</source>
         <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>Switching to %1 restarts the program in its cutting mode. The label editor closes with its %2 open tabs, and their labels are lost: this version cannot save labels.</source>
+        <translation>Switching to %1 restarts the program in its cutting mode. The label editor closes with its %2 open tabs, and their labels are lost: this version cannot save labels.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
     </message>
 </context>
 <context>
@@ -4391,6 +4443,106 @@ If the abnormality persists, please contact customer service.</translation>
         <source>Border width</source>
         <translation>Border width</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>SVG shape</source>
+        <translation>SVG shape</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Choosing a picture is not available in this version.</source>
+        <translation>Choosing a picture is not available in this version.</translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation>Fill color</translation>
+    </message>
+    <message>
+        <source>Select fill color</source>
+        <translation>Select fill color</translation>
+    </message>
+    <message>
+        <source>Border color</source>
+        <translation>Border color</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>Shape type</source>
+        <translation>Shape type</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Rounded Rect</source>
+        <translation>Rounded Rect</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Corner Radius</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Fill Color</translation>
+    </message>
+    <message>
+        <source>Select SVG fill color</source>
+        <translation>Select SVG fill color</translation>
+    </message>
+    <message>
+        <source>Image Fill</source>
+        <translation>Image Fill</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Use Image Fill</source>
+        <translation>Use Image Fill</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Border Color</translation>
+    </message>
+    <message>
+        <source>Select SVG border color</source>
+        <translation>Select SVG border color</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Border Width</translation>
+    </message>
+    <message>
+        <source>Dashed Border</source>
+        <translation>Dashed Border</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCard</name>
@@ -4596,6 +4748,17 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_I_know</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPaper</name>
+    <message>
+        <source>Nothing was pasted: a label text holds at most %1 characters.</source>
+        <translation>Nothing was pasted: a label text holds at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the copied elements are damaged or too large.</source>
+        <translation>Nothing was pasted: the copied elements are damaged or too large.</translation>
     </message>
 </context>
 </TS>

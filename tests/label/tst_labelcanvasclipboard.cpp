@@ -23,6 +23,7 @@ class TestLabelCanvasClipboard : public QObject
 {
     Q_OBJECT
 private slots:
+    void tooLongATextPastesNothingAndSaysWhy();
     void init();
     void copyWithoutSelectionChangesNothing();
     void pastedAndDuplicatedItemsAreUnlocked_data();
@@ -30,8 +31,8 @@ private slots:
     void missingKeysTakeTheNewItemsDefaults();
     void coloursLoseAlphaExceptTheOutline_data();
     void coloursLoseAlphaExceptTheOutline();
-    void picturesComeFromTheFileOrTheStoredData_data();
-    void picturesComeFromTheFileOrTheStoredData();
+    void picturesComeOnlyFromTheCarriedData_data();
+    void picturesComeOnlyFromTheCarriedData();
     void picturesPastThePixelCapsAreLeftOut();
     void svgShapesComeFromTheirStoredElements();
     void svgPicturesComeFromTheStoredData();
@@ -192,27 +193,26 @@ void TestLabelCanvasClipboard::coloursLoseAlphaExceptTheOutline()
              keepsAlpha ? half : QColor(200, 100, 50));
 }
 
-void TestLabelCanvasClipboard::picturesComeFromTheFileOrTheStoredData_data()
+void TestLabelCanvasClipboard::picturesComeOnlyFromTheCarriedData_data()
 {
     QTest::addColumn<QString>("source");      // "file" names a picture file of the test
     QTest::addColumn<bool>("removeFile");
-    QTest::addColumn<bool>("fromFile");
-    QTest::newRow("the file") << "file" << false << true;
-    QTest::newRow("the file removed") << "file" << true << false;
-    QTest::newRow("a resource") << "qrc:/canvas/picture.png" << false << false;
-    QTest::newRow("a web address") << "https://example.invalid/p.png" << false << false;
-    QTest::newRow("no source") << "" << false << false;
+    QTest::newRow("a local file") << "file" << false;
+    QTest::newRow("a local file removed") << "file" << true;
+    QTest::newRow("a plain path") << "path" << false;
+    QTest::newRow("a resource") << "qrc:/canvas/picture.png" << false;
+    QTest::newRow("a web address") << "https://example.invalid/p.png" << false;
+    QTest::newRow("no source") << "" << false;
 }
 
-void TestLabelCanvasClipboard::picturesComeFromTheFileOrTheStoredData()
+void TestLabelCanvasClipboard::picturesComeOnlyFromTheCarriedData()
 {
     QFETCH(QString, source);
     QFETCH(bool, removeFile);
-    QFETCH(bool, fromFile);
     QTemporaryDir dir;
     const QString path = dir.filePath("p.png");
     QVERIFY(filled(6, 4, Qt::red).save(path));
-    const QString url = source == "file" ? QUrl::fromLocalFile(path).toString() : source;
+    const QString url = source == "file" ? QUrl::fromLocalFile(path).toString() : source == "path" ? path : source;
     putOnClipboard("{\"items\":[{\"type\":\"CanvasImage\",\"x\":5,\"y\":5,\"w\":60,\"h\":40,\"fillMode\":2,"
                    "\"source\":\"" + url.toUtf8() + "\",\"imageData\":\"" + pngBase64(filled(3, 2, Qt::blue))
                    + "\"}]}");
@@ -223,10 +223,20 @@ void TestLabelCanvasClipboard::picturesComeFromTheFileOrTheStoredData()
     auto* image = qobject_cast<CanvasImage*>(paper.selectedItem());
     QVERIFY(image);
     QVERIFY(image->loaded());
-    QCOMPARE(image->image().size(), fromFile ? QSize(6, 4) : QSize(3, 2));
-    QCOMPARE(image->source(), fromFile ? QUrl(url) : QUrl());
+    QCOMPARE(image->image().size(), QSize(3, 2));   // the carried picture, never the named file
+    QCOMPARE(image->source(), QUrl());
     QCOMPARE(image->fill(), 2);
     QCOMPARE(image->width(), 60.0);   // the stored size, not the picture's
+
+    // Without carried data the named file is not read either.
+    putOnClipboard("{\"items\":[{\"type\":\"CanvasImage\",\"x\":5,\"y\":5,\"w\":60,\"h\":40,"
+                   "\"source\":\"" + url.toUtf8() + "\"}]}");
+    CanvasPaper bare;
+    bare.pasteItems();
+    auto* none = qobject_cast<CanvasImage*>(bare.selectedItem());
+    QVERIFY(none);
+    QVERIFY(!none->loaded());
+    QCOMPARE(none->source(), QUrl());
 
     // A copied image item without a picture carries none.
     auto* empty = qobject_cast<CanvasImage*>(paper.createImage(QUrl("qrc:/none.png"), 0, 0));
@@ -437,6 +447,24 @@ void TestLabelCanvasClipboard::papersPasteTheirOwnCopyOnceTheyCopied()
     second.pasteItems();
     QCOMPARE(second.selectedItem()->itemType(), QString("CanvasText"));
     QVERIFY(near(second.selectedItem()->x(), 20 + 2 * CanvasPaper::kCascadeStep));
+}
+
+void TestLabelCanvasClipboard::tooLongATextPastesNothingAndSaysWhy()
+{
+    putOnClipboard("{\"items\":[{\"type\":\"CanvasShape\",\"w\":50,\"h\":30},{\"type\":\"CanvasText\",\"text\":\""
+                   + QByteArray(501, 'a') + "\",\"w\":50,\"h\":30}]}");
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 0);
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.first().first().toString().contains("500 characters"));
+    // A damaged copy says so too.
+    putOnClipboard("{\"items\":[{\"type\":");
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 0);
+    QCOMPARE(notices.count(), 2);
+    QVERIFY(notices.last().first().toString().contains("damaged"));
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasClipboard)

@@ -6,6 +6,7 @@
 #include "canvastext.h"
 #include "logcapture.h"
 #include "testmain.h"
+#include <QMetaProperty>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -21,6 +22,9 @@ private slots:
     void zeroWidthKeepsThePapersWidth();
     void backgroundColoursAndImages();
     void threeItemsLoadInOrderAsThreeSteps();
+    void everyFieldSurvivesSaveAndReopen();
+    void textsPastTheLengthBoundAreRefused_data();
+    void textsPastTheLengthBoundAreRefused();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void saveIntoAMissingFolderFails();
@@ -35,7 +39,8 @@ private slots:
     void picturesScaledToTheLimit_data();
     void picturesScaledToTheLimit();
     void nullPicturesAndBadBase64();
-    void pictureFromItsFileSource();
+    void pictureNeverFromAFileItNames_data();
+    void pictureNeverFromAFileItNames();
     void svgShapeFromItsElements();
 
 private:
@@ -172,6 +177,166 @@ void TestLabelCanvasFile::threeItemsLoadInOrderAsThreeSteps()
     other.undo();
     QCOMPARE(other.itemCount(), 0);
     QVERIFY(!other.canUndo());
+}
+
+namespace {
+
+// Every property a label element or paper declares, compared between two
+// objects of one kind: numbers within the label units' rounding.
+void compareDeclaredProperties(const QObject* a, const QObject* b, int offset, const QSet<QByteArray>& skip)
+{
+    const QMetaObject* m = a->metaObject();
+    QCOMPARE(b->metaObject(), m);
+    for (int i = offset; i < m->propertyCount(); ++i) {
+        const QMetaProperty p = m->property(i);
+        if (skip.contains(p.name()))
+            continue;
+        const QVariant va = p.read(a);
+        const QVariant vb = p.read(b);
+        const QByteArray what = QByteArray(m->className()) + "." + p.name() + ": " + va.toString().toUtf8() + " vs "
+                                + vb.toString().toUtf8();
+        if (va.userType() == QMetaType::Double)
+            QVERIFY2(qAbs(va.toDouble() - vb.toDouble()) <= 1e-3 * qMax(1.0, qAbs(va.toDouble())), what.constData());
+        else
+            QVERIFY2(va == vb, what.constData());
+    }
+}
+
+}
+
+void TestLabelCanvasFile::everyFieldSurvivesSaveAndReopen()
+{
+    CanvasPaper paper;
+    paper.setPaperWmm(80);
+    paper.setPaperHmm(30);   // not square: each side has its own field
+    paper.setBackgroundColor(QColor("#123456"));
+    QImage sheet(12, 6, QImage::Format_RGB32);
+    sheet.fill(Qt::yellow);
+    const QString sheetPath = path("roundsheet.png");
+    QVERIFY(sheet.save(sheetPath));
+    paper.setPaperImage(QUrl::fromLocalFile(sheetPath));
+    paper.setUseImageFill(true);
+
+    auto* text = qobject_cast<CanvasText*>(paper.createText(100, 300));
+    text->endTextEdit();
+    text->setText("Round trip");
+    text->setColor(QColor("#112233"));
+    text->setFontSize(40);
+    text->setBold(true);
+    text->setItalic(true);
+    text->setUnderline(true);
+    text->setLineSpacing(0.5);
+    text->setLetterSpacing(0.3);
+    text->setOutlineColor(QColor(255, 0, 0));   // the file carries no alpha
+    text->setOutlineWidth(12);
+    text->setHAlign(Qt::AlignRight);
+    text->setVAlign(Qt::AlignBottom);
+    text->setItemFitType(CanvasText::ItemFixed);
+    text->setItemGeometry(200, 300, 400, 150, 15);
+    text->setLocked(true);
+
+    auto* shape = qobject_cast<CanvasShape*>(paper.createShape(CanvasShape::Triangle, 0, 0));
+    shape->setFillColor(QColor("#00ff00"));
+    shape->setBorderColor(QColor("#0000ff"));
+    shape->setBorderWidth(3.5);
+    shape->setRadius(12);
+    shape->setItemGeometry(50, 60, 300, 200, 45);
+
+    auto* svg = qobject_cast<CanvasSvgShape*>(paper.createSvgShape(QString(), 0, 0));
+    SvgFileParser::ParsedElement e;
+    e.path.moveTo(0, 0);
+    e.path.lineTo(10, 0);
+    e.path.lineTo(10, 10);
+    e.path.closeSubpath();
+    e.fillColor = QColor("#ff00ff");
+    svg->setParsedElements({e});
+    svg->setRoundness(30);
+    svg->setFillColor(QColor("#445566"));
+    QImage fill(8, 8, QImage::Format_RGB32);
+    fill.fill(Qt::cyan);
+    svg->setFillImageData(fill);
+    svg->setUseImageFill(true);
+    svg->setBorderColor(QColor("#778899"));
+    svg->setBorderWidth(2);
+    svg->setDashed(true);
+    svg->setDashSegment(3);
+    svg->setDashGap(2);
+    svg->setItemGeometry(700, 80, 240, 160, 90);
+
+    auto* image = qobject_cast<CanvasImage*>(paper.createImage(QUrl(), 0, 0));
+    QImage pic(40, 20, QImage::Format_RGB32);
+    pic.fill(Qt::blue);
+    image->setImage(pic);
+    image->setFillMode(CanvasImage::PreserveAspectCrop);
+    image->setItemGeometry(500, 600, 80, 40, 30);
+
+    QVERIFY(paper.saveToFile(path("every.json")));
+    CanvasPaper other;
+    QVERIFY(other.loadFromFile(path("every.json")));
+    compareDeclaredProperties(&paper, &other, CanvasPaper::staticMetaObject.propertyOffset(),
+                              {"selectedItem", "selectedItems", "canUndo", "canRedo", "currentFile"});
+    QCOMPARE(other.paperImageData().size(), sheet.size());
+    QCOMPARE(other.itemCount(), 4);
+    const QList<CanvasItem*> before = paper.items();
+    const QList<CanvasItem*> after = other.items();
+    for (int i = 0; i < before.size(); ++i)
+        compareDeclaredProperties(before.at(i), after.at(i), CanvasItem::staticMetaObject.propertyOffset(),
+                                  // Not carried by the format: a text's fit rule, file names.
+                                  {"itemId", "selected", "isEditing", "itemFitType", "source", "svgPath", "fillImage"});
+    auto* svgAfter = qobject_cast<CanvasSvgShape*>(after.at(2));
+    QCOMPARE(svgAfter->parsedElements().size(), 1);
+    QCOMPARE(svgAfter->parsedElements().first().fillColor, QColor("#ff00ff"));
+    QCOMPARE(svgAfter->viewBox(), svg->viewBox());
+    QCOMPARE(svgAfter->fillImageData().pixelColor(2, 2), QColor(Qt::cyan));
+    QCOMPARE(qobject_cast<CanvasImage*>(after.at(3))->image().pixelColor(3, 3), QColor(Qt::blue));
+}
+
+void TestLabelCanvasFile::textsPastTheLengthBoundAreRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("500 characters") << QString(500, QLatin1Char('a')) << true;
+    QTest::newRow("501 characters") << QString(501, QLatin1Char('a')) << false;
+    QTest::newRow("2,000,000 characters") << QString(2000000, QLatin1Char('a')) << false;
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");   // two units, four bytes
+    QTest::newRow("250 wide characters") << clef.repeated(250) << true;
+    QTest::newRow("251 wide characters") << clef.repeated(251) << false;
+    QTest::newRow("500 three-byte characters") << QString(500, QChar(0x6587)) << true;
+}
+
+void TestLabelCanvasFile::textsPastTheLengthBoundAreRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, loads);
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 60;
+    info.labelHeight = 40;
+    CanvasJson::LabelElementInfo e;
+    e.type = "text";
+    e.location.width = 100;
+    e.location.height = 30;
+    CanvasJson::TextElementInfo t;
+    t.text = text.toStdString();
+    e.textInfo = t;
+    info.controlInfos.push_back(e);
+    // The writer refuses what the reader would.
+    QCOMPARE(CanvasJson::LabelInfo::ToJson(info).isEmpty(), !loads);
+    info.controlInfos.front().textInfo->text = "x";
+    QByteArray bytes = CanvasJson::LabelInfo::ToJson(info);
+    bytes.replace("\"text\": \"x\"", "\"text\": \"" + text.toUtf8() + "\"");
+    QVERIFY(bytes.contains(text.left(20).toUtf8()));
+    write(path("long.json"), bytes);
+    CanvasPaper paper;
+    CanvasText* kept = qobject_cast<CanvasText*>(paper.createText(10, 10));
+    LogCapture log;
+    QCOMPARE(paper.loadFromFile(path("long.json")), loads);
+    if (loads) {
+        QCOMPARE(paper.itemCount(), 1);
+        QCOMPARE(qobject_cast<CanvasText*>(paper.items().first())->text(), text);
+    } else {
+        QCOMPARE(paper.items(), QList<CanvasItem*>{kept});   // the open label stays
+        QVERIFY(!log.lineWith("a text is longer than 500 characters").isEmpty());
+    }
 }
 
 void TestLabelCanvasFile::refusedFilesChangeNothing_data()
@@ -416,33 +581,67 @@ void TestLabelCanvasFile::nullPicturesAndBadBase64()
     QVERIFY(!log.lineWith("[LOAD] QImage::fromData returned null. decodedLen=").isEmpty());
 }
 
-void TestLabelCanvasFile::pictureFromItsFileSource()
+void TestLabelCanvasFile::pictureNeverFromAFileItNames_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file URL") << "url";
+    QTest::newRow("a plain path") << "path";
+    QTest::newRow("a resource") << "qrc";
+}
+
+void TestLabelCanvasFile::pictureNeverFromAFileItNames()
+{
+    QFETCH(QString, kind);
     QImage pic(30, 10, QImage::Format_RGB32);
     pic.fill(Qt::darkGreen);
     const QString file = path("photo.png");
-    pic.save(file);
+    QVERIFY(pic.save(file));
+    const QString named = kind == "url" ? QUrl::fromLocalFile(file).toString()
+                          : kind == "path" ? file : QStringLiteral("qrc:/canvas/icon/rotate_hint.svg");
     CanvasJson::ImageElementInfo info;
-    info.imgStr = QUrl::fromLocalFile(file).toString().toStdString();
+    info.imgStr = named.toStdString();
     CanvasJson::ElementLocation loc;
     loc.width = 203;
     loc.height = 101.5;
-    auto* item = qobject_cast<CanvasImage*>(CanvasJson::imageToCanvasItem(info, loc, nullptr));
+    {
+        LogCapture log;
+        QScopedPointer<CanvasImage> item(qobject_cast<CanvasImage*>(CanvasJson::imageToCanvasItem(info, loc, nullptr)));
+        QVERIFY(!item->loaded());
+        QCOMPARE(item->source(), QUrl());
+        QVERIFY(!log.lineWith("no usable image source").isEmpty());
+    }
+
+    // The same element in a label file the paper opens.
+    CanvasJson::LabelInfo labelInfo;
+    labelInfo.labelWidth = 60;
+    labelInfo.labelHeight = 40;
+    CanvasJson::LabelElementInfo photo;
+    photo.type = "photo";
+    photo.location = loc;
+    photo.photoInfo = info;
+    labelInfo.controlInfos.push_back(photo);
+    const QString label = path("named.json");
+    write(label, CanvasJson::LabelInfo::ToJson(labelInfo));
+    CanvasPaper paper;
+    QVERIFY(paper.loadFromFile(label));
+    QCOMPARE(paper.items().size(), 1);
+    auto* loaded = qobject_cast<CanvasImage*>(paper.items().first());
+    QVERIFY(loaded);
+    QVERIFY(!loaded->loaded());
+
+    // The picture it carries still loads.
+    CanvasJson::ImageElementInfo carried = info;
+    carried.base64String = CanvasJson::imageToBase64(pic).toStdString();
+    QScopedPointer<CanvasImage> item(qobject_cast<CanvasImage*>(CanvasJson::imageToCanvasItem(carried, loc, nullptr)));
     QVERIFY(item->loaded());
+    QCOMPARE(item->image().size(), pic.size());
     QCOMPARE(QSizeF(item->width(), item->height()), QSizeF(300, 150));   // the stored size, not the picture's
-    delete item;
-    LogCapture log;
-    info.imgStr = "qrc:/canvas/icon/rotate_hint.svg";
-    item = qobject_cast<CanvasImage*>(CanvasJson::imageToCanvasItem(info, loc, nullptr));
-    QVERIFY(!item->loaded());
-    QVERIFY(!log.lineWith("no usable image source").isEmpty());
     CanvasJson::LabelElementInfo e;
     item->setSource(QUrl::fromLocalFile(file));
     item->setImage(QImage());
-    CanvasJson::imageFromCanvasItem(item, e, nullptr);
+    CanvasJson::imageFromCanvasItem(item.data(), e, nullptr);
     QVERIFY(e.photoInfo->base64String.empty());
     QCOMPARE(e.photoInfo->imgStr, QUrl::fromLocalFile(file).toString().toStdString());
-    delete item;
 }
 
 void TestLabelCanvasFile::svgShapeFromItsElements()

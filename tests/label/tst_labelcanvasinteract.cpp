@@ -23,6 +23,8 @@ private slots:
     void tinyBandIsAClick();
     void shiftAddsToTheSelection();
     void topLeftPastTheOppositeCorner();
+    void everyOuterHandleMovesItsOwnEdges_data();
+    void everyOuterHandleMovesItsOwnEdges();
     void textFontsScaleWithTheirBoxes();
     void gestureWithoutMovementRecordsNothing();
     void groupMoveIsOneMacro();
@@ -212,6 +214,46 @@ void TestLabelCanvasInteract::textFontsScaleWithTheirBoxes()
     QCOMPARE(t->width(), (100 - 8) * 1.5 + 8);
     s.w.paper->handleReleaseAt(r.right() - 1 + r.width() / 2, r.bottom() - 1);
     QCOMPARE(t->itemFitType(), CanvasText::ItemFixed);
+}
+
+void TestLabelCanvasInteract::everyOuterHandleMovesItsOwnEdges_data()
+{
+    QTest::addColumn<QPointF>("at");   // where on the frame (100, 100, 300, 180), in its fractions
+    QTest::addColumn<QRectF>("after");
+    // Dragged by (30, 18).
+    QTest::newRow("top left") << QPointF(0, 0) << QRectF(130, 118, 270, 162);
+    QTest::newRow("top") << QPointF(0.5, 0) << QRectF(100, 118, 300, 162);
+    QTest::newRow("top right") << QPointF(1, 0) << QRectF(100, 118, 330, 162);
+    QTest::newRow("left") << QPointF(0, 0.5) << QRectF(130, 100, 270, 180);
+    QTest::newRow("right") << QPointF(1, 0.5) << QRectF(100, 100, 330, 180);
+    QTest::newRow("bottom left") << QPointF(0, 1) << QRectF(130, 100, 270, 198);
+    QTest::newRow("bottom") << QPointF(0.5, 1) << QRectF(100, 100, 300, 198);
+    QTest::newRow("bottom right") << QPointF(1, 1) << QRectF(100, 100, 330, 198);
+}
+
+void TestLabelCanvasInteract::everyOuterHandleMovesItsOwnEdges()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QRectF, after);
+    Scene s;
+    makeTwo(s);
+    s.w.paper->selectAll();
+    const QRectF r = s.w.paper->outerSelectionRect();
+    QCOMPARE(r, QRectF(100, 100, 300, 180));
+    const QPointF p(r.left() + at.x() * r.width(), r.top() + at.y() * r.height());
+    QVERIFY(s.w.paper->outerHandleAtLocal(p) != CanvasPaper::OuterMove);
+    s.w.paper->handlePressAt(p.x(), p.y());
+    s.w.paper->handleMoveAt(p.x() + 30, p.y() + 18);
+    s.w.paper->handleReleaseAt(p.x() + 30, p.y() + 18);
+    const QRectF got = s.w.paper->outerSelectionRect();
+    const auto near = [](double a, double b) { return qAbs(a - b) < 1e-6; };
+    QVERIFY2(near(got.left(), after.left()) && near(got.top(), after.top()) && near(got.width(), after.width())
+                 && near(got.height(), after.height()),
+             qPrintable(QString("%1,%2 %3x%4").arg(got.left()).arg(got.top()).arg(got.width()).arg(got.height())));
+    // Each item keeps its place within the frame.
+    const double sx = after.width() / 300, sy = after.height() / 180;
+    QVERIFY(near(s.a->x(), after.left()) && near(s.a->width(), 100 * sx));
+    QVERIFY(near(s.b->y() + s.b->height(), after.bottom()) && near(s.b->height(), 80 * sy));
 }
 
 void TestLabelCanvasInteract::gestureWithoutMovementRecordsNothing()

@@ -3,8 +3,10 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvaswindow.h"
+#include "labellimits.h"
 #include "testmain.h"
 #include <QSignalSpy>
+#include <limits>
 
 Q_DECLARE_METATYPE(GeomSnapshot)
 
@@ -21,6 +23,10 @@ private slots:
     void ctrlPressClicksWithoutGesture();
     void dragBelowOnePixelChangesNothing_data();
     void dragBelowOnePixelChangesNothing();
+    void everyHandleMovesItsOwnEdges_data();
+    void everyHandleMovesItsOwnEdges();
+    void geometryPastItsBoundsIsHeldOrRefused_data();
+    void geometryPastItsBoundsIsHeldOrRefused();
     void leftHandleStopsAtMinimumWidth_data();
     void leftHandleStopsAtMinimumWidth();
     void cornerDragResizesAndCommitsOnce();
@@ -161,6 +167,77 @@ void TestLabelCanvasItem::dragBelowOnePixelChangesNothing()
     s->endHandleDrag();
     QCOMPARE(commits.count(), 0);
     QCOMPARE(s->width(), 80.0);
+}
+
+void TestLabelCanvasItem::everyHandleMovesItsOwnEdges_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QRectF>("after");
+    // From (100, 100, 200, 100), dragged by (30, 20).
+    QTest::newRow("top left") << int(CanvasItem::TopLeft) << QRectF(130, 120, 170, 80);
+    QTest::newRow("top") << int(CanvasItem::Top) << QRectF(100, 120, 200, 80);
+    QTest::newRow("top right") << int(CanvasItem::TopRight) << QRectF(100, 120, 230, 80);
+    QTest::newRow("left") << int(CanvasItem::Left) << QRectF(130, 100, 170, 100);
+    QTest::newRow("right") << int(CanvasItem::Right) << QRectF(100, 100, 230, 100);
+    QTest::newRow("bottom left") << int(CanvasItem::BottomLeft) << QRectF(130, 100, 170, 120);
+    QTest::newRow("bottom") << int(CanvasItem::Bottom) << QRectF(100, 100, 200, 120);
+    QTest::newRow("bottom right") << int(CanvasItem::BottomRight) << QRectF(100, 100, 230, 120);
+    QTest::newRow("move") << int(CanvasItem::Move) << QRectF(130, 120, 200, 100);
+}
+
+void TestLabelCanvasItem::everyHandleMovesItsOwnEdges()
+{
+    QFETCH(int, handle);
+    QFETCH(QRectF, after);
+    CanvasShape s;
+    s.setItemGeometry(100, 100, 200, 100, 0);
+    QSignalSpy commits(&s, &CanvasItem::geometryCommitted);
+    s.beginHandleDrag(handle);
+    s.updateHandleDrag(30, 20);
+    QCOMPARE(QRectF(s.x(), s.y(), s.width(), s.height()), after);
+    s.endHandleDrag();
+    if (handle != CanvasItem::Move) {
+        QCOMPARE(commits.count(), 1);
+        const auto end = commits.first().at(2).value<GeomSnapshot>();
+        QCOMPARE(QRectF(end.x, end.y, end.width, end.height), after);
+    }
+}
+
+void TestLabelCanvasItem::geometryPastItsBoundsIsHeldOrRefused_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("width");   // what a width of value becomes
+    QTest::addColumn<double>("x");       // what an x of value becomes
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("1e30") << 1e30 << kMaxLabelItemExtent << kMaxLabelItemCoordinate;
+    QTest::newRow("twice the bound") << 2e5 << kMaxLabelItemExtent << kMaxLabelItemCoordinate;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 50.0 << 10.0;
+    QTest::newRow("infinity") << inf << 50.0 << 10.0;
+    QTest::newRow("minus infinity") << -inf << 50.0 << 10.0;
+}
+
+void TestLabelCanvasItem::geometryPastItsBoundsIsHeldOrRefused()
+{
+    QFETCH(double, value);
+    QFETCH(double, width);
+    QFETCH(double, x);
+    CanvasShape s;
+    s.setItemGeometry(10, 10, 50, 40, 0);
+    s.setIw(value);
+    s.setIx(value);
+    QCOMPARE(s.width(), width);
+    QCOMPARE(s.x(), x);
+    CanvasShape t;
+    t.setItemGeometry(10, 10, 50, 40, 0);
+    t.setItemGeometry(value, 10, value, 40, 0);
+    QCOMPARE(t.width(), width);
+    QCOMPARE(t.x(), x);
+    // Whatever was asked, the content image stays within its cap.
+    t.renderContent();
+    QVERIFY(!t.contentImage().isNull());
+    QVERIFY(qint64(t.contentImage().width()) * t.contentImage().height() <= (1 << 24));
+    s.setIx(-value);
+    QCOMPARE(s.x(), qIsFinite(value) ? -kMaxLabelItemCoordinate : 10.0);
 }
 
 void TestLabelCanvasItem::leftHandleStopsAtMinimumWidth_data()

@@ -7,6 +7,8 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSignalSpy>
+#include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(GeomSnapshot)
 
@@ -20,6 +22,7 @@ private slots:
     void renderScaleStaysUnderThePixelCap_data();
     void renderScaleStaysUnderThePixelCap();
     void shapesRenderCoarseWhileDragging();
+    void allItemImagesTogetherStayBounded();
     void tinyWidthKeepsTheOldTexture();
     void frameAntialiasedOffTheRightAngles_data();
     void frameAntialiasedOffTheRightAngles();
@@ -47,20 +50,22 @@ void TestLabelCanvasRender::renderScaleStaysUnderThePixelCap_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("side");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("shape 1000") << "shape" << 1000 << 4.0;
-    QTest::newRow("shape 1500") << "shape" << 1500 << 2.0;
-    QTest::newRow("shape 5000") << "shape" << 5000 << 1.0;
-    QTest::newRow("svg 1024") << "svg" << 1024 << 4.0;
-    QTest::newRow("svg 1025") << "svg" << 1025 << 3.0;
-    QTest::newRow("image 300") << "image" << 300 << 1.0;
+    QTest::addColumn<int>("pixels");   // the image's side
+    QTest::newRow("shape 1000") << "shape" << 1000 << 4000;
+    QTest::newRow("shape 1500") << "shape" << 1500 << 3000;
+    QTest::newRow("shape 5000") << "shape" << 5000 << 4096;
+    QTest::newRow("shape 20098") << "shape" << 20098 << 4096;
+    QTest::newRow("svg 1024") << "svg" << 1024 << 4096;
+    QTest::newRow("svg 1025") << "svg" << 1025 << 3075;
+    QTest::newRow("image 300") << "image" << 300 << 300;
+    QTest::newRow("image 5000") << "image" << 5000 << 4096;
 }
 
 void TestLabelCanvasRender::renderScaleStaysUnderThePixelCap()
 {
     QFETCH(QString, kind);
     QFETCH(int, side);
-    QFETCH(double, scale);
+    QFETCH(int, pixels);
     QScopedPointer<CanvasItem> item;
     if (kind == "shape")
         item.reset(new CanvasShape);
@@ -70,9 +75,34 @@ void TestLabelCanvasRender::renderScaleStaysUnderThePixelCap()
         item.reset(new CanvasImage);
     item->setItemGeometry(0, 0, side, side, 0);
     item->renderContent();
-    QCOMPARE(item->contentImage().devicePixelRatio(), scale);
-    QCOMPARE(item->contentImage().width(), int(side * scale));
-    QVERIFY(qint64(item->contentImage().width()) * item->contentImage().height() <= (1 << 24) || scale == 1.0);
+    QCOMPARE(item->contentImage().width(), pixels);
+    QCOMPARE(item->contentImage().height(), pixels);
+    QVERIFY(qAbs(item->contentImage().devicePixelRatio() - double(pixels) / side) < 1e-6);
+}
+
+void TestLabelCanvasRender::allItemImagesTogetherStayBounded()
+{
+    // Past the bound an item still gets its one pixel.
+    const qint64 bound = (qint64(1) << 27) + 12;
+    const qint64 before = CanvasItem::totalContentPixels();
+    {
+        std::vector<std::unique_ptr<CanvasShape>> shapes;
+        for (int i = 0; i < 12; ++i) {
+            shapes.push_back(std::make_unique<CanvasShape>());
+            shapes.back()->setItemGeometry(0, 0, 1024, 1024, 0);   // 2^24 pixels each at 4 times
+            shapes.back()->renderContent();
+            QVERIFY(!shapes.back()->contentImage().isNull());
+            QVERIFY(CanvasItem::totalContentPixels() <= qMax(bound, before));
+        }
+        QCOMPARE(shapes.front()->contentImage().width(), 4096);
+        QVERIFY(shapes.back()->contentImage().width() < 4096);
+        // What an item drops is free for the next.
+        shapes.front()->setIw(10);
+        shapes.front()->renderContent();
+        shapes.back()->renderContent();
+        QVERIFY(CanvasItem::totalContentPixels() <= qMax(bound, before));
+    }
+    QCOMPARE(CanvasItem::totalContentPixels(), before);
 }
 
 void TestLabelCanvasRender::shapesRenderCoarseWhileDragging()

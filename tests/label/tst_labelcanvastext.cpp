@@ -27,6 +27,8 @@ private slots:
     void defaultFamilyShowsItsDisplayName();
     void cornerDragScalesTheFont_data();
     void cornerDragScalesTheFont();
+    void sideDragsKeepTheOppositeEdge_data();
+    void sideDragsKeepTheOppositeEdge();
     void cornerDragScalesAndCapsTheOutline();
     void sideDragFitsTheHeight();
     void noKnobWhileEditing();
@@ -210,13 +212,17 @@ void TestLabelCanvasText::defaultFamilyShowsItsDisplayName()
 void TestLabelCanvasText::cornerDragScalesTheFont_data()
 {
     QTest::addColumn<int>("handle");
-    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dx");   // outwards for every corner
     QTest::addColumn<int>("fontSize");
     // At the smallest width the font rounds to 8 points (34 x 49.3 / 214).
-    QTest::newRow("narrowest") << int(CanvasItem::BottomRight) << -1000.0 << 8;
-    QTest::newRow("left corner narrowest") << int(CanvasItem::TopLeft) << 1000.0 << 8;
-    QTest::newRow("wider than 240 points") << int(CanvasItem::BottomRight) << 5000.0 << 240;
-    QTest::newRow("double width") << int(CanvasItem::TopRight) << 214.0 << 68;
+    const struct { int handle; const char* name; } corners[] = {
+        {CanvasItem::TopLeft, "top left"}, {CanvasItem::TopRight, "top right"},
+        {CanvasItem::BottomLeft, "bottom left"}, {CanvasItem::BottomRight, "bottom right"}};
+    for (const auto& c : corners) {
+        QTest::addRow("%s narrowest", c.name) << c.handle << -1000.0 << 8;
+        QTest::addRow("%s wider than 240 points", c.name) << c.handle << 5000.0 << 240;
+        QTest::addRow("%s double width", c.name) << c.handle << 214.0 << 68;
+    }
 }
 
 void TestLabelCanvasText::cornerDragScalesTheFont()
@@ -230,22 +236,54 @@ void TestLabelCanvasText::cornerDragScalesTheFont()
     t->setItemFitType(CanvasText::ItemFixed);
     t->setItemGeometry(100, 300, 214, 60, 0);
     QSignalSpy commits(t, &CanvasItem::geometryCommitted);
+    const bool left = handle == CanvasItem::TopLeft || handle == CanvasItem::BottomLeft;
+    const bool top = handle == CanvasItem::TopLeft || handle == CanvasItem::TopRight;
     t->beginHandleDrag(handle);
-    t->updateHandleDrag(dx, 13);
+    t->updateHandleDrag(left ? -dx : dx, top ? -13 : 13);
     QCOMPARE(t->fontSize(), fontSize);
     const double k = fontSize / 34.0;
     QVERIFY(qAbs(t->width() - qMax((214 - 14) * k + 14, (214 - 14) * 6.0 / 34 + 14)) < 1e-9);
     QVERIFY(qAbs(t->height() - qMax(60 * k, 24.0)) < 1e-9);
     // The opposite corner stays.
-    if (handle == CanvasItem::TopLeft) {
-        QCOMPARE(t->x() + t->width(), 314.0);
-        QCOMPARE(t->y() + t->height(), 360.0);
-    } else {
+    if (left)
+        QVERIFY(qAbs(t->x() + t->width() - 314.0) < 1e-9);
+    else
         QCOMPARE(t->x(), 100.0);
-    }
+    if (top)
+        QVERIFY(qAbs(t->y() + t->height() - 360.0) < 1e-9);
+    else
+        QCOMPARE(t->y(), 300.0);
     t->endHandleDrag();
     QCOMPARE(commits.count(), 1);
     QCOMPARE(t->itemFitType(), CanvasText::ItemFixed);
+}
+
+void TestLabelCanvasText::sideDragsKeepTheOppositeEdge_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::newRow("left") << int(CanvasItem::Left);
+    QTest::newRow("right") << int(CanvasItem::Right);
+}
+
+void TestLabelCanvasText::sideDragsKeepTheOppositeEdge()
+{
+    QFETCH(int, handle);
+    CanvasWindow w;
+    QVERIFY(w.exposed());
+    CanvasText* t = addText(w, "Several words that wrap");
+    t->setItemGeometry(100, 300, t->width(), t->height(), 0);
+    const double right = t->x() + t->width();
+    const double y = t->y();
+    const double narrower = t->width() / 2;
+    t->beginHandleDrag(handle);
+    t->updateHandleDrag(handle == CanvasItem::Left ? narrower : -narrower, 40);
+    QVERIFY(qAbs(t->width() - narrower) < 1e-9);
+    QCOMPARE(t->y(), y);   // a side drag moves no top edge
+    if (handle == CanvasItem::Left)
+        QVERIFY(qAbs(t->x() + t->width() - right) < 1e-9);
+    else
+        QCOMPARE(t->x(), 100.0);
+    t->endHandleDrag();
 }
 
 void TestLabelCanvasText::cornerDragScalesAndCapsTheOutline()

@@ -21,6 +21,7 @@ private slots:
     void numbersAreHeldToTheirRanges_data();
     void numbersAreHeldToTheirRanges();
     void entriesOfAnyKindAreKept();
+    void textsUpToTheBoundAreRead();
     void refuses_data();
     void refuses();
 };
@@ -210,6 +211,17 @@ void TestLabelClipboardJson::refuses_data()
                                      << small << "more than 3 path points";
     QTest::newRow("too deep") << QByteArray("{\"items\":[[[[[[[]]]]]]]}") << small << "nested deeper";
     QTest::newRow("too long") << QByteArray("{\"items\":[]}" + QByteArray(60, ' ')) << small << "larger than 64";
+    QTest::newRow("a text of 501 characters")
+        << QByteArray("{\"items\":[{\"type\":\"CanvasText\",\"text\":\"" + QByteArray(501, 'a') + "\"}]}") << normal
+        << "a text is longer than 500 characters";
+}
+
+void TestLabelClipboardJson::textsUpToTheBoundAreRead()
+{
+    std::vector<ClipboardItem> items;
+    QVERIFY(readClipboardItems("{\"items\":[{\"type\":\"CanvasText\",\"text\":\"" + QByteArray(500, 'a') + "\"}]}",
+                               items));
+    QCOMPARE(items.at(0).text.size(), size_t(500));
 }
 
 void TestLabelClipboardJson::refuses()

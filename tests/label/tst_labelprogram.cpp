@@ -208,7 +208,23 @@ void TestLabelProgram::choosingAnotherMachineRestarts()
     click(window, child(window->contentItem(), "settingsButton"));
     QVERIFY(settings->visible());
     emit settings->settingModel()->setCurrentMachine(1);
+    // The prompt says what the restart closes; cancelling keeps N8.
+    QQuickItem* prompt = nullptr;
+    QTRY_VERIFY((prompt = child(window->contentItem(), "machineSwitchText")) && prompt->isVisible());
+    QVERIFY(prompt->property("text").toString().contains("T7"));
+    QVERIFY(prompt->property("text").toString().contains("open tabs"));
+    QTest::qWait(50);
+    QCOMPARE(m_restarts, 0);
+    click(window, child(window->contentItem(), "machineSwitchCancel"));
+    QTRY_VERIFY(!prompt->isVisible());
     QString recent;
+    Common::Instance()->deseralizeRecentUsedMachine(recent);
+    QVERIFY(recent != QStringLiteral("T7"));
+    QCOMPARE(settings->settingModel()->defaultMachine(), QStringLiteral("N8"));
+    QCOMPARE(m_restarts, 0);
+    emit settings->settingModel()->setCurrentMachine(1);
+    QTRY_VERIFY(prompt->isVisible());
+    click(window, child(window->contentItem(), "machineSwitchRestart"));
     Common::Instance()->deseralizeRecentUsedMachine(recent);
     QCOMPARE(recent, QStringLiteral("T7"));
     QTRY_COMPARE(m_restarts, 1);

@@ -56,6 +56,7 @@ private slots:
     void malformedListChangesNothing();
     void choosingN8StaysInTheEditor();
     void choosingAnotherModelRestarts();
+    void cancellingTheSwitchKeepsN8();
     void refusesAChoiceOutsideTheList();
     void opensOnce();
 
@@ -277,13 +278,48 @@ void TestLabelShellServices::choosingAnotherModelRestarts()
     startController(QJsonArray{machine(1, "T7", "Nova"), machine(2, "N8", "Label")}, controller);
     QVERIFY(controller);
     QSignalSpy finished(controller->settingModel(), &KLSetting::setCurrentMachineFinished);
+    QSignalSpy asked(controller, &N8SettingController::machineSwitchRequested);
     emit controller->settingModel()->setCurrentMachine(0);
+    // Nothing changes before the user agrees.
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().toString(), QStringLiteral("T7"));
+    QCOMPARE(finished.count(), 0);
+    QString kept;
+    Common::Instance()->deseralizeRecentUsedMachine(kept);
+    QVERIFY(kept != QStringLiteral("T7"));
+    QTest::qWait(50);
+    QCOMPARE(m_restarts, 0);
+    controller->confirmMachineSwitch();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(controller->settingModel()->defaultMachine(), QStringLiteral("T7"));
     QString recent;
     Common::Instance()->deseralizeRecentUsedMachine(recent);
     QCOMPARE(recent, QStringLiteral("T7"));
     QTRY_COMPARE(m_restarts, 1);
+    delete controller;
+}
+
+void TestLabelShellServices::cancellingTheSwitchKeepsN8()
+{
+    N8SettingController* controller = nullptr;
+    startController(QJsonArray{machine(1, "T7", "Nova"), machine(2, "N8", "Label")}, controller);
+    QVERIFY(controller);
+    emit controller->settingModel()->setCurrentMachine(1);   // N8 in use
+    QSignalSpy finished(controller->settingModel(), &KLSetting::setCurrentMachineFinished);
+    emit controller->settingModel()->setCurrentMachine(0);
+    QCOMPARE(controller->pendingMachine(), QStringLiteral("T7"));
+    controller->cancelMachineSwitch();
+    QVERIFY(controller->pendingMachine().isEmpty());
+    QCOMPARE(controller->settingModel()->defaultMachine(), QStringLiteral("N8"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), 1);   // the box shows N8 again
+    QString recent;
+    Common::Instance()->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QStringLiteral("N8"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QStringLiteral("N8"));
+    controller->confirmMachineSwitch();   // nothing pending any more
+    QTest::qWait(50);
+    QCOMPARE(m_restarts, 0);
     delete controller;
 }
 

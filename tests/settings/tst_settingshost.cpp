@@ -10,6 +10,7 @@
 #include "klswitchlangview.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QLocale>
 #include <QPushButton>
@@ -105,6 +106,7 @@ class TestSettingsHost : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void choosingN8AsksBeforeTheRestart();
     void oneModelEntryPerModelCode();
     void withoutAListTheMachineInUseIsOffered();
     void sizeEntriesPerNameAndVariant();
@@ -352,6 +354,41 @@ void TestSettingsHost::choicesOutsideTheListsChangeNothing()
     m_host->slot_setCuttingSize(0);
     QCOMPARE(paperResults.size(), 1);
     QCOMPARE(readStream<qint32>(KLCanvasMgr::lastPaperFilePath()), 0);
+}
+
+void TestSettingsHost::choosingN8AsksBeforeTheRestart()
+{
+    Common* common = Common::Instance();
+    common->setDevicesData({device("M712", "Crafter Notch Plus"), device("N8", "Label")});
+    common->setCurrentDeviceData(device("M712", "Crafter Notch Plus"));
+    m_host->rebuildDeviceLists();
+    const int n8 = m_host->deviceByIndex().value(0).typeName == "N8" ? 0 : 1;
+    QSignalSpy changes(m_host.get(), &KLSettingsHost::sig_deviceChange);
+    QSignalSpy finished(m_host->settingService(), &KLSetting::setCurrentMachineFinished);
+    m_host->selectMachine(n8);
+    QCOMPARE(changes.size(), 0);   // nothing before the answer
+    KLSwitchLangView* prompt = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() == "labelEditorSwitchPrompt")
+            prompt = qobject_cast<KLSwitchLangView*>(w);
+    }
+    QVERIFY(prompt);
+    QPointer<KLSwitchLangView> guard(prompt);
+    prompt->findChild<QPushButton*>("btnCancel")->click();
+    QTRY_VERIFY(!guard);
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), 1 - n8);   // the machine in use again
+    m_host->selectMachine(n8);
+    prompt = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() == "labelEditorSwitchPrompt")
+            prompt = qobject_cast<KLSwitchLangView*>(w);
+    }
+    QVERIFY(prompt);
+    prompt->findChild<QPushButton*>("btnRestart")->click();
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().first().value<Kalvo::KL_DEVICE_DATA>().typeName, QString("N8"));
 }
 
 void TestSettingsHost::machineOutsideTheListIsIgnored()

@@ -41,6 +41,7 @@ ApplicationWindow {
     color: (isMaximized || !chromeEffectsEnabled) ? theme.bgApp : "transparent"
 
     function hasChrome() { return typeof N8Chrome !== "undefined" && N8Chrome !== null }
+    function hasSettings() { return typeof N8Settings !== "undefined" && N8Settings !== null }
     function showToast(message, type) { toast.show(message, type ? type : "error") }
     function toggleMaximize() {
         if (hasChrome())
@@ -147,6 +148,56 @@ ApplicationWindow {
     N8Toast {
         id: toast
         anchorItem: root.currentPage && root.currentPage.toastAnchor ? root.currentPage.toastAnchor : pageHost
+    }
+
+    // Choosing a cutting machine restarts the program: the user agrees first.
+    Connections {
+        target: root.hasSettings() ? N8Settings : null
+        ignoreUnknownSignals: true
+        function onMachineSwitchRequested(machine) { switchPrompt.ask(machine) }
+    }
+    Popup {
+        id: switchPrompt
+        objectName: "machineSwitchPrompt"
+        property string machine: ""
+        property bool answered: false
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape
+        function ask(name) {
+            machine = name
+            answered = false
+            open()
+        }
+        function answer(restart) {
+            answered = true
+            close()
+            if (!root.hasSettings())
+                return
+            if (restart)
+                N8Settings.confirmMachineSwitch()
+            else
+                N8Settings.cancelMachineSwitch()
+        }
+        onClosed: if (!answered) answer(false)
+        contentItem: Column {
+            spacing: 16
+            Text {
+                objectName: "machineSwitchText"
+                width: 380
+                wrapMode: Text.WordWrap
+                text: qsTr("Switching to %1 restarts the program in its cutting mode. The label editor closes with its %2 open tabs, and their labels are lost: this version cannot save labels.")
+                      .arg(switchPrompt.machine).arg(titleBar.tabCount)
+            }
+            Row {
+                spacing: 12
+                anchors.right: parent.right
+                Button { objectName: "machineSwitchCancel"; text: qsTr("Cancel"); onClicked: switchPrompt.answer(false) }
+                Button { objectName: "machineSwitchRestart"; text: qsTr("Restart"); onClicked: switchPrompt.answer(true) }
+            }
+        }
     }
 
     // Resize borders: edges 6 px, corners 12 px, off while maximised.

@@ -24,6 +24,7 @@ Item {
     signal escapePressed()
     signal textEditedByUser(string text)
     signal editorFocusChanged()
+    signal textLimitReached()
 
     function select(start, end) { editor.select(start, end) }
     function deselect() { editor.deselect() }
@@ -47,5 +48,6 @@ Item {
         onEscapePressed: root.escapePressed()
         onTextEditedByUser: root.textEditedByUser(editor.text)
         onActiveFocusChanged: root.editorFocusChanged()
+        onTextLimitReached: root.textLimitReached()
     }
 }

@@ -26,6 +26,8 @@ TextArea {
 
     signal escapePressed()
     signal textEditedByUser(string text)
+    // Input was refused or cut at maxTextLength.
+    signal textLimitReached()
 
     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
     selectByMouse: true
@@ -64,6 +66,7 @@ TextArea {
         if (limiting)
             return
         limiting = true
+        var refused = false
         if (length <= maxTextLength) {
             rememberValidText()
         } else if (validText.length >= maxTextLength) {
@@ -72,11 +75,15 @@ TextArea {
                 restoreValidText()
             else
                 cutToLimit()
+            refused = true
         } else {
             cutToLimit()
+            refused = true
         }
         editor.textEditedByUser(editor.text)
         limiting = false
+        if (refused)
+            editor.textLimitReached()
         if (canvasEditing && length > maxTextLength)
             Qt.callLater(function() {
                 if (editor.canvasEditing && editor.length > editor.maxTextLength)
@@ -87,8 +94,10 @@ TextArea {
         if (!canvasEditing || limiting)
             return
         var room = maxTextLength - (length - (selectionEnd - selectionStart))
-        if (room <= 0)
+        if (room <= 0) {
+            textLimitReached()
             return
+        }
         paste()
         enforceMaxTextLengthAndNotify()
     }
@@ -167,8 +176,10 @@ TextArea {
             if (k === Qt.Key_Backspace || k === Qt.Key_Delete || k === Qt.Key_Left || k === Qt.Key_Right
                     || k === Qt.Key_Up || k === Qt.Key_Down || k === Qt.Key_Home || k === Qt.Key_End || k === Qt.Key_Tab)
                 return
-            if (event.text.length > 0 || k === Qt.Key_Return || k === Qt.Key_Enter)
+            if (event.text.length > 0 || k === Qt.Key_Return || k === Qt.Key_Enter) {
                 event.accepted = true
+                textLimitReached()
+            }
         }
     }
 

@@ -20,6 +20,25 @@ Rectangle {
     color: "white"
     ColorHistoryManager { id: sharedHistory; scopeId: panel.colorHistoryScopeId }
 
+    // The kind of an item in the user's words.
+    function kindName(type) {
+        switch (type) {
+        case "CanvasText": return qsTr("Text")
+        case "CanvasShape": return qsTr("Shape")
+        case "CanvasSvgShape": return qsTr("SVG shape")
+        case "CanvasImage": return qsTr("Image")
+        }
+        return qsTr("Element")
+    }
+    // A toast of the main window.
+    function notice(message) {
+        var w = ApplicationWindow.window
+        if (w && w.showToast)
+            w.showToast(message, "error")
+        else
+            console.log("[N8] notice without a window")
+    }
+
     Connections {
         target: panel.canvas
         ignoreUnknownSignals: true
@@ -30,6 +49,7 @@ Rectangle {
     }
 
     Flickable {
+        objectName: "panelFlick"
         anchors.fill: parent
         anchors.margins: 12
         contentHeight: column.height
@@ -41,7 +61,7 @@ Rectangle {
             Text {
                 objectName: "itemCaption"
                 visible: !!panel.item
-                text: panel.item ? qsTr("%1  (#%2)").arg(panel.item.itemType).arg(panel.item.itemId) : ""
+                text: panel.item ? qsTr("%1  (#%2)").arg(panel.kindName(panel.item.itemType)).arg(panel.item.itemId) : ""
                 color: "#646A73"
             }
             SettingsCard { visible: !panel.item; width: parent.width; canvas: panel.canvas }
@@ -52,30 +72,149 @@ Rectangle {
                 history: sharedHistory
             }
             Column {
+                objectName: "imageGroup"
                 visible: panel.isImageItem
+                width: parent.width
                 spacing: 6
                 Text { text: qsTr("Image"); font.bold: true }
                 Text { text: panel.isImageItem && panel.item.loaded ? qsTr("Image loaded") : qsTr("No image loaded")
                        color: panel.isImageItem && panel.item.loaded ? "#27ae60" : "#e67e22" }
-                TextField { readOnly: true; placeholderText: qsTr("Source"); text: panel.isImageItem ? String(panel.item.source) : "" }
+                TextField { width: parent.width; readOnly: true; placeholderText: qsTr("Source")
+                            text: panel.isImageItem ? String(panel.item.source) : "" }
+                Button { objectName: "imageBrowseButton"; text: qsTr("Browse...")
+                         onClicked: panel.notice(qsTr("Choosing a picture is not available in this version.")) }
                 ComboBox {
+                    width: parent.width
                     model: [qsTr("Stretch"), qsTr("Contain"), qsTr("Cover")]
                     currentIndex: panel.isImageItem ? panel.item.fill : 0
                     onActivated: if (panel.isImageItem) panel.item.fill = index
                 }
             }
             Column {
-                visible: panel.isShapeItem || panel.isSvgItem
+                objectName: "shapeGroup"
+                visible: panel.isShapeItem
+                width: parent.width
                 spacing: 6
-                Text { text: panel.isSvgItem ? qsTr("SVG Shape") : qsTr("Shape"); font.bold: true }
+                Text { text: qsTr("Shape"); font.bold: true }
+                ColorFieldRow {
+                    objectName: "shapeFillColor"
+                    label: qsTr("Fill color")
+                    pickerTitle: qsTr("Select fill color")
+                    history: sharedHistory
+                    value: panel.isShapeItem ? panel.item.fillColor : "transparent"
+                    onEdited: if (panel.isShapeItem) panel.item.fillColor = value
+                }
+                ColorFieldRow {
+                    objectName: "shapeBorderColor"
+                    label: qsTr("Border color")
+                    value: panel.isShapeItem ? panel.item.borderColor : "transparent"
+                    onEdited: if (panel.isShapeItem) panel.item.borderColor = value
+                }
+                Text { text: qsTr("Border width"); font.pixelSize: 12; color: "#646A73" }
+                SpinBox {
+                    objectName: "shapeBorderWidth"
+                    from: 0; to: 100; stepSize: 5
+                    editable: true
+                    value: panel.isShapeItem ? Math.round(panel.item.borderWidth * 10) : 0
+                    onValueModified: if (panel.isShapeItem) panel.item.borderWidth = value / 10
+                }
+                Text { text: qsTr("Corner radius"); font.pixelSize: 12; color: "#646A73" }
+                SpinBox {
+                    objectName: "shapeCornerRadius"
+                    from: 0; to: 200
+                    editable: true
+                    enabled: panel.isShapeItem && panel.item.shapeType === CanvasShape.RoundedRect
+                    value: panel.isShapeItem ? Math.round(panel.item.radius) : 0
+                    onValueModified: if (panel.isShapeItem) panel.item.radius = value
+                }
+                Text { text: qsTr("Shape type"); font.pixelSize: 12; color: "#646A73" }
+                ComboBox {
+                    objectName: "shapeTypeBox"
+                    width: parent.width
+                    model: [qsTr("Rectangle"), qsTr("Rounded Rect"), qsTr("Ellipse"), qsTr("Triangle"), qsTr("Line")]
+                    currentIndex: panel.isShapeItem && panel.item.shapeType >= 0 && panel.item.shapeType < 5
+                                  ? panel.item.shapeType : -1
+                    onActivated: if (panel.isShapeItem) panel.item.shapeType = index
+                }
+            }
+            Column {
+                objectName: "svgShapeGroup"
+                visible: panel.isSvgItem
+                width: parent.width
+                spacing: 6
+                readonly property bool hasFillImage: panel.isSvgItem && String(panel.item.fillImage).length > 0
+                Text { text: qsTr("SVG Shape"); font.bold: true }
+                Text { text: qsTr("Corner Radius") + "  " + (panel.isSvgItem ? panel.item.roundness : 0)
+                       font.pixelSize: 12; color: "#646A73" }
+                Slider {
+                    objectName: "svgCornerRadius"
+                    width: parent.width
+                    from: 0; to: 100; stepSize: 1
+                    value: panel.isSvgItem ? panel.item.roundness : 0
+                    onMoved: if (panel.isSvgItem) panel.item.roundness = Math.round(value)
+                }
+                ColorFieldRow {
+                    objectName: "svgFillColor"
+                    label: qsTr("Fill Color")
+                    pickerTitle: qsTr("Select SVG fill color")
+                    history: sharedHistory
+                    value: panel.isSvgItem ? panel.item.fillColor : "transparent"
+                    onEdited: if (panel.isSvgItem) panel.item.fillColor = value
+                }
+                Text { text: qsTr("Image Fill"); font.pixelSize: 12; color: "#646A73" }
                 Row {
                     spacing: 6
-                    Text { text: qsTr("Border width"); anchors.verticalCenter: parent.verticalCenter }
-                    SpinBox {
-                        from: 0; to: 100
-                        value: (panel.isShapeItem || panel.isSvgItem) ? Math.round(panel.item.borderWidth) : 0
-                        onValueModified: if (panel.isShapeItem || panel.isSvgItem) panel.item.borderWidth = value
+                    Image {
+                        objectName: "svgFillThumbnail"
+                        width: 40; height: 40
+                        visible: parent.parent.hasFillImage && panel.item.useImageFill
+                        source: visible ? panel.item.fillImage : ""
+                        fillMode: Image.PreserveAspectCrop
+                        clip: true
                     }
+                    Button { objectName: "svgBrowseButton"; text: qsTr("Browse...")
+                             onClicked: panel.notice(qsTr("Choosing a picture is not available in this version.")) }
+                    Button {
+                        objectName: "svgClearButton"
+                        text: qsTr("Clear")
+                        visible: parent.parent.hasFillImage
+                        onClicked: {
+                            if (!panel.isSvgItem)
+                                return
+                            panel.item.fillImage = ""
+                            panel.item.useImageFill = false
+                        }
+                    }
+                }
+                CheckBox {
+                    objectName: "svgUseImageFill"
+                    text: qsTr("Use Image Fill")
+                    enabled: parent.hasFillImage
+                    checked: panel.isSvgItem && panel.item.useImageFill
+                    onToggled: if (panel.isSvgItem) panel.item.useImageFill = checked
+                }
+                ColorFieldRow {
+                    objectName: "svgBorderColor"
+                    label: qsTr("Border Color")
+                    pickerTitle: qsTr("Select SVG border color")
+                    history: sharedHistory
+                    value: panel.isSvgItem ? panel.item.borderColor : "transparent"
+                    onEdited: if (panel.isSvgItem) panel.item.borderColor = value
+                }
+                Text { text: qsTr("Border Width") + "  " + (panel.isSvgItem ? panel.item.borderWidth : 0).toFixed(1)
+                       font.pixelSize: 12; color: "#646A73" }
+                Slider {
+                    objectName: "svgBorderWidth"
+                    width: parent.width
+                    from: 0; to: 2.5; stepSize: 0.1
+                    value: panel.isSvgItem ? panel.item.borderWidth : 0
+                    onMoved: if (panel.isSvgItem) panel.item.borderWidth = Math.round(value * 10) / 10
+                }
+                CheckBox {
+                    objectName: "svgDashed"
+                    text: qsTr("Dashed Border")
+                    checked: panel.isSvgItem && panel.item.dashed
+                    onToggled: if (panel.isSvgItem) panel.item.dashed = checked
                 }
             }
         }

@@ -15,7 +15,7 @@ Column {
             id: colorSegment
             objectName: "bgColorSegment"
             text: qsTr("颜色")
-            onClicked: { paperColor.start(card.canvas ? card.canvas.backgroundColor : Qt.color("white")); paperColor.open() }
+            onClicked: { paperColor.start(card.canvas ? card.canvas.backgroundColor : Qt.rgba(1, 1, 1, 1)); paperColor.open() }
         }
         Button { objectName: "bgImageSegment"; text: qsTr("图片"); checkable: true; checked: true
                  ToolTip.visible: hovered; ToolTip.text: qsTr("暂不支持选择图片") }

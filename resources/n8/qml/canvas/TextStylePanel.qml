@@ -75,7 +75,7 @@ Column {
     function openColor(target, anchor) {
         colorPicker.target = target
         colorPicker.parent = anchor
-        colorPicker.start(item ? (target === "outline" ? item.outlineColor : item.color) : Qt.color("black"))
+        colorPicker.start(item ? (target === "outline" ? item.outlineColor : item.color) : Qt.rgba(0, 0, 0, 1))
         colorPicker.open()
     }
 
@@ -154,20 +154,26 @@ Column {
         Text { anchors.verticalCenter: parent.verticalCenter; text: Logic.rgbText(colorBox.color) }
     }
     Row {
+        objectName: "styleButtonRow"
+        width: parent.width
         spacing: 4
-        Button { objectName: "boldButton"; text: "B"; checkable: true; checked: panel.item ? panel.item.bold : false
+        Button { objectName: "boldButton"; text: "B"; width: (parent.width - 8) / 3; checkable: true; checked: panel.item ? panel.item.bold : false
                  ToolTip.visible: hovered; ToolTip.text: qsTr("加粗"); onClicked: if (panel.item) panel.item.bold = !panel.item.bold }
-        Button { objectName: "italicButton"; text: "I"; checkable: true; checked: panel.item ? panel.item.italic : false
+        Button { objectName: "italicButton"; text: "I"; width: (parent.width - 8) / 3; checkable: true; checked: panel.item ? panel.item.italic : false
                  ToolTip.visible: hovered; ToolTip.text: qsTr("斜体"); onClicked: if (panel.item) panel.item.italic = !panel.item.italic }
-        Button { objectName: "underlineButton"; text: "U"; checkable: true; checked: panel.item ? panel.item.underline : false
+        Button { objectName: "underlineButton"; text: "U"; width: (parent.width - 8) / 3; checkable: true; checked: panel.item ? panel.item.underline : false
                  ToolTip.visible: hovered; ToolTip.text: qsTr("下划线"); onClicked: if (panel.item) panel.item.underline = !panel.item.underline }
     }
     Row {
+        objectName: "alignButtonRow"
+        width: parent.width
         spacing: 4
         Repeater {
             model: [{ a: Qt.AlignLeft, t: qsTr("左对齐"), g: "\u2190" }, { a: Qt.AlignHCenter, t: qsTr("居中对齐"), g: "\u2194" },
                     { a: Qt.AlignRight, t: qsTr("右对齐"), g: "\u2192" }]
             delegate: Button {
+                objectName: "alignButton"
+                width: (parent.width - 8) / 3
                 text: modelData.g
                 checkable: true
                 checked: (panel.item ? panel.item.hAlign : Qt.AlignHCenter) === modelData.a

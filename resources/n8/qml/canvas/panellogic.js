@@ -49,6 +49,18 @@ function alphaEdit(text) {
     return { text: digits, valid: valid, alpha: alpha }
 }
 
+// Whether a typed text is a whole colour: "#RGB", "#RRGGBB" or "#AARRGGBB".
+function isColorText(text) {
+    return /^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/.test(String(text).trim())
+}
+
+// Red, green and blue (0 to 1) of a "#RRGGBB" text.
+function rgbOf(hex) {
+    var s = String(hex).replace(/^#/, "")
+    return { r: parseInt(s.slice(0, 2), 16) / 255, g: parseInt(s.slice(2, 4), 16) / 255,
+             b: parseInt(s.slice(4, 6), 16) / 255 }
+}
+
 // "#RRGGBB" of a colour, upper case, without alpha.
 function rgbText(c) {
     function h(v) { var s = Math.round(v * 255).toString(16).toUpperCase(); return s.length < 2 ? "0" + s : s }

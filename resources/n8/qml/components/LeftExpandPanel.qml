@@ -32,6 +32,8 @@ Rectangle {
             spacing: 8
             Repeater { model: 8; Rectangle { width: 116; height: 150; radius: 8; color: "#F0F2F5" } }
         }
+        Text { objectName: "panelUnavailable"; width: parent.width; wrapMode: Text.WordWrap
+               text: qsTr("This panel's content is not available in this version."); color: "#646A73"; font.pixelSize: 13 }
         Text { visible: panel.key !== "template"; text: qsTr("「%1」内容区").arg(panel.title); color: "#8F959E"; font.pixelSize: 13 }
         Rectangle { visible: panel.key !== "template"; width: parent.width; height: 160; radius: 8; color: "#F7F8FA" }
     }

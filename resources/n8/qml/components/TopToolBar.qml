@@ -12,6 +12,8 @@ Rectangle {
     signal undoClicked()
     signal redoClicked()
     signal makeClicked()
+    // A file menu entry that this version does not carry out.
+    signal placeholderChosen(string name)
     color: "white"
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E0E2E7" }
 
@@ -58,11 +60,22 @@ Rectangle {
     Menu {
         id: fileMenu
         objectName: "fileMenu"
-        MenuItem { text: qsTr("新建"); onTriggered: console.log("[N8] new") }
-        MenuItem { text: qsTr("打开"); onTriggered: console.log("[N8] open") }
-        MenuItem { text: qsTr("保存"); onTriggered: console.log("[N8] save") }
+        // Told once the menu has closed, so that the word is not lost with it.
+        property string chosen: ""
+        onClosed: {
+            if (chosen.length > 0)
+                bar.placeholderChosen(chosen)
+            chosen = ""
+        }
+        MenuItem { objectName: "menuNew"; text: qsTr("新建")
+                   onTriggered: { console.log("[N8] new"); fileMenu.chosen = text } }
+        MenuItem { objectName: "menuOpen"; text: qsTr("打开")
+                   onTriggered: { console.log("[N8] open"); fileMenu.chosen = text } }
+        MenuItem { objectName: "menuSave"; text: qsTr("保存")
+                   onTriggered: { console.log("[N8] save"); fileMenu.chosen = text } }
         MenuSeparator {}
-        MenuItem { text: qsTr("关闭"); onTriggered: console.log("[N8] close tab") }
+        MenuItem { objectName: "menuClose"; text: qsTr("关闭")
+                   onTriggered: { console.log("[N8] close tab"); fileMenu.chosen = text } }
     }
     AbstractButton {
         id: makeButton

@@ -47,6 +47,18 @@ Item {
         else
             console.log("[N8] no paper for a text")
     }
+    // A toast of the main window over the canvas area.
+    function showNotice(message, type) {
+        var w = ApplicationWindow.window
+        if (w && w.showToast)
+            w.showToast(message, type ? type : "error")
+        else
+            console.log("[N8] notice without a window")
+    }
+    // A command that this version only names.
+    function showUnavailable(name) {
+        showNotice(qsTr("%1 is not available in this version.").arg(name), "info")
+    }
     function onNavItemClicked(index, key) {
         if (key === "text") {
             collapseLeftPanel()
@@ -67,10 +79,11 @@ Item {
             height: page.topBarHeight
             canUndo: true
             canRedo: false
-            onSaveClicked: console.log("[N8] save")
-            onUndoClicked: console.log("[N8] undo")
-            onRedoClicked: console.log("[N8] redo")
-            onMakeClicked: console.log("[N8] make")
+            onSaveClicked: { console.log("[N8] save"); page.showUnavailable(qsTr("Save")) }
+            onUndoClicked: { console.log("[N8] undo"); page.showUnavailable(qsTr("Undo")) }
+            onRedoClicked: { console.log("[N8] redo"); page.showUnavailable(qsTr("Redo")) }
+            onMakeClicked: { console.log("[N8] make"); page.showUnavailable(qsTr("Make")) }
+            onPlaceholderChosen: page.showUnavailable(name)
         }
         Row {
             width: parent.width
@@ -101,8 +114,15 @@ Item {
                     id: canvasLoader
                     objectName: "canvasLoader"
                     anchors.fill: parent
+                    // The rulers start right of the collapse handle.
+                    anchors.leftMargin: page.leftPanelExpanded ? 11 : 0
                     source: "qrc:/qml/canvas/CanvasWindow.qml"
                     onLoaded: if (item.colorHistoryScopeId !== undefined) item.colorHistoryScopeId = page.colorHistoryScopeId
+                }
+                Connections {
+                    target: canvasLoader.item ? canvasLoader.item.canvas : null
+                    ignoreUnknownSignals: true
+                    function onNoticeRequested(message) { page.showNotice(message) }
                 }
                 // The collapse handle on the canvas area's left edge.
                 Rectangle {

@@ -49,13 +49,13 @@ Popup {
         if (r.text !== hexField.text)
             hexField.text = r.text
         if (r.color.length) {
-            var c = Qt.color(r.color)
+            var c = Logic.rgbOf(r.color)
             apply(Qt.rgba(c.r, c.g, c.b, alpha))
         }
     }
     function hexCommitted() {
         var r = Logic.hexEdit(hexField.text)
-        hexField.text = Logic.rgbText(r.color.length ? Qt.color(r.color) : color)
+        hexField.text = Logic.rgbText(r.color.length ? Logic.rgbOf(r.color) : color)
     }
     function alphaTyped(text) {
         var r = Logic.alphaEdit(text)

@@ -1,0 +1,11 @@
+#include "labellimits.h"
+
+#include <QString>
+
+bool labelTextWithinLimit(const char* utf8, size_t bytes)
+{
+    // Every character takes at most three bytes (four for two units).
+    if (bytes > size_t(kMaxLabelTextLength) * 3)
+        return false;
+    return QString::fromUtf8(utf8, int(bytes)).size() <= kMaxLabelTextLength;
+}

@@ -1,0 +1,315 @@
+#include "testmain.h"
+
+#include "canvasshape.h"
+#include "canvassvgshape.h"
+#include "canvastext.h"
+#include "labeleditorfixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+using LabelEditorFixture::find;
+
+// The label editor's own window as a user meets it: the property panel's
+// controls, the colour picker's hex field, and the words the editor shows
+// for refused input and for commands this version does not carry out.
+class TestLabelEditorWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void hexFieldAppliesWhileTyping_data();
+    void hexFieldAppliesWhileTyping();
+    void shapeEditedThroughThePanel();
+    void svgShapeEditedThroughThePanel();
+    void placeholderCommandsSayTheyAreUnavailable_data();
+    void placeholderCommandsSayTheyAreUnavailable();
+    void typingPastTheLengthBoundSaysWhy();
+    void styleButtonsAndRulersStayClear();
+
+private:
+    QQuickWindow* window() const { return LabelEditorFixture::window(); }
+    QQuickItem* root() const { return window()->contentItem(); }
+    QQuickItem* panel() const { return find(LabelEditorFixture::currentPage(), "propertyPanel"); }
+    QQuickItem* visibleNamed(QQuickItem* from, const QString& name) const;
+    void click(QQuickItem* item, QPointF at = QPointF(-1, -1));
+    void typeInto(QQuickItem* field, const QString& keys);
+    QString toastText() const;
+};
+
+QQuickItem* TestLabelEditorWindow::visibleNamed(QQuickItem* from, const QString& name) const
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem* c : from->childItems()) {
+        if (QQuickItem* found = visibleNamed(c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void TestLabelEditorWindow::click(QQuickItem* item, QPointF at)
+{
+    QVERIFY(item);
+    // A panel control is scrolled into the panel first, as a user would.
+    QQuickItem* flick = find(panel(), "panelFlick");
+    if (flick && flick->isAncestorOf(item)) {
+        const double top = item->mapToItem(flick, QPointF(0, 0)).y();
+        const double bottom = top + item->height();
+        const double y = flick->property("contentY").toDouble();
+        if (bottom > flick->height())
+            flick->setProperty("contentY", y + bottom - flick->height() + 4);
+        else if (top < 0)
+            flick->setProperty("contentY", y + top - 4);
+    }
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(at).toPoint());
+}
+
+void TestLabelEditorWindow::typeInto(QQuickItem* field, const QString& keys)
+{
+    QVERIFY(field);
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Backspace);
+    for (const QChar c : keys)
+        QTest::keyClick(window(), c.toLatin1());
+}
+
+QString TestLabelEditorWindow::toastText() const
+{
+    QObject* toast = window()->property("toast").value<QObject*>();
+    if (!toast || !toast->property("visible").toBool())
+        return QString();
+    return toast->property("text").toString();
+}
+
+void TestLabelEditorWindow::initTestCase()
+{
+    LabelEditorFixture::start();
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTRY_VERIFY(LabelEditorFixture::paper());
+}
+
+void TestLabelEditorWindow::cleanupTestCase()
+{
+    LabelEditorFixture::stop();
+}
+
+void TestLabelEditorWindow::init()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    QVERIFY(paper);
+    paper->clearSelection();
+    if (QObject* toast = window()->property("toast").value<QObject*>())
+        QMetaObject::invokeMethod(toast, "close");
+}
+
+void TestLabelEditorWindow::hexFieldAppliesWhileTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QColor>("applied");
+    QTest::newRow("three digits as in CSS") << "abc" << QColor("#AABBCC");
+    QTest::newRow("two digits padded") << "12" << QColor("#120000");
+    QTest::newRow("six digits after a hash") << "#1a2b3c" << QColor("#1A2B3C");
+    QTest::newRow("one digit") << "f" << QColor("#F00000");
+}
+
+void TestLabelEditorWindow::hexFieldAppliesWhileTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QColor, applied);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    QVERIFY(text);
+    text->endTextEdit();
+    paper->selectItem(text);
+    QTRY_VERIFY(visibleNamed(panel(), "textColorBox"));
+    click(visibleNamed(panel(), "textColorBox"));
+    QQuickItem* hex = nullptr;
+    QTRY_VERIFY((hex = visibleNamed(root(), "hexField")));
+    typeInto(hex, typed);
+    QTRY_COMPARE(text->color(), applied);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(hex->property("text").toString(), applied.name().toUpper());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::shapeEditedThroughThePanel()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* shape = qobject_cast<CanvasShape*>(paper->createShape(CanvasShape::Rect));
+    shape->setItemGeometry(100, 100, 300, 200, 0);
+    paper->selectItem(shape);
+    QQuickItem* group = nullptr;
+    QTRY_VERIFY((group = visibleNamed(panel(), "shapeGroup")));
+    QCOMPARE(visibleNamed(panel(), "itemCaption")->property("text").toString(),
+             QString("Shape  (#%1)").arg(shape->itemId()));
+
+    typeInto(find(find(group, "shapeFillColor"), "colorField"), "#00ff00");
+    QTRY_COMPARE(shape->fillColor(), QColor("#00ff00"));
+    typeInto(find(find(group, "shapeBorderColor"), "colorField"), "#0000ff");
+    QTRY_COMPARE(shape->borderColor(), QColor("#0000ff"));
+
+    // Border width: the box shows tenths and steps by 5.
+    QQuickItem* width = find(group, "shapeBorderWidth");
+    QCOMPARE(width->property("value").toInt(), 15);
+    width->forceActiveFocus();
+    QTRY_VERIFY(width->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTRY_COMPARE(shape->borderWidth(), 2.0);
+
+    // Corner radius only for a rounded rectangle.
+    QQuickItem* radius = find(group, "shapeCornerRadius");
+    QVERIFY(!radius->isEnabled());
+    QQuickItem* type = find(group, "shapeTypeBox");
+    type->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTRY_COMPARE(shape->shapeType(), int(CanvasShape::RoundedRect));
+    QTRY_VERIFY(radius->isEnabled());
+    radius->forceActiveFocus();
+    QTRY_VERIFY(radius->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTRY_COMPARE(shape->radius(), 1.0);
+    type->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTRY_COMPARE(shape->shapeType(), int(CanvasShape::Ellipse));
+    QTRY_VERIFY(!radius->isEnabled());
+    paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::svgShapeEditedThroughThePanel()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* svg = qobject_cast<CanvasSvgShape*>(paper->createSvgShape(QString(), 100, 100));
+    SvgFileParser::ParsedElement e;
+    e.path.moveTo(0, 0);
+    e.path.lineTo(10, 0);
+    e.path.lineTo(10, 10);
+    e.path.closeSubpath();
+    e.fillColor = Qt::red;
+    svg->setParsedElements({e});
+    paper->selectItem(svg);
+    QQuickItem* group = nullptr;
+    QTRY_VERIFY((group = visibleNamed(panel(), "svgShapeGroup")));
+    QCOMPARE(visibleNamed(panel(), "itemCaption")->property("text").toString(),
+             QString("SVG shape  (#%1)").arg(svg->itemId()));
+
+    QQuickItem* corner = find(group, "svgCornerRadius");
+    click(corner, QPointF(corner->width() * 0.75, corner->height() / 2));
+    QTRY_VERIFY(svg->roundness() > 50 && svg->roundness() < 100);
+    // Without a fill image its check box waits; browsing says why it does nothing.
+    QVERIFY(!find(group, "svgUseImageFill")->isEnabled());
+    QVERIFY(!find(group, "svgClearButton")->isVisible());
+    click(find(group, "svgBrowseButton"));
+    QTRY_VERIFY(toastText().contains("not available in this version"));
+    typeInto(find(find(group, "svgFillColor"), "colorField"), "#123456");
+    QTRY_COMPARE(svg->fillColor(), QColor("#123456"));
+    typeInto(find(find(group, "svgBorderColor"), "colorField"), "#654321");
+    QTRY_COMPARE(svg->borderColor(), QColor("#654321"));
+
+    QQuickItem* dashed = find(group, "svgDashed");
+    click(dashed, QPointF(12, dashed->height() / 2));
+    QTRY_VERIFY(svg->dashed());
+
+    // A click halfway along the border slider: 1.2 or 1.3 of 0 to 2.5.
+    QQuickItem* border = find(group, "svgBorderWidth");
+    click(border);
+    QTRY_VERIFY(svg->borderWidth() > 1.0 && svg->borderWidth() < 1.5);
+
+    paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::placeholderCommandsSayTheyAreUnavailable_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("menuEntry");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("save button") << "saveButton" << "" << "Save";
+    QTest::newRow("undo button") << "undoButton" << "" << "Undo";
+    QTest::newRow("make button") << "makeButton" << "" << "Make";
+    QTest::newRow("file new") << "fileButton" << "menuNew" << "New";
+    QTest::newRow("file open") << "fileButton" << "menuOpen" << "Open";
+    QTest::newRow("file save") << "fileButton" << "menuSave" << "Save";
+    QTest::newRow("file close") << "fileButton" << "menuClose" << "Close";
+}
+
+void TestLabelEditorWindow::placeholderCommandsSayTheyAreUnavailable()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, menuEntry);
+    QFETCH(QString, name);
+    QQuickItem* bar = find(LabelEditorFixture::currentPage(), "topToolBar");
+    QVERIFY(bar);
+    click(find(bar, button));
+    if (!menuEntry.isEmpty()) {
+        QObject* menu = bar->findChild<QObject*>("fileMenu");
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = visibleNamed(root(), menuEntry)));
+        click(entry);
+    }
+    QTRY_VERIFY(toastText().endsWith(" is not available in this version."));
+    if (menuEntry.isEmpty())
+        QCOMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
+    // The side panel's content says so without a click.
+    QVERIFY(visibleNamed(LabelEditorFixture::currentPage(), "panelUnavailable"));
+}
+
+void TestLabelEditorWindow::typingPastTheLengthBoundSaysWhy()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    text->endTextEdit();
+    text->setText(QString(CanvasText::kMaxTextLength, QLatin1Char('x')));
+    text->beginTextEdit();
+    QTRY_VERIFY(text->editor() && text->editor()->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_A);
+    QTRY_COMPARE(toastText(), QString("A label text holds at most 500 characters."));
+    QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
+    text->endTextEdit();
+    paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::styleButtonsAndRulersStayClear()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    text->endTextEdit();
+    paper->selectItem(text);
+    QQuickItem* p = panel();
+    QTRY_VERIFY(visibleNamed(p, "styleButtonRow"));
+    const double right = p->mapToScene(QPointF(p->width(), 0)).x();
+    for (const char* row : {"styleButtonRow", "alignButtonRow"}) {
+        const QList<QQuickItem*> buttons = visibleNamed(p, row)->childItems();
+        int shown = 0;
+        for (QQuickItem* b : buttons) {
+            if (!b->isVisible() || b->width() <= 0)
+                continue;
+            ++shown;
+            QVERIFY2(b->mapToScene(QPointF(b->width(), 0)).x() <= right - 12 + 0.5, row);
+        }
+        QCOMPARE(shown, 3);
+    }
+    // The canvas, rulers included, starts right of the side panel's collapse handle.
+    QQuickItem* page = LabelEditorFixture::currentPage();
+    QQuickItem* handle = visibleNamed(page, "collapseHandle");
+    QVERIFY(handle);
+    QQuickItem* canvas = find(page, "canvasLoader");
+    QVERIFY(canvas->mapToScene(QPointF(0, 0)).x() >= handle->mapToScene(QPointF(handle->width(), 0)).x() - 0.5);
+    paper->deleteSelectedItems();
+}
+
+FERROW_TEST_MAIN(TestLabelEditorWindow)
+#include "tst_labeleditorwindow.moc"
