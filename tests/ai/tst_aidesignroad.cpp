@@ -233,6 +233,32 @@ private slots:
         QTRY_VERIFY(!users->feedbackDialog());
     }
 
+    // The history page lists the picture; its tile opens the preview,
+    // whose close button ends it.
+    void historyTileOpensThePreview()
+    {
+        QQuickWidget* panel = window()->aiChatPanel();
+        QVERIFY(panel && panel->isVisible());
+        AIChatController* controller = window()->aiChatController();
+        QTRY_VERIFY(!controller->historyGalleryRows().isEmpty());
+        QQuickItem* history = findVisible(panel->rootObject(), "aiHistoryButton");
+        QVERIFY(history);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          history->mapToScene(QPointF(history->width() / 2, history->height() / 2)).toPoint());
+        QQuickItem* gallery = nullptr;
+        QTRY_VERIFY((gallery = findVisible(panel->rootObject(), "aiHistoryGallery")));
+        QObject* stack = panel->rootObject()->property("stack").value<QObject*>();
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY((tile = findVisible(gallery, "aiTilePicture")) && tile->property("status").toInt() == 1);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          tile->mapToScene(QPointF(tile->width() / 3, tile->height() * 2 / 3)).toPoint());
+        QTRY_VERIFY(!controller->previewImageUrl().isEmpty());
+        QCOMPARE(controller->previewImageUrl(), tile->property("source").toUrl().toString());
+        controller->closeImagePreview();
+        QTRY_VERIFY(controller->previewImageUrl().isEmpty());
+    }
+
 private:
     QTranslator m_translator;
     HttpTestServer m_server;
