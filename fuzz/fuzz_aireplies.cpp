@@ -1,8 +1,9 @@
 // Replies of the AI service as the assistant reads them: text to image, the
 // style catalogue and the feedback / probe status. Any crash, hang or
 // sanitizer report is a finding; so is a reader that lets through more than
-// its bounds, an accepted generation without a task id or images, or a
-// catalogue out of order.
+// its bounds, an accepted generation without a task id or images, a picture
+// or preview address off the service hosts, or a catalogue out of order.
+#include "aipictureaddress.h"
 #include "aireplies.h"
 #include "fuzzapp.h"
 #include <cstdint>
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(generate.task.imageList.size() <= AIReplyLimits::kMaxImages);
     for (const AIImageItem& image : generate.task.imageList)
         check(image.imageUrl.size() <= AIReplyLimits::kMaxTextLength
-              && image.imageId.size() <= AIReplyLimits::kMaxTextLength);
+              && image.imageId.size() <= AIReplyLimits::kMaxTextLength && AIPictureAddress::isAllowed(image.imageUrl));
     if (generate.status == AIGenerateReply::Accepted)
         check(generate.task.taskId > 0 && !generate.task.imageList.isEmpty());
 
@@ -48,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   || (rank(before.type) == rank(group.type) && before.type <= group.type));
         }
         for (int j = 0; j < group.styleList.size(); ++j) {
-            check(group.styleList.at(j).type == group.type && textsBounded(group.styleList.at(j)));
+            const AIImageStyle& style = group.styleList.at(j);
+            check(style.type == group.type && textsBounded(style));
+            check(style.previewUrl.isEmpty() || AIPictureAddress::isAllowed(style.previewUrl));
             if (j > 0)
                 check(group.styleList.at(j - 1).sort <= group.styleList.at(j).sort);
         }

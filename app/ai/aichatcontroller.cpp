@@ -238,6 +238,16 @@ void AIChatController::setAiNetworkRefreshing(bool value)
     emit aiNetworkRefreshingChanged();
 }
 
+bool AIChatController::checkServiceAddress()
+{
+    const bool missing = Common::Instance()->getHost().isEmpty();
+    if (missing != m_aiServiceMissing) {
+        m_aiServiceMissing = missing;
+        emit aiServiceMissingChanged();
+    }
+    return !missing;
+}
+
 void AIChatController::showErrorToast(const QString& text)
 {
     QWidget* parent = m_toastParent;
@@ -258,6 +268,7 @@ KLHttp* AIChatController::newRequest()
 
 void AIChatController::runNetworkProbe()
 {
+    checkServiceAddress();
     const qint64 keySerial = m_userKeySerial;
     KLHttp* http = newRequest();
     connect(http, &KLHttp::signalReceiveResults, this, [this, http, keySerial](QString, QByteArray data) {
@@ -293,7 +304,8 @@ void AIChatController::onNetworkProbeFinished(bool success)
         return;
     }
     if (refreshing && m_aiNetworkUnavailable)
-        showErrorToast(QCoreApplication::translate("SubBridge", "cut_NetworkError"));
+        showErrorToast(m_aiServiceMissing ? tr("cut_AiServiceNotSetUp")
+                                          : QCoreApplication::translate("SubBridge", "cut_NetworkError"));
 }
 
 void AIChatController::refreshAiChatNetworkState()

@@ -40,6 +40,9 @@ class AIChatController : public QObject
     Q_PROPERTY(bool generationInFlight READ generationInFlight NOTIFY generationInFlightChanged)
     Q_PROPERTY(bool aiNetworkUnavailable READ aiNetworkUnavailable NOTIFY aiNetworkUnavailableChanged)
     Q_PROPERTY(bool aiNetworkRefreshing READ aiNetworkRefreshing NOTIFY aiNetworkRefreshingChanged)
+    // No AI service address is set: the error pane says so instead of
+    // reporting a network error.
+    Q_PROPERTY(bool aiServiceMissing READ aiServiceMissing NOTIFY aiServiceMissingChanged)
     Q_PROPERTY(QString previewImageUrl READ previewImageUrl NOTIFY previewImageChanged)
     Q_PROPERTY(int previewImageScale READ previewImageScale NOTIFY previewImageChanged)
 
@@ -47,7 +50,7 @@ public:
     static constexpr int kRecentLimit = 120;
     static constexpr int kHistoryPageSize = 24;
     static constexpr int kGalleryColumns = 3;
-    static constexpr int kMaxPromptLength = 1000;
+    static constexpr int kMaxPromptLength = AIReplyLimits::kMaxPromptLength;
     static constexpr int kMaxParallelDownloads = 2;
     static constexpr int kMaxDownloadRetries = 2;
     static constexpr int kDownloadRetryMs = 1500;
@@ -85,6 +88,7 @@ public:
     bool generationInFlight() const { return m_generationInFlight; }
     bool aiNetworkUnavailable() const { return m_aiNetworkUnavailable; }
     bool aiNetworkRefreshing() const { return m_aiNetworkRefreshing; }
+    bool aiServiceMissing() const { return m_aiServiceMissing; }
 
     QString userKey() const { return m_userKey; }
     QString previewImageUrl() const { return m_previewImageUrl; }
@@ -101,13 +105,17 @@ public:
     static QString imageCacheDirForUser(const QString& userId);
     static QString imageCacheFilePath(const QString& userId, qint64 receiveId, const QString& imageId,
                                       const QString& url, int imageIndex);
-    // The reply's image lists of one length, with cached files filled in.
-    QVariantMap resolveMessageImages(const QVariantMap& message) const;
+    // The reply's image lists of one length, with cached files filled in;
+    // server addresses off the service hosts and local entries outside the
+    // user's cache folder are emptied (counted in refused, may be null).
+    QVariantMap resolveMessageImages(const QVariantMap& message, int* refused = nullptr) const;
 
     // The flat style list: first style of every group, then the second, ...
     static QVariantList buildImageStyleList(const QList<AIImageStyleGroup>& groups);
     // Day headers and rows of up to three images, from history messages.
     static QVariantList buildHistoryGalleryRows(const QVariantList& messages);
+    // The reason tags of the dialog that follows an accepted dislike.
+    static QVariantList unlikeReasonOptions();
     // The first reply map with that receive id and user key; empty when none.
     static QVariantMap findReceivedRow(const QVariantList& list, qint64 receiveId, const QString& key);
 
@@ -141,6 +149,7 @@ signals:
     void generationInFlightChanged();
     void aiNetworkUnavailableChanged();
     void aiNetworkRefreshingChanged();
+    void aiServiceMissingChanged();
     void receiveFeedbackChanged(qlonglong receiveId, bool isLike, bool isUnLike);
     void previewImageChanged();
     void sig_imageConverToSVG(QString imagePath, int style, qlonglong styleId, QString key);
@@ -157,6 +166,8 @@ private:
     void setGenerationInFlight(bool value);
     void setAiNetworkUnavailable(bool value);
     void setAiNetworkRefreshing(bool value);
+    // Notes whether the service address is set; true when it is.
+    bool checkServiceAddress();
     void showErrorToast(const QString& text);
     KLHttp* newRequest();
 
@@ -220,6 +231,7 @@ private:
     bool m_generationInFlight = false;
     bool m_aiNetworkUnavailable = false;
     bool m_aiNetworkRefreshing = false;
+    bool m_aiServiceMissing = false;
     bool m_styleGroupsRequested = false;
     qint64 m_userKeySerial = 0;
     qint64 m_recentLoadSerial = 0;

@@ -7,6 +7,7 @@
 #include "aichatresources.h"
 #include "aimessagestore.h"
 #include "ailog.h"
+#include "aipictureaddress.h"
 #include "common.h"
 #include "fileutil.h"
 #include "imgloader.h"
@@ -61,13 +62,18 @@ bool isLocalFileUrl(const QString& text)
     return QUrl(text, QUrl::TolerantMode).isLocalFile();
 }
 
-// Only http and https addresses are downloaded.
-bool isDownloadable(const QString& text)
+// True when path names a file inside folder (not the folder itself).
+bool isInside(const QString& path, const QString& folder)
 {
-    const QUrl url(text, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.isLocalFile() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
+}
+
+QString imageCacheRoot()
+{
+    const QString sep = QDir::separator();
+    return FileUtil::getAppdataDir() + sep + QStringLiteral("ai") + sep + QStringLiteral("image_cache");
 }
 
 QString fileUrlOf(const QString& path)
@@ -148,7 +154,7 @@ QString AIChatController::imageCacheFilePath(const QString& userId, qint64 recei
 
 // ---- Evening out and syncing replies ----------------------------------
 
-QVariantMap AIChatController::resolveMessageImages(const QVariantMap& message) const
+QVariantMap AIChatController::resolveMessageImages(const QVariantMap& message, int* refused) const
 {
     if (message.value(QStringLiteral("byMe")).toBool())
         return message;
@@ -165,6 +171,20 @@ QVariantMap AIChatController::resolveMessageImages(const QVariantMap& message) c
     padTo(shown, n);
     padTo(servers, n);
     padTo(locals, n);
+    // Only the service hosts' pictures and this user's cached copies show.
+    const QString cacheDir = imageCacheDirForUser(userId);
+    for (int i = 0; i < n; ++i) {
+        if (!servers.at(i).trimmed().isEmpty() && !AIPictureAddress::isAllowed(servers.at(i))) {
+            servers[i] = QString();
+            if (refused)
+                ++*refused;
+        }
+        if (!locals.at(i).trimmed().isEmpty() && !isInside(toLocalImagePath(locals.at(i)), cacheDir)) {
+            locals[i] = QString();
+            if (refused)
+                ++*refused;
+        }
+    }
     for (int i = 0; i < n; ++i) {
         QString local = locals.at(i).trimmed();
         if (local.isEmpty() && receiveId > 0 && !servers.at(i).trimmed().isEmpty()) {
@@ -189,8 +209,12 @@ QVariantMap AIChatController::resolveMessageImages(const QVariantMap& message) c
 
 void AIChatController::resolveAllMessageImages(QVariantList& messages) const
 {
+    int refused = 0;
     for (QVariant& item : messages)
-        item = resolveMessageImages(item.toMap());
+        item = resolveMessageImages(item.toMap(), &refused);
+    if (refused > 0)
+        qCWarning(lcAi) << "AI stored replies: picture addresses outside the service hosts and the cache dropped:"
+                        << refused;
 }
 
 void AIChatController::syncMessageImageCache(const QVariantMap& message)
@@ -245,8 +269,8 @@ void AIChatController::scheduleImageCacheDownload(const QVariantMap& message, in
     const QString url = servers.at(imageIndex).trimmed();
     if (url.isEmpty() || isLocalFileUrl(url))
         return;
-    if (!isDownloadable(url)) {
-        qCWarning(lcAi) << "AI image cache: not an http address, not downloaded";
+    if (!AIPictureAddress::isAllowed(url)) {
+        qCWarning(lcAi) << "AI image cache: the address is not on the service hosts, not downloaded";
         return;
     }
     const QString key = downloadKey(userId, receiveId, imageIndex);
@@ -528,7 +552,7 @@ void AIChatController::addToCanvas(qlonglong receiveId, qlonglong styleId, const
     QString net = entry(servers, index).trimmed();
     if (net.isEmpty())
         net = url;
-    if (!isDownloadable(net)) {
+    if (!AIPictureAddress::isAllowed(net)) {
         qCWarning(lcAi) << "add AI image to canvas failed: invalid image url";
         return;
     }
@@ -561,6 +585,12 @@ void AIChatController::convertImageToSvgOnce(const QString& image, int styleType
     const QString path = toLocalImagePath(image);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         qCWarning(lcAi) << "add AI image to canvas failed: local image missing";
+        return;
+    }
+    // Only the cache's copies of generated pictures are traced, never
+    // another file of the user's.
+    if (!isInside(path, imageCacheRoot())) {
+        qCWarning(lcAi) << "add AI image to canvas failed: the file is not in the AI image cache";
         return;
     }
     const QString key = QStringLiteral("%1|%2|%3").arg(path).arg(styleType).arg(styleId);

@@ -8,6 +8,8 @@
 #include "ailog.h"
 #include "common.h"
 #include "klhttp.h"
+#include "klmainframe.h"
+#include "kluserinfoviewmgr.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
@@ -278,6 +280,7 @@ void AIChatController::regenerate(qlonglong receiveId)
 void AIChatController::requestStyleGroups()
 {
     m_styleGroupsRequested = true;
+    checkServiceAddress();
     const qint64 serial = ++m_styleGroupSerial;
     KLHttp* http = newRequest();
     connect(http, &KLHttp::signalReceiveResults, this, [this, http, serial](QString, QByteArray data) {
@@ -384,12 +387,23 @@ void AIChatController::onFeedbackReply(qint64 receiveId, int feedbackType, qint6
         return;
     if (reply.accepted) {
         applyFeedback(receiveId, feedbackType == 1, feedbackType == 2);
-        // the dislike's reason dialog opens here once the user-info manager exists
+        if (feedbackType == 2) {
+            if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
+                users->showFeedbackDialog(2, unlikeReasonOptions());
+        }
         return;
     }
     qCWarning(lcAi) << "request AI feedback business failed:" << reply.code << reply.msg;
     if (reply.msg.isEmpty())
         showErrorToast(tr("cut_Send_failed"));
+}
+
+QVariantList AIChatController::unlikeReasonOptions()
+{
+    // The dialog shows "label" as it stands and looks "labelKey" up itself.
+    return {QVariantMap{{QStringLiteral("id"), 8}, {QStringLiteral("label"), tr("cut_styleMismatch")}},
+            QVariantMap{{QStringLiteral("id"), 9}, {QStringLiteral("label"), tr("cut_OutputQuality")}},
+            QVariantMap{{QStringLiteral("id"), 0}, {QStringLiteral("labelKey"), QStringLiteral("cut_others1")}}};
 }
 
 void AIChatController::applyFeedback(qint64 receiveId, bool isLike, bool isUnLike)

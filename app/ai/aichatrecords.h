@@ -17,6 +17,7 @@ constexpr int kMaxImages = 16;          // images of one generation
 constexpr int kMaxGroups = 64;          // style groups of the catalogue
 constexpr int kMaxStylesPerGroup = 256;
 constexpr int kMaxTextLength = 4096;    // any one text (URL, name, id)
+constexpr int kMaxPromptLength = 1000;  // a prompt, as the input pane bounds it
 constexpr qint64 kMaxReplyBytes = 2 * 1024 * 1024;
 }
 

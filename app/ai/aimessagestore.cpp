@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,9 +49,48 @@ QString listText(const QStringList& list)
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
 }
 
+// What a stored file holds is outside input: any storage class in any
+// column, lists and texts of any size. A list is read only up to these
+// bounds (a longer text or an entry over its bound reads as nothing).
+constexpr int kMaxListChars = 256 * 1024;
+constexpr int kMaxTimestampChars = 64;
+
+// A whole number of any storage class; 0 for text that is none, a blob, or
+// a real beyond 64 bits.
+qint64 storedInt64(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        return value.toULongLong() > quint64(std::numeric_limits<qint64>::max()) ? 0 : value.toLongLong();
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        // 2^63 as a double: anything at or beyond it does not fit
+        if (!std::isfinite(number) || std::fabs(number) >= 9223372036854775808.0)
+            return 0;
+        return static_cast<qint64>(number);
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        const qint64 number = value.toString().trimmed().toLongLong(&ok);
+        return ok ? number : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int storedInt(const QVariant& value)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), storedInt64(value), std::numeric_limits<int>::max()));
+}
+
 QStringList listFrom(const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    if (text.size() > kMaxListChars || text.trimmed().isEmpty())
         return {};
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -57,31 +98,37 @@ QStringList listFrom(const QString& text)
         return {};
     QStringList list;
     const QJsonArray array = doc.array();
-    for (const QJsonValue& value : array)
-        list.append(value.toString());
+    for (const QJsonValue& value : array) {
+        if (list.size() >= AIMessageStore::kMaxStoredImages)
+            break;
+        const QString entry = value.toString();
+        list.append(entry.size() > AIReplyLimits::kMaxTextLength ? QString() : entry);
+    }
     return list;
 }
 
 QVariantMap rowMap(const QSqlQuery& query)
 {
     AIChatMessageData data;
-    data.id = query.value(0).toLongLong();
+    data.id = storedInt64(query.value(0));
     data.userKey = query.value(1).toString();
-    data.byMe = query.value(2).toInt() != 0;
-    data.timestamp = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
-    data.sendMessage = query.value(4).toString();
-    data.sendIsSuccess = query.value(5).toInt() != 0;
-    data.receiveId = query.value(6).toLongLong();
+    data.byMe = storedInt64(query.value(2)) != 0;
+    const QString time = query.value(3).toString();
+    if (time.size() <= kMaxTimestampChars)
+        data.timestamp = QDateTime::fromString(time, Qt::ISODateWithMs);
+    data.sendMessage = query.value(4).toString().left(AIReplyLimits::kMaxPromptLength);
+    data.sendIsSuccess = storedInt64(query.value(5)) != 0;
+    data.receiveId = storedInt64(query.value(6));
     data.imageUrls = listFrom(query.value(7).toString());
     data.networkImageUrls = listFrom(query.value(8).toString());
     data.localImageUrls = listFrom(query.value(9).toString());
     data.imageIds = listFrom(query.value(10).toString());
-    data.isLike = query.value(11).toInt() != 0;
-    data.isUnLike = query.value(12).toInt() != 0;
-    data.styleId = query.value(13).toLongLong();
-    data.scale = query.value(14).toInt();
-    data.style = query.value(15).toInt();
-    data.imageCount = qMax(1, query.value(16).toInt());
+    data.isLike = storedInt64(query.value(11)) != 0;
+    data.isUnLike = storedInt64(query.value(12)) != 0;
+    data.styleId = storedInt64(query.value(13));
+    data.scale = storedInt(query.value(14));
+    data.style = storedInt(query.value(15));
+    data.imageCount = qMax(1, storedInt(query.value(16)));
     return data.toVariantMap();
 }
 
@@ -90,11 +137,18 @@ QString aiFolder()
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("ai");
 }
 
-bool insideAiFolder(const QString& path)
+QString imageCacheFolder()
+{
+    return aiFolder() + QDir::separator() + QStringLiteral("image_cache");
+}
+
+// Stored paths name cached pictures: only those inside the image cache go,
+// never the store's own file or anything else.
+bool insideImageCache(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const QString folder = QDir::cleanPath(aiFolder()) + QLatin1Char('/');
+    const QString folder = QDir::cleanPath(imageCacheFolder()) + QLatin1Char('/');
     return QDir::cleanPath(path).startsWith(folder, Qt::CaseInsensitive);
 }
 
@@ -238,7 +292,7 @@ void AIMessageStore::trimExpiredMessages()
                     continue;
                 const QUrl url(entry, QUrl::TolerantMode);
                 const QString path = url.isLocalFile() ? url.toLocalFile() : entry;
-                if (insideAiFolder(path) && QFileInfo::exists(path))
+                if (insideImageCache(path) && QFileInfo::exists(path))
                     FileUtil::deleteFile(path);
             }
         }
@@ -251,7 +305,7 @@ void AIMessageStore::trimExpiredMessages()
     if (!remove.exec())
         qCWarning(lcAi) << "trim AI messages failed:" << remove.lastError().text();
 
-    const QString cache = aiFolder() + QDir::separator() + QStringLiteral("image_cache");
+    const QString cache = imageCacheFolder();
     if (QFileInfo(cache).isDir())
         sweepFolder(cache, cutOff);
 }

@@ -9,12 +9,17 @@
 // The AI chat's messages of every user of this computer, in "ai/AIMessage.db"
 // under the app-data folder. One connection per instance, used only on the
 // thread that made it; values are always bound. Rows older than 60 days go,
-// with their cached image files inside the "ai" folder, at most once every
-// six hours per process.
+// with their cached image files inside "ai/image_cache", at most once every
+// six hours per process. What the file holds is read within bounds (lists
+// of at most kMaxStoredImages entries, texts and numbers of any storage
+// class).
 class AIMessageStore : public QObject
 {
     Q_OBJECT
 public:
+    // Most images a stored reply is read with.
+    static constexpr int kMaxStoredImages = AIReplyLimits::kMaxImages;
+
     explicit AIMessageStore(QObject* parent = nullptr);
     ~AIMessageStore() override;
 

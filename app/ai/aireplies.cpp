@@ -1,5 +1,7 @@
 #include "aireplies.h"
 
+#include "ailog.h"
+#include "aipictureaddress.h"
 #include "klhttp.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,6 +81,14 @@ AIGenerateReply parseGenerateReply(const QByteArray& body)
         reply.status = AIGenerateReply::Malformed;
         return reply;
     }
+    for (int i = reply.task.imageList.size() - 1; i >= 0; --i) {
+        if (!AIPictureAddress::isAllowed(reply.task.imageList.at(i).imageUrl)) {
+            reply.task.imageList.removeAt(i);
+            ++reply.refusedImages;
+        }
+    }
+    if (reply.refusedImages > 0)
+        qCWarning(lcAi) << "AI generation: picture addresses not on the service hosts dropped:" << reply.refusedImages;
     reply.status = (reply.task.taskId <= 0 || reply.task.imageList.isEmpty()) ? AIGenerateReply::Invalid
                                                                              : AIGenerateReply::Accepted;
     return reply;
@@ -107,6 +117,12 @@ AIStyleCatalogueReply parseStyleCatalogueReply(const QByteArray& body)
         }
         if (group.styleList.isEmpty())
             continue;
+        for (AIImageStyle& style : group.styleList) {
+            if (!style.previewUrl.isEmpty() && !AIPictureAddress::isAllowed(style.previewUrl)) {
+                style.previewUrl.clear();
+                ++reply.refusedPreviews;
+            }
+        }
         std::stable_sort(group.styleList.begin(), group.styleList.end(),
                          [](const AIImageStyle& a, const AIImageStyle& b) { return a.sort < b.sort; });
         reply.groups.append(group);
@@ -117,6 +133,8 @@ AIStyleCatalogueReply parseStyleCatalogueReply(const QByteArray& body)
                          const int rankB = typeRank(b.type);
                          return rankA != rankB ? rankA < rankB : a.type < b.type;
                      });
+    if (reply.refusedPreviews > 0)
+        qCWarning(lcAi) << "AI styles: preview addresses not on the service hosts dropped:" << reply.refusedPreviews;
     reply.ok = true;
     return reply;
 }

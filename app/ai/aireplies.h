@@ -7,6 +7,8 @@
 
 // Readers of the AI service's replies. Each takes the raw body (already held
 // to the request's reply cap) and never trusts its shape, counts or sizes.
+// Picture addresses that are not on the service hosts (AIPictureAddress) are
+// dropped with a log line.
 
 struct AIGenerateReply
 {
@@ -21,6 +23,8 @@ struct AIGenerateReply
     int code = -1;
     QString msg;
     QString parseError;
+    // Images whose address was refused; they are not in task.
+    int refusedImages = 0;
     AIGenerateTask task;
 };
 AIGenerateReply parseGenerateReply(const QByteArray& body);
@@ -29,6 +33,8 @@ struct AIStyleCatalogueReply
 {
     bool ok = false;          // false: not a JSON object or beyond the bounds
     QString error;
+    // Preview addresses refused (left empty in their styles).
+    int refusedPreviews = 0;
     // Groups with styles, styles by "sort", groups by type rank (0, 2, 1,
     // others) then type; both sorts keep the server's order for ties.
     QList<AIImageStyleGroup> groups;

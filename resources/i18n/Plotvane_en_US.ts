@@ -35,6 +35,22 @@
         <source>失败</source>
         <translation>Failed</translation>
     </message>
+    <message>
+        <source>cut_Send_failed2</source>
+        <translation>The service could not make the pictures. Try again later.</translation>
+    </message>
+    <message>
+        <source>cut_styleMismatch</source>
+        <translation>The style does not match</translation>
+    </message>
+    <message>
+        <source>cut_OutputQuality</source>
+        <translation>Poor picture quality</translation>
+    </message>
+    <message>
+        <source>cut_AiServiceNotSetUp</source>
+        <translation>The AI service is not set up on this computer, so no pictures can be made.</translation>
+    </message>
 </context>
 <context>
     <name>AIChatSendFail</name>

@@ -26,6 +26,9 @@ namespace AiFixture {
 const QString kCataloguePath = QStringLiteral("/ai/preset/style/queryTypeGroupList");
 const QString kGeneratePath = QStringLiteral("/ai/preset/style/textToImage");
 const QString kFeedbackPath = QStringLiteral("/ai/preset/style/generate/feedback");
+// The storage host of the tests' pictures: a loopback port nothing listens
+// on, so its pictures fail at once.
+const QString kPictureHost = QStringLiteral("http://127.0.0.1:1");
 
 inline QString guestKey()
 {
@@ -44,9 +47,19 @@ inline void signOut()
     Kalvo::KLAccountManager::Instance()->setAccountId(QString());
 }
 
+// The preview is a path of the service host (the reader puts the host first).
 inline QJsonObject style(qint64 id, const QString& name, qint64 sort = 0)
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"sort", sort}, {"previewUrl", "http://p/" + name}};
+    return QJsonObject{{"id", id}, {"name", name}, {"sort", sort}, {"previewUrl", "/p/" + name}};
+}
+
+// The guest's image cache folder, made when missing: the only place whose
+// pictures go to the canvas.
+inline QString guestCacheDir()
+{
+    const QString dir = AIChatController::imageCacheDirForUser(guestKey());
+    QDir().mkpath(dir);
+    return dir;
 }
 
 inline QJsonObject group(qint64 type, const QJsonArray& styles)
@@ -64,6 +77,12 @@ inline QJsonObject defaultCatalogue()
 {
     return catalogue({group(0, {style(11, "red1", 1), style(12, "red2", 2), style(13, "red3", 3)}),
                       group(2, {style(21, "blue1", 1)})});
+}
+
+// A picture address on the service host.
+inline QString picture(const HttpTestServer& server, const QString& name)
+{
+    return server.baseUrl() + "/img/" + name;
 }
 
 inline QJsonObject generated(qint64 taskId, const QStringList& urls)
@@ -141,6 +160,7 @@ struct World
             return false;
         Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
         Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("apiNoSsl"), server.baseUrl());
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), kPictureHost);
         server.setJsonReply("GET", kCataloguePath, defaultCatalogue());
         return true;
     }

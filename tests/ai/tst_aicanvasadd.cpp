@@ -75,7 +75,6 @@ private slots:
         m_world = std::make_unique<World>();
         QVERIFY(m_world->start());
         m_world->server.setJsonReply("GET", kCataloguePath, catalogueWithTypes());
-        QVERIFY(m_dir.isValid());
     }
     void cleanup()
     {
@@ -108,7 +107,7 @@ private slots:
 
     void cachedImageConvertsOnceWhileRunning()
     {
-        const QString file = Fixtures::writeImage(m_dir.path(), "held.png", shapes());
+        const QString file = Fixtures::writeImage(guestCacheDir(), "held.png", shapes());
         auto controller = controllerReady();
         QSignalSpy converting(controller.get(), &AIChatController::sig_imageConverToSVG);
         QSignalSpy added(controller.get(), &AIChatController::sig_addSvgData);
@@ -132,7 +131,7 @@ private slots:
     void localPathsAndFileUrlsConvertDirectly()
     {
         QFETCH(bool, asUrl);
-        const QString file = Fixtures::writeImage(m_dir.path(), "direct.png", shapes());
+        const QString file = Fixtures::writeImage(guestCacheDir(), "direct.png", shapes());
         auto controller = controllerReady();
         QSignalSpy converting(controller.get(), &AIChatController::sig_imageConverToSVG);
         // No reply with receive id 99 is loaded.
@@ -193,7 +192,7 @@ private slots:
             painter.setPen(QPen(Qt::black, 4));
             painter.drawRect(20, 20, 60, 60);
         }
-        const QString file = Fixtures::writeImage(m_dir.path(), "lines.png", lines);
+        const QString file = Fixtures::writeImage(guestCacheDir(), "lines.png", lines);
         auto controller = controllerReady();
         QSignalSpy converting(controller.get(), &AIChatController::sig_imageConverToSVG);
         QSignalSpy added(controller.get(), &AIChatController::sig_addSvgData);
@@ -209,7 +208,7 @@ private slots:
         // No dark pixel: the pen result is empty.
         QImage white(50, 50, QImage::Format_RGB32);
         white.fill(Qt::white);
-        const QString file = Fixtures::writeImage(m_dir.path(), "white.png", white);
+        const QString file = Fixtures::writeImage(guestCacheDir(), "white.png", white);
         auto controller = controllerReady();
         QSignalSpy added(controller.get(), &AIChatController::sig_addSvgData);
         controller->addToCanvas(1, 31, file);
@@ -220,7 +219,7 @@ private slots:
 
     void nothingWithoutCanvas()
     {
-        const QString file = Fixtures::writeImage(m_dir.path(), "none.png", shapes());
+        const QString file = Fixtures::writeImage(guestCacheDir(), "none.png", shapes());
         auto controller = controllerReady();
         controller->setRequireCanvas(true);
         QSignalSpy converting(controller.get(), &AIChatController::sig_imageConverToSVG);
@@ -262,7 +261,6 @@ private:
     }
 
     std::unique_ptr<World> m_world;
-    QTemporaryDir m_dir;
 };
 
 FERROW_TEST_MAIN(TestAiCanvasAdd)

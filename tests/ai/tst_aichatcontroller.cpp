@@ -44,7 +44,8 @@ private slots:
     {
         auto controller = m_world->controller();
         QVERIFY(settle(*controller, m_world->server));
-        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(77, {"U1"}), 400));
+        m_world->server.setReply("POST", kGeneratePath,
+                                 jsonReply(generated(77, {picture(m_world->server, "U1")}), 400));
         controller->sendMessage("a cat");
         QVERIFY(controller->generationInFlight());
         QCOMPARE(controller->messageList().size(), 3);

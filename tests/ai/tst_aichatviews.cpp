@@ -43,6 +43,17 @@ QQuickItem* findVisible(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// A reply whose pictures are the server's addresses, the last one cached.
+AIChatMessageData cachedReply(qint64 receiveId, const QDateTime& time, const QStringList& servers,
+                              const QString& cachedFile)
+{
+    AIChatMessageData reply = storedRow(guestKey(), false, receiveId, time, servers);
+    for (int i = 0; i + 1 < servers.size(); ++i)
+        reply.localImageUrls << QString();
+    reply.localImageUrls << QUrl::fromLocalFile(cachedFile).toString();
+    return reply;
+}
+
 void storeRows(const QList<AIChatMessageData>& rows)
 {
     AIMessageStore store;
@@ -61,12 +72,13 @@ private slots:
         Kalvo::registerQmlTypes();
         ensureAiChatResources();
         QVERIFY(m_dir.isValid());
-        m_picture = Fixtures::writeImage(m_dir.path(), "picture.png", Fixtures::makeImage(QSize(200, 300)));
     }
     void init()
     {
         m_world = std::make_unique<World>();
         QVERIFY(m_world->start());
+        // a cached picture: only the cache's files show
+        m_picture = Fixtures::writeImage(guestCacheDir(), "picture.png", Fixtures::makeImage(QSize(200, 300)));
     }
     void cleanup()
     {
@@ -79,7 +91,7 @@ private slots:
     {
         const QDateTime t = QDateTime::currentDateTime().addSecs(-600);
         storeRows({storedRow(guestKey(), true, 3, t),
-                   storedRow(guestKey(), false, 3, t.addSecs(1), {"", "  ", QUrl::fromLocalFile(m_picture).toString()})});
+                   cachedReply(3, t.addSecs(1), {"", "  ", kPictureHost + "/img/a.png"}, m_picture)});
         QVERIFY(openPanel());
         QQuickItem* reply = nullptr;
         QTRY_VERIFY((reply = item("aiReceive2")));
@@ -127,7 +139,7 @@ private slots:
         AIChatMessageData failed = storedRow(guestKey(), true, 6, t);
         failed.sendIsSuccess = false;
         storeRows({storedRow(guestKey(), true, 7, t.addSecs(10)),
-                   storedRow(guestKey(), false, 7, t.addSecs(11), {QUrl::fromLocalFile(m_picture).toString()}), failed});
+                   cachedReply(7, t.addSecs(11), {kPictureHost + "/img/b.png"}, m_picture), failed});
         m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(70, {"http://127.0.0.1:1/c.png"}), 1500));
         QVERIFY(openPanel());
         QQuickItem* regenerate = nullptr;
@@ -202,14 +214,32 @@ private slots:
         QTRY_VERIFY(!add->property("enabled").toBool());
     }
 
+    // A narrow panel wraps the greeting and shares its width between the
+    // pickers instead of cutting them.
+    void textsStayInsideANarrowPanel()
+    {
+        QVERIFY(openPanel(240));
+        QQuickItem* tip = nullptr;
+        QTRY_VERIFY((tip = findVisible(m_view->rootObject(), "aiTip")));
+        QCOMPARE(findItem(tip, "aiTipText")->property("text").toString(),
+                 QStringLiteral("Describe a picture and pick a style to start creating"));
+        QVERIFY(findItem(tip, "aiTipText")->property("lineCount").toInt() > 1);
+        for (const char* name : {"aiTip", "aiScalePicker", "aiCountPicker", "aiPrompt"}) {
+            QQuickItem* part = findVisible(m_view->rootObject(), QLatin1String(name));
+            QVERIFY2(part, name);
+            const QRectF box = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+            QVERIFY2(box.left() >= 0 && box.right() <= m_view->width(), name);
+        }
+    }
+
 private:
-    bool openPanel()
+    bool openPanel(int width = 420)
     {
         m_controller = m_world->controller();
         m_view = std::make_unique<QQuickWidget>();
         m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
         m_controller->attachQuickWidget(m_view.get());
-        m_view->resize(420, 900);
+        m_view->resize(width, 900);
         m_view->setSource(QUrl("qrc:/ui/qml/AI/AIChatStack.qml"));
         if (!m_view->rootObject()) {
             qWarning() << errors();

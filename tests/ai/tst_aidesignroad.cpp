@@ -7,6 +7,8 @@
 #include "httptestserver.h"
 #include "klconfigmanager.h"
 #include "klmainwindow.h"
+#include "kluserinfoviewmgr.h"
+#include "qmlhostwidget.h"
 #include "qmlregistration.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
@@ -39,6 +41,36 @@ QQuickItem* findVisible(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+void collectVisible(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == name)
+        found << root;
+    for (QQuickItem* child : root->childItems())
+        collectVisible(child, name, found);
+}
+
+QList<QQuickItem*> allVisible(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> found;
+    collectVisible(root, name, found);
+    return found;
+}
+
+QRectF boxOf(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool insidePanel(QQuickWidget* panel, QQuickItem* item)
+{
+    if (!item)
+        return false;
+    const QRectF box = boxOf(item);
+    return box.width() > 0 && box.left() >= 0 && box.right() <= panel->width();
+}
+
 HttpTestServer::Reply json(const QJsonObject& object)
 {
     HttpTestServer::Reply reply;
@@ -63,11 +95,16 @@ private slots:
         QVERIFY(m_server.listen());
         Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
         Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("apiNoSsl"), m_server.baseUrl());
-        // One cutting style; a prompt gives one picture of dark shapes.
-        const QJsonObject style{{"id", 11}, {"name", "Sticker"}, {"sort", 1}, {"previewUrl", ""}};
+        // Two cutting styles and a pen style; a prompt gives one picture of
+        // dark shapes.
+        const QJsonObject sticker{{"id", 11}, {"name", "Sticker"}, {"sort", 1}, {"previewUrl", ""}};
+        const QJsonObject lineArt{{"id", 12}, {"name", "Line art"}, {"sort", 2}, {"previewUrl", ""}};
+        const QJsonObject sketch{{"id", 21}, {"name", "Pen sketch"}, {"sort", 1}, {"previewUrl", ""}};
         m_server.setReply("GET", "/ai/preset/style/queryTypeGroupList",
                           json({{"code", 0}, {"ok", true},
-                                {"data", QJsonArray{QJsonObject{{"type", 0}, {"styleList", QJsonArray{style}}}}}}));
+                                {"data",
+                                 QJsonArray{QJsonObject{{"type", 0}, {"styleList", QJsonArray{sticker, lineArt}}},
+                                            QJsonObject{{"type", 1}, {"styleList", QJsonArray{sketch}}}}}}));
         const QString picture = m_server.baseUrl() + "/img/generated.png";
         m_server.setReply("POST", "/ai/preset/style/textToImage",
                           json({{"code", 0}, {"ok", true},
@@ -80,6 +117,7 @@ private slots:
         HttpTestServer::Reply image;
         image.body = png;
         m_server.setReply("GET", "/img/generated.png", image);
+        m_server.setReply("POST", "/ai/preset/style/generate/feedback", json({{"code", 0}, {"ok", true}}));
 
         startFrame();
     }
@@ -101,12 +139,40 @@ private slots:
         QVERIFY(click(page, QStringLiteral("[data-action=ai]")));
         QQuickWidget* panel = nullptr;
         QTRY_VERIFY((panel = window()->aiChatPanel()) && panel->isVisible());
-        QCOMPARE(panel->width(), 460 - window()->webPanelWidth());
-        // The page narrows its tool rail: the chat takes the room.
-        window()->setWebPanelWidth(QStringLiteral(R"({"width": 60})"));
-        QCOMPARE(panel->width(), 400);
+        // The page folds its tools into a rail: the chat takes the room.
+        QTRY_COMPARE_WITH_TIMEOUT(window()->webPanelWidth(), 60, 10000);
+        QTRY_COMPARE(panel->width(), 400);
         AIChatController* controller = window()->aiChatController();
         QTRY_VERIFY_WITH_TIMEOUT(controller->selectImgStyleId() == 11, 10000);
+
+        // The greeting and both pickers stand whole inside the panel.
+        QQuickItem* tip = nullptr;
+        QTRY_VERIFY((tip = findVisible(panel->rootObject(), "aiTip")));
+        QVERIFY(insidePanel(panel, tip));
+        QVERIFY(!findVisible(panel->rootObject(), "aiTipText")->property("truncated").toBool());
+        QVERIFY(insidePanel(panel, findVisible(panel->rootObject(), "aiScalePicker")));
+        QVERIFY(insidePanel(panel, findVisible(panel->rootObject(), "aiCountPicker")));
+        // All styles: the group tabs and the style names stand apart.
+        QQuickItem* more = findVisible(panel->rootObject(), "aiMoreStyles");
+        QVERIFY(more);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
+        QQuickItem* styles = nullptr;
+        QTRY_VERIFY((styles = findVisible(panel->rootObject(), "aiStyleListPage")));
+        // the stack takes no clicks while it moves
+        QObject* stack = panel->rootObject()->property("stack").value<QObject*>();
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        QVERIFY(insidePanel(panel, findVisible(styles, "aiStyleTabs")));
+        QList<QQuickItem*> names;
+        QTRY_COMPARE((names = allVisible(styles, "aiStyleName")).size(), 2);
+        QVERIFY(!boxOf(names.at(0)).intersects(boxOf(names.at(1))));
+        for (QQuickItem* name : names)
+            QVERIFY(insidePanel(panel, name));
+        QQuickItem* back = findVisible(styles, "aiStylesBack");
+        QVERIFY(back);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        QTRY_VERIFY(!findVisible(panel->rootObject(), "aiStyleListPage"));
 
         QQuickItem* prompt = nullptr;
         QTRY_VERIFY((prompt = findVisible(panel->rootObject(), "aiPrompt")));
@@ -125,8 +191,7 @@ private slots:
         // The picture arrives, is cached and shows its add button.
         QTRY_VERIFY_WITH_TIMEOUT(!controller->generationInFlight(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(controller->downloadsInFlight() == 0, 15000);
-        window()->setWebPanelWidth(QStringLiteral(R"({"width": 60})"));
-        QTRY_COMPARE(panel->width(), 400);
+        QCOMPARE(panel->width(), 400);
         QQuickItem* add = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((add = findVisible(panel->rootObject(), "aiAddButton")), 15000);
         const int before = design()->getShownElementDataList().size();
@@ -138,6 +203,60 @@ private slots:
         for (const ELEMENT_DATA& element : design()->getShownElementDataList())
             named = named || element.attributes.value(QStringLiteral("name")) == name;
         QVERIFY2(named, qPrintable(name));
+    }
+
+    // An accepted dislike asks why, with the three reasons in words.
+    void dislikeOpensTheReasonDialog()
+    {
+        QQuickWidget* panel = window()->aiChatPanel();
+        QVERIFY(panel && panel->isVisible());
+        QQuickItem* unlike = nullptr;
+        QTRY_VERIFY((unlike = findVisible(panel->rootObject(), "aiUnlikeButton")));
+        KLUserInfoViewMgr* users = frame()->userInfoMgr();
+        QVERIFY(users);
+        QVERIFY(!users->feedbackDialog());
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          unlike->mapToScene(QPointF(unlike->width() / 2, unlike->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(users->feedbackDialog() && users->feedbackDialog()->isVisible(), 10000);
+        QQuickItem* dialog = users->feedbackDialog()->rootObject();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("feedbackFunction").toInt(), int(KLUserInfoViewMgr::FeedbackAiDesign));
+        const QVariantList tags = dialog->property("tagOptions").toList();
+        QCOMPARE(tags.size(), 3);
+        QCOMPARE(tags.at(0).toMap().value("id").toInt(), 8);
+        QCOMPARE(tags.at(0).toMap().value("label").toString(), QStringLiteral("The style does not match"));
+        QCOMPARE(tags.at(1).toMap().value("id").toInt(), 9);
+        QCOMPARE(tags.at(1).toMap().value("label").toString(), QStringLiteral("Poor picture quality"));
+        QCOMPARE(tags.at(2).toMap().value("labelKey").toString(), QStringLiteral("cut_others1"));
+        QVERIFY(window()->aiChatController()->messageList().last().toMap().value("isUnLike").toBool());
+        QMetaObject::invokeMethod(dialog, "closeClicked");
+        QTRY_VERIFY(!users->feedbackDialog());
+    }
+
+    // The history page lists the picture; its tile opens the preview,
+    // whose close button ends it.
+    void historyTileOpensThePreview()
+    {
+        QQuickWidget* panel = window()->aiChatPanel();
+        QVERIFY(panel && panel->isVisible());
+        AIChatController* controller = window()->aiChatController();
+        QTRY_VERIFY(!controller->historyGalleryRows().isEmpty());
+        QQuickItem* history = findVisible(panel->rootObject(), "aiHistoryButton");
+        QVERIFY(history);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          history->mapToScene(QPointF(history->width() / 2, history->height() / 2)).toPoint());
+        QQuickItem* gallery = nullptr;
+        QTRY_VERIFY((gallery = findVisible(panel->rootObject(), "aiHistoryGallery")));
+        QObject* stack = panel->rootObject()->property("stack").value<QObject*>();
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY((tile = findVisible(gallery, "aiTilePicture")) && tile->property("status").toInt() == 1);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          tile->mapToScene(QPointF(tile->width() / 3, tile->height() * 2 / 3)).toPoint());
+        QTRY_VERIFY(!controller->previewImageUrl().isEmpty());
+        QCOMPARE(controller->previewImageUrl(), tile->property("source").toUrl().toString());
+        controller->closeImagePreview();
+        QTRY_VERIFY(controller->previewImageUrl().isEmpty());
     }
 
 private:

@@ -59,7 +59,8 @@ private slots:
 
     void oneRequestInFlight()
     {
-        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(77, {"U1"}), 300));
+        m_world->server.setReply("POST", kGeneratePath,
+                                 jsonReply(generated(77, {picture(m_world->server, "U1")}), 300));
         m_controller->sendMessage("a cat");
         m_controller->sendMessage("a dog");
         m_controller->regenerate(5);
@@ -86,7 +87,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, preset);
         QFETCH(int, generateNum);
-        m_world->server.setJsonReply("POST", kGeneratePath, generated(77, {"U1"}));
+        m_world->server.setJsonReply("POST", kGeneratePath, generated(77, {picture(m_world->server, "U1")}));
         m_controller->selectImageStyle(21);
         m_controller->selectScaleStyle(scale);
         m_controller->selectCount(count);
@@ -105,7 +106,7 @@ private slots:
 
     void promptHeldToItsLength()
     {
-        m_world->server.setJsonReply("POST", kGeneratePath, generated(77, {"U1"}));
+        m_world->server.setJsonReply("POST", kGeneratePath, generated(77, {picture(m_world->server, "U1")}));
         m_controller->sendMessage(QString(1200, 'p'));
         QTRY_VERIFY(!m_controller->generationInFlight());
         QCOMPARE(bodies(m_world->server, kGeneratePath).value(0).value("prompt").toString().size(), 1000);
@@ -113,7 +114,8 @@ private slots:
 
     void acceptedReply()
     {
-        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(77, {"U1", "U2"}), 200));
+        const QStringList pictures{picture(m_world->server, "U1"), picture(m_world->server, "U2")};
+        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(77, pictures), 200));
         m_controller->sendMessage("a cat");
         const QVariantMap pendingSent = lastRow(*m_controller, 1);
         QVERIFY(pendingSent.value("byMe").toBool());
@@ -127,7 +129,7 @@ private slots:
         QVERIFY(sent.value("sendIsSuccess").toBool());
         const QVariantMap reply = lastRow(*m_controller);
         QVERIFY(!reply.value("inSendding").toBool());
-        QCOMPARE(reply.value("imageUrls").toStringList(), (QStringList{"U1", "U2"}));
+        QCOMPARE(reply.value("imageUrls").toStringList(), pictures);
         AIMessageStore store;
         const QVariantList rows = store.loadMessages(guestKey());
         QCOMPARE(rows.size(), 2);
@@ -135,8 +137,8 @@ private slots:
         QCOMPARE(rows.at(0).toMap().value("receiveId").toLongLong(), 77);
         const QVariantMap stored = rows.at(1).toMap();
         QCOMPARE(stored.value("receiveId").toLongLong(), 77);
-        QCOMPARE(stored.value("imageUrls").toStringList(), (QStringList{"U1", "U2"}));
-        QCOMPARE(stored.value("networkImageUrls").toStringList(), (QStringList{"U1", "U2"}));
+        QCOMPARE(stored.value("imageUrls").toStringList(), pictures);
+        QCOMPARE(stored.value("networkImageUrls").toStringList(), pictures);
         QCOMPARE(stored.value("localImageUrls").toStringList(), (QStringList{"", ""}));
         QCOMPARE(stored.value("imageIds").toStringList(), (QStringList{"I1", "I2"}));
         QCOMPARE(stored.value("styleId").toLongLong(), 11);
@@ -187,7 +189,9 @@ private slots:
     {
         m_world->server.setJsonReply(
             "POST", kGeneratePath,
-            QJsonObject{{"data", QJsonObject{{"taskId", "78"}, {"imageList", QJsonArray{QJsonObject{{"imageUrl", "U"}}}}}}});
+            QJsonObject{{"data", QJsonObject{{"taskId", "78"},
+                                             {"imageList", QJsonArray{QJsonObject{
+                                                               {"imageUrl", picture(m_world->server, "U")}}}}}}});
         m_controller->sendMessage("a cat");
         QTRY_VERIFY(!m_controller->generationInFlight());
         QCOMPARE(AIMessageStore().loadMessages(guestKey()).size(), 2);
@@ -203,7 +207,7 @@ private slots:
         QTest::newRow("closed mid body") << broken;
         // a valid reply padded beyond the cap of the assistant's replies
         HttpTestServer::Reply huge;
-        huge.body = QJsonDocument(generated(77, {"U1"})).toJson();
+        huge.body = QJsonDocument(generated(77, {kPictureHost + "/img/U1"})).toJson();
         huge.body.append(QByteArray(int(AIReplyLimits::kMaxReplyBytes), ' '));
         QTest::newRow("beyond the reply cap") << huge;
     }
@@ -233,7 +237,7 @@ private slots:
         m_controller->activate();
         QTRY_COMPARE(m_controller->messageList().size(), 120);
         QTRY_VERIFY(!m_controller->imageStyleList().isEmpty());
-        m_world->server.setJsonReply("POST", kGeneratePath, generated(900, {"U"}));
+        m_world->server.setJsonReply("POST", kGeneratePath, generated(900, {picture(m_world->server, "U")}));
         m_controller->sendMessage("a cat");
         QTRY_VERIFY(!m_controller->generationInFlight());
         const QVariantList list = m_controller->messageList();
@@ -247,7 +251,8 @@ private slots:
 
     void replyBeforeAnyActionAfterSignInStaysCurrent()
     {
-        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(77, {"U1"}), 200));
+        m_world->server.setReply("POST", kGeneratePath,
+                                 jsonReply(generated(77, {picture(m_world->server, "U1")}), 200));
         m_controller->sendMessage("a cat");
         signIn("42");
         QTRY_VERIFY(!m_controller->generationInFlight());
@@ -268,7 +273,7 @@ private slots:
         QVERIFY(!failed.value("sendIsSuccess").toBool());
         m_controller->selectScaleStyle(0);
         m_controller->selectCount(1);
-        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(80, {"U"}), 200));
+        m_world->server.setReply("POST", kGeneratePath, jsonReply(generated(80, {picture(m_world->server, "U")}), 200));
         m_controller->reSendMessage(failed);
         const QVariantList list = m_controller->messageList();
         QCOMPARE(list.size(), 3);
@@ -304,7 +309,7 @@ private slots:
             AIChatMessageData other = storedRow("account:9", true, 56, QDateTime::currentDateTime());
             QVERIFY(store.insertMessage(other));
         }
-        m_world->server.setJsonReply("POST", kGeneratePath, generated(60, {"U"}));
+        m_world->server.setJsonReply("POST", kGeneratePath, generated(60, {picture(m_world->server, "U")}));
         m_controller->regenerate(receiveId);
         if (requests) {
             QTRY_COMPARE(countRequests(m_world->server, kGeneratePath), requests);
@@ -389,7 +394,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, toasts);
-        m_world->server.setJsonReply("POST", kGeneratePath, generated(77, {"U"}));
+        m_world->server.setJsonReply("POST", kGeneratePath, generated(77, {picture(m_world->server, "U")}));
         m_controller->sendMessage("a cat");
         QTRY_VERIFY(!m_controller->generationInFlight());
         HttpTestServer::Reply reply;

@@ -50,7 +50,8 @@ void storeReplies(const QString& key, int count, qint64 firstId = 1)
     AIMessageStore store;
     const QDateTime base = QDateTime::currentDateTime().addSecs(-3600);
     for (int i = 0; i < count; ++i) {
-        AIChatMessageData data = storedRow(key, false, firstId + i, base.addSecs(i), {"http://img/" + QString::number(i)});
+        AIChatMessageData data =
+            storedRow(key, false, firstId + i, base.addSecs(i), {kPictureHost + "/img/" + QString::number(i)});
         QVERIFY(store.insertMessage(data));
     }
 }
@@ -194,7 +195,7 @@ private slots:
         storeReplies(guestKey(), 30);
         auto controller = m_world->controller();
         QVERIFY(settle(*controller, m_world->server));
-        m_world->server.setJsonReply("POST", kGeneratePath, generated(500, {"http://img/new"}));
+        m_world->server.setJsonReply("POST", kGeneratePath, generated(500, {kPictureHost + "/img/new"}));
         controller->sendMessage("a boat");
         QTRY_VERIFY(!controller->generationInFlight());
         QCOMPARE(galleryReceiveIds(controller->historyGalleryRows()).first(), 500);

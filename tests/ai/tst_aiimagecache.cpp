@@ -277,7 +277,9 @@ private slots:
         QCOMPARE(imageRequests(server), requests);
         const QString path = AIChatController::imageCacheFilePath(guestKey(), 10, "", url, 0);
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(shownReply(*controller, 10).value("imageUrls").toStringList(), QStringList{url});
+        // an address off the service hosts is not shown either
+        QCOMPARE(shownReply(*controller, 10).value("imageUrls").toStringList(),
+                 QStringList{kind == "ftp" ? QString() : url});
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUrl>
+#include <limits>
 
 namespace {
 
@@ -283,6 +284,69 @@ private slots:
         QVERIFY(!QFile::exists(insideUrl));
         QVERIFY(QFile::exists(outside));
         QVERIFY(QFile::exists(QDir::cleanPath(escaping)));
+    }
+
+    void trimKeepsTheStoresOwnFiles()
+    {
+        const QString cached = aiDir() + "/image_cache/8_0_x.png";
+        const QString neighbour = aiDir() + "/notes.txt";
+        {
+            AIMessageStore store;
+            AIChatMessageData fresh = row("guest:1", false, QDateTime::currentDateTime(), {"u"});
+            QVERIFY(store.insertMessage(fresh));
+            AIChatMessageData old = row("guest:1", false, QDateTime::currentDateTime().addDays(-61), {"u"});
+            old.localImageUrls = QStringList{aiDir() + "/AIMessage.db", QUrl::fromLocalFile(neighbour).toString(),
+                                             cached};
+            QVERIFY(store.insertMessage(old));
+        }
+        touch(cached, 0);
+        touch(neighbour, 0);
+        g_now += 6 * kHourMs;
+        AIMessageStore store;
+        // only the cached picture goes; the store's file and its folder's
+        // other files stay, and so does the fresh row
+        QVERIFY(!QFile::exists(cached));
+        QVERIFY(QFile::exists(aiDir() + "/AIMessage.db"));
+        QVERIFY(QFile::exists(neighbour));
+        QCOMPARE(store.loadMessages("guest:1").size(), 1);
+        QCOMPARE(column("SELECT COUNT(*) FROM ai_messages").first().toInt(), 1);
+    }
+
+    // Values of any storage class and size, as a file made elsewhere holds them.
+    void readsWhatTheFileHoldsWithinBounds()
+    {
+        QDir().mkpath(aiDir());
+        {
+            AIMessageStore store;
+        }
+        const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+        QStringList many;
+        for (int i = 0; i < 100; ++i)
+            many << QStringLiteral("\"u%1\"").arg(i);
+        const QString longEntry = QString(AIReplyLimits::kMaxTextLength + 1, 'x');
+        const QString hugeList = "[\"" + QString(300 * 1024, 'y') + "\"]";
+        column("INSERT INTO ai_messages (userKey, byMe, timestamp, sendMessage, sendIsSuccess, receiveId, imageUrls, "
+               "networkImageUrls, localImageUrls, imageIds, isLike, isUnLike, styleId, scale, style, imageCount) "
+               "VALUES ('guest:1', 'yes', '" + now + "', '" + QString(5000, 'p') + "', 2.5, 1e300, '[" +
+               many.join(',') + "]', '[\"" + longEntry + "\", \"ok\"]', '" + hugeList +
+               "', x'00ff', 3, 'no', '12abc', 1e12, -99999999999, 0)");
+        AIMessageStore store;
+        const QVariantList rows = store.loadRecentMessages("guest:1", 120);
+        QCOMPARE(rows.size(), 1);
+        const QVariantMap map = rows.first().toMap();
+        QCOMPARE(map.value("receiveId").toLongLong(), 0);
+        QCOMPARE(map.value("styleId").toLongLong(), 0);
+        QCOMPARE(map.value("scale").toInt(), std::numeric_limits<int>::max());
+        QCOMPARE(map.value("style").toInt(), std::numeric_limits<int>::min());
+        QCOMPARE(map.value("imageCount").toInt(), 1);
+        QVERIFY(map.value("isLike").toBool());
+        QVERIFY(!map.value("isUnLike").toBool());
+        QVERIFY(map.value("sendIsSuccess").toBool());
+        QCOMPARE(map.value("sendMessage").toString().size(), AIReplyLimits::kMaxPromptLength);
+        QCOMPARE(map.value("imageUrls").toStringList().size(), AIMessageStore::kMaxStoredImages);
+        QCOMPARE(map.value("networkImageUrls").toStringList(), (QStringList{QString(), "ok"}));
+        QVERIFY(map.value("localImageUrls").toStringList().isEmpty());
+        QVERIFY(map.value("imageIds").toStringList().isEmpty());
     }
 
     void trimSweepsTheCacheByAge()

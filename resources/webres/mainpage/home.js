@@ -8,6 +8,9 @@
     var F = Ferrow;
     var el = F.el;
     var PANEL_WIDTH = 300;
+    // While the AI chat is open the tools fold into a rail of this width:
+    // the chat beside it takes the rest of the 460 px column.
+    var AI_RAIL_WIDTH = 60;
     var MAX_PROJECTS = 1000;
     var MAX_SHAPES = 200;
     var THUMBNAIL = /^data:image\/png;base64,[A-Za-z0-9+\/=]*$/;
@@ -22,13 +25,39 @@
     ];
 
     var views = {};
-    var projectList, emptyNote, shapeList, makeButton, status;
+    var projectList, emptyNote, shapeList, makeButton, aiButton, status;
     var make = {};
+    var aiOpen = false;
 
     function show(name) {
         Object.keys(views).forEach(function (key) {
             views[key].hidden = key !== name;
         });
+        var rail = name === "canvas" && aiOpen;
+        // Away from the canvas the page needs its whole panel again.
+        if (!rail && document.body.classList.contains("ai-rail") && name !== "home")
+            F.send("resizeWeb", JSON.stringify({ width: PANEL_WIDTH }));
+        document.body.classList.toggle("ai-rail", rail);
+    }
+
+    function showAi(open) {
+        aiOpen = open;
+        aiButton.textContent = open ? "Close AI creation" : "AI creation";
+        aiButton.setAttribute("aria-pressed", open ? "true" : "false");
+        document.body.classList.toggle("ai-rail", open && !views.canvas.hidden);
+    }
+
+    // The first click opens the AI chat beside the rail, the next closes it.
+    function toggleAi() {
+        if (aiOpen) {
+            showAi(false);
+            F.send("hideAiPanel", "");
+            F.send("resizeWeb", JSON.stringify({ width: PANEL_WIDTH }));
+            return;
+        }
+        showAi(true);
+        F.showTargetPage(10, "");
+        F.send("resizeWeb", JSON.stringify({ width: AI_RAIL_WIDTH }));
     }
 
     function setStatus(message) {
@@ -36,13 +65,14 @@
     }
 
     function goHome() {
+        showAi(false);
         show("home");
         F.send("queryLocalDbLocalProject", "");
     }
 
     function enterCanvas() {
         show("canvas");
-        F.send("resizeWeb", JSON.stringify({ width: PANEL_WIDTH }));
+        F.send("resizeWeb", JSON.stringify({ width: aiOpen ? AI_RAIL_WIDTH : PANEL_WIDTH }));
     }
 
     // Opens the message box; each button names the command it sends.
@@ -300,9 +330,8 @@
             el("button", { action: "import", text: "Import SVG", onclick: function () {
                 F.send("importSVG", "");
             } }),
-            el("button", { action: "ai", text: "AI creation", onclick: function () {
-                F.showTargetPage(10, "");
-            } }),
+            aiButton = el("button", { action: "ai", class: "ai", text: "AI creation", "aria-pressed": "false",
+                                      onclick: toggleAi }),
             el("h2", { text: "Shapes" }),
             shapeList,
             el("div", { class: "bottom" }, [

@@ -82,6 +82,7 @@ Rectangle {
         }
         AIImageParameter {
             id: parameters
+            width: parent.width
             onScalePicked: function(index) { pane.scalePicked(index) }
             onCountPicked: function(count) { pane.countPicked(count) }
         }

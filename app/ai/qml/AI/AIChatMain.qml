@@ -11,6 +11,7 @@ Item {
     readonly property bool hasController: typeof mainWindowCpp !== "undefined"
     readonly property bool networkDown: hasController ? mainWindowCpp.aiNetworkUnavailable : false
     readonly property bool refreshing: hasController ? mainWindowCpp.aiNetworkRefreshing : false
+    readonly property bool serviceMissing: hasController ? mainWindowCpp.aiServiceMissing : false
     property var styleData: ({})
 
     function findStyle(id) {
@@ -110,9 +111,16 @@ Item {
         objectName: "aiNetworkErrorPane"
         visible: page.networkDown
         anchors.centerIn: parent
+        width: parent.width - 40
         spacing: 16
         Image { width: 180; height: 120; source: "qrc:/images/calication/networerror.png"; anchors.horizontalCenter: parent.horizontalCenter }
-        Text { text: I18n.tr("cut_NetworkError"); anchors.horizontalCenter: parent.horizontalCenter }
+        Text {
+            objectName: "aiNetworkErrorText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: page.serviceMissing ? I18n.tr("cut_AiServiceNotSetUp") : I18n.tr("cut_NetworkError")
+        }
         Rectangle {
             objectName: "aiNetworkReload"
             width: 120; height: 36; radius: 18

@@ -40,13 +40,24 @@ Item {
     }
 
     width: parent ? parent.width : 300
-    height: row.isTipText || row.inSendding ? 40 : (urls.length > 0 ? box.height : 0)
+    height: row.isTipText ? tipBox.height + 4 : row.inSendding ? 40 : (urls.length > 0 ? box.height : 0)
 
     Rectangle {
+        id: tipBox
+        objectName: "aiTip"
         visible: !!row.isTipText
         radius: 16; color: "#F7F8FA"
-        width: tip.implicitWidth + 24; height: 36
-        Text { id: tip; anchors.centerIn: parent; text: I18n.tr("cut_Startcrating"); font.pixelSize: 12 }
+        width: Math.min(tip.implicitWidth, reply.width * 0.88 - 24) + 24
+        height: Math.max(36, tip.height + 16)
+        Text {
+            id: tip
+            objectName: "aiTipText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, reply.width * 0.88 - 24)
+            wrapMode: Text.WordWrap
+            text: I18n.tr("cut_Startcrating")
+            font.pixelSize: 12
+        }
     }
     Rectangle {
         visible: !row.isTipText && !!row.inSendding

@@ -16,7 +16,7 @@ Row {
     ComboBox {
         id: scaleBox
         objectName: "aiScalePicker"
-        width: 120
+        width: Math.min(160, (parameters.width - parameters.spacing) / 2)
         model: ["1:1", "2:3", "3:2"]
         currentIndex: Math.max(0, Math.min(count - 1, parameters.hasController ? mainWindowCpp.selectedScaleType : 0))
         onActivated: parameters.scalePicked(index)
@@ -24,7 +24,7 @@ Row {
     ComboBox {
         id: countBox
         objectName: "aiCountPicker"
-        width: 120
+        width: Math.min(160, (parameters.width - parameters.spacing) / 2)
         model: ["1 " + I18n.tr("cut_images"), "2 " + I18n.tr("cut_images")]
         currentIndex: Math.max(0, Math.min(count - 1, (parameters.hasController ? mainWindowCpp.selectedImageCount : 1) - 1))
         onActivated: parameters.countPicked(index + 1)

@@ -27,16 +27,18 @@ Rectangle {
         id: header
         x: 16; height: 44; spacing: 8
         Image {
+            objectName: "aiStylesBack"
             width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/images/AI/back.png"
             MouseArea { anchors.fill: parent; onClicked: page.StackView.view.pop() }
         }
         Text { text: I18n.tr("cut_All_Styles"); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
     }
-    Row {
+    Flow {
         id: tabs
+        objectName: "aiStyleTabs"
         anchors.top: header.bottom
-        x: 16; spacing: 16
+        x: 16; width: parent.width - 32; spacing: 16
         Repeater {
             model: page.imgStyleList
             Text {
@@ -58,7 +60,7 @@ Rectangle {
         clip: true
         model: page.imgStyleList.length > 0 ? (page.imgStyleList[page.currentGroup].styleList || []) : []
         delegate: Column {
-            width: 60
+            width: Math.max(60, GridView.view.cellWidth - 8)
             spacing: 4
             AIImageStyleItem {
                 styleData: modelData
@@ -66,7 +68,15 @@ Rectangle {
                 selected: Number(modelData.id) === Number(page.selectId)
                 onClicked: { page.selectId = modelData.id; page.stylePicked(modelData); page.StackView.view.pop() }
             }
-            Text { width: 60; text: modelData.name || ""; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight; wrapMode: Text.Wrap }
+            Text {
+                objectName: "aiStyleName"
+                width: parent.width
+                text: modelData.name || ""
+                font.pixelSize: 12
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+            }
         }
     }
 }
