@@ -55,7 +55,8 @@ void ServiceHost::addAiRoutes()
             const QJsonObject style = value.toObject();
             storeFile(QStringLiteral("ai/styles/%1.png").arg(style.value(QStringLiteral("id")).toInt()),
                       ServicePictures::stylePreview(style.value(QStringLiteral("name")).toString(),
-                                                    style.value(QStringLiteral("type")).toInt()),
+                                                    style.value(QStringLiteral("type")).toInt(),
+                                                    style.value(QStringLiteral("id")).toInt()),
                       "image/png");
         }
     }

@@ -170,10 +170,9 @@ QByteArray machine(const QString& typeName)
     return png(image);
 }
 
-QByteArray stylePreview(const QString& name, int styleType)
+QByteArray stylePreview(const QString& name, int styleType, qint64 styleId)
 {
-    const QSize size(160, 160);
-    return aiPicture(name, styleType, 0, 0, size);
+    return aiPicture(name, styleType, styleId, 0, QSize(160, 160));
 }
 
 QByteArray fontPreview(const QString& family)

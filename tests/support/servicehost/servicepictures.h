@@ -20,7 +20,8 @@ bool readImage(const QByteArray& bytes, QImage* image, QString* error);
 
 QByteArray avatar(const QString& name);
 QByteArray machine(const QString& typeName);
-QByteArray stylePreview(const QString& name, int styleType);
+// A style's preview: what a picture of that style looks like.
+QByteArray stylePreview(const QString& name, int styleType, qint64 styleId);
 QByteArray fontPreview(const QString& family);
 // A picture for the prompt: dark shapes on white for cut lines (style
 // type 0) and pen strokes (1), coloured for print then cut (2). The same
