@@ -441,8 +441,6 @@ void TestServiceHostRoads::customMaterialKeptThroughSignInAndOut()
 
 void TestServiceHostRoads::aiPictureAddedAsCutLines()
 {
-    QSKIP("blocked: beside the home page's 300 px tool panel the AI chat panel is 160 px wide, and a picture's "
-          "add button lies outside it");
     if (isRestartedCopy())
         QSKIP("restarted copy");
     QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
