@@ -232,7 +232,8 @@ void KLLoginMgr::deserializeRecentLoginInfo()
         // A saved sign-in whose secrets no longer open: the user is told why
         // it must be entered again.
         m_savedSignInLost = record.secretsUnreadable && record.token.isEmpty();
-        m_keyKeptAside = m_savedSignInLost && !KLDataProtection::keptAsideKeyPath().isEmpty();
+        const QString keptAside = KLDataProtection::keptAsideKeyPath();
+        m_keyKeptAside = m_savedSignInLost && !keptAside.isEmpty() && QFileInfo::exists(keptAside);
         if (m_savedSignInLost)
             qCWarning(lcAccount) << "the saved sign-in does not open on this computer"
                                  << (m_keyKeptAside ? "(its key file was damaged)" : "");
@@ -346,7 +347,7 @@ void KLLoginMgr::onServerTime(const QByteArray& bytes)
     const QJsonValue data = reply.value(QStringLiteral("data"));
     const double server = data.toDouble();
     if (!isObject || !okOf(reply) || !data.isDouble() || !std::isfinite(server) || server <= 0 || server > 1e15) {
-        qCDebug(lcAccount) << "get system time fail！";
+        qCDebug(lcAccount) << "get system time fail!";
         return;
     }
     m_timeDifference = qint64(server) - m_requestStart;
