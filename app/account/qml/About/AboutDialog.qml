@@ -374,6 +374,7 @@ Item {
 
     ConfirmPopup {
         id: confirm
+        objectName: "confirmPopup"
         x: (root.width - width) / 2
         y: (root.height - height) / 2
         onConfirmed: UpdateInstance.closeAboutDialog()
