@@ -390,6 +390,9 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QQuickItem* row = findItem(panel, QStringLiteral("avatarRow"));
     QVERIFY(row);
     QVERIFY(row->property("acts").toBool());
+    // (the pop-up goes when a press comes while the pointer is elsewhere)
+    QCursor::setPos(popup->mapToGlobal(centreOf(row)));
+    QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
     QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(row));
     QTRY_VERIFY(users()->settingsHost()->settingDialog());
     QQuickItem* dialog = nullptr;
@@ -728,6 +731,8 @@ void TestUserCentreWindow::firmwareEntryWithAMachine()
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QQuickItem* entry = findItem(panel, QStringLiteral("menuFirmware"));
         QVERIFY(entry);
+        QCursor::setPos(popup->mapToGlobal(centreOf(entry)));
+        QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
         QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(entry));
         QTRY_VERIFY(devices->upgradeView() && devices->upgradeView()->isVisible());
         QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
