@@ -14,5 +14,8 @@ float DpiUtil::Scaled(int size)
 
 QString DpiUtil::getLanguageFromSystem()
 {
-    return QLocale::system().bcp47Name();
+    // Language and country joined by "_" ("en_GB", "de_DE"): the form the
+    // account window takes the country from (a BCP 47 name drops a
+    // language's default country: "de" for de_DE).
+    return QLocale::system().name();
 }

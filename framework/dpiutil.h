@@ -9,8 +9,7 @@ public:
     // The size scaled for the primary screen's logical DPI (96 DPI = 1:1);
     // callers truncate it to a font point size.
     static float Scaled(int size);
-    // The system's language as a BCP 47 text: the language alone where its
-    // country is the usual one ("en" for en_US, "de"), else with the country
-    // ("en-GB").
+    // The system's language and country joined by "_" ("en_US", "de_DE",
+    // "en_GB").
     static QString getLanguageFromSystem();
 };

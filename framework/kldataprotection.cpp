@@ -21,10 +21,9 @@ namespace {
 constexpr int kKeyBytes = 32;
 constexpr int kNonceBytes = 12;
 constexpr int kTagBytes = 16;
-// Secrets are short; anything longer is not ours.
-constexpr int kMaxStoredChars = 64 * 1024;
 
 QMutex g_keyMutex;
+QString g_keptAside;
 
 struct CtxFree
 {
@@ -32,19 +31,37 @@ struct CtxFree
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
+// A new key in a file that does not exist yet.
 bool writeNewKey(const QString& path, QByteArray& key)
 {
     key.resize(kKeyBytes);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeyBytes) != 1)
         return false;
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     ::fchmod(fd, 0600);
     const bool written = ::write(fd, key.constData(), kKeyBytes) == kKeyBytes;
     ::close(fd);
+    if (!written)
+        QFile::remove(path);
     return written;
+}
+
+// Renames a damaged key file out of the way; false when it cannot be moved.
+bool keepAside(const QString& path)
+{
+    QString target = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
+        if (n > 100)
+            return false;
+        target = path + QStringLiteral(".damaged.") + QString::number(n);
+    }
+    if (!QFile::rename(path, target))
+        return false;
+    g_keptAside = target;
+    return true;
 }
 
 // The user's key, made on first use; empty when it cannot be read or made.
@@ -54,14 +71,25 @@ QByteArray userKey()
     const QString path = KLDataProtection::keyFilePath();
     if (path.isEmpty())
         return QByteArray();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        QFile file(path);
+        if (!info.isFile() || info.isSymLink() || !file.open(QIODevice::ReadOnly)) {
+            // Not ours to replace: the secrets wait until it reads again.
+            qCWarning(lcFramework) << "the secret key file cannot be read";
+            return QByteArray();
+        }
         const QByteArray key = file.read(kKeyBytes + 1);
+        file.close();
         if (key.size() == kKeyBytes)
             return key;
-        file.close();
+        if (!keepAside(path)) {
+            qCWarning(lcFramework) << "the secret key file is damaged and cannot be moved aside";
+            return QByteArray();
+        }
+        qCWarning(lcFramework) << "the secret key file was damaged; it was kept aside and a new key made";
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDir().mkpath(info.absolutePath());
     QByteArray key;
     if (!writeNewKey(path, key)) {
         qCWarning(lcFramework) << "the secret key file cannot be written";
@@ -78,19 +106,31 @@ QString KLDataProtection::keyFilePath()
     return dir.isEmpty() ? QString() : dir + QStringLiteral("/secret.key");
 }
 
+QString KLDataProtection::keptAsideKeyPath()
+{
+    QMutexLocker lock(&g_keyMutex);
+    return g_keptAside;
+}
+
 bool KLDataProtection::isProtected(const QString& stored)
 {
     return stored.startsWith(QLatin1String(kPrefix));
 }
 
-QString KLDataProtection::protect(const QString& plain)
+QString KLDataProtection::protect(const QString& plain, bool* ok)
 {
+    if (ok)
+        *ok = plain.isEmpty();
     if (plain.isEmpty())
         return QString();
+    const QByteArray text = plain.toUtf8();
+    if (text.size() > kMaxSecretBytes) {
+        qCWarning(lcFramework) << "a secret of" << text.size() << "bytes is too long to store";
+        return QString();
+    }
     const QByteArray key = userKey();
     if (key.size() != kKeyBytes)
         return QString();
-    const QByteArray text = plain.toUtf8();
     QByteArray nonce(kNonceBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceBytes) != 1)
         return QString();
@@ -108,13 +148,19 @@ QString KLDataProtection::protect(const QString& plain)
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, tag.data()) != 1)
         return QString();
     cipher.resize(length + finalLength);
+    if (ok)
+        *ok = true;
     return QLatin1String(kPrefix) + QString::fromLatin1((nonce + cipher + tag).toBase64());
 }
 
-QString KLDataProtection::unprotect(const QString& stored)
+QString KLDataProtection::unprotect(const QString& stored, bool* ok)
 {
+    if (ok)
+        *ok = true;
     if (!isProtected(stored))
         return stored;
+    if (ok)
+        *ok = false;
     if (stored.size() > kMaxStoredChars)
         return QString();
     const QByteArray raw = QByteArray::fromBase64(stored.mid(int(qstrlen(kPrefix))).toLatin1());
@@ -140,5 +186,7 @@ QString KLDataProtection::unprotect(const QString& stored)
         || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + length, &finalLength) != 1)
         return QString();
     plain.resize(length + finalLength);
+    if (ok)
+        *ok = true;
     return QString::fromUtf8(plain);
 }

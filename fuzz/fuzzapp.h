@@ -21,11 +21,14 @@
 // Qt is built without frame pointers, so the fast unwinder stops at its first
 // frame, inside the reader's unnamed functions. Full stacks on allocation
 // then, so a leak elsewhere in Qt (a queued call into our code) is still
-// reported with its frames. (Each target includes this header once, and
-// defines neither function itself.)
+// reported with its frames. The QML sub-window host (the sign-in manager's
+// replies reach it) makes its QML engine once per process, whose JavaScript
+// heap the checker cannot follow: known by the host's constructor. (Each
+// target includes this header once, and defines neither function itself.)
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:QJsonDocument::fromJson\n";
+    return "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:QJsonDocument::fromJson\n"
+           "leak:klSubWinManager::klSubWinManager\n";
 }
 
 extern "C" const char* __asan_default_options()

@@ -6,15 +6,24 @@
 #include "logcategories.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHostAddress>
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineSettings>
+
+#include <atomic>
 
 namespace {
 
@@ -23,15 +32,43 @@ QString jsString(const QString& text)
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-// The loader's base address (a setting), only http(s); empty otherwise.
-QUrl loaderBase()
+bool isLoopbackHost(const QString& host)
 {
-    const QUrl base(Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("captcha/loaderHost")).trimmed());
-    const QString scheme = base.scheme().toLower();
-    if (!base.isValid() || base.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return QUrl();
-    return base;
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// https, or http to a loopback address.
+bool isSecureOrLoopback(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
+}
+
+int portOf(const QUrl& url)
+{
+    return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
+}
+
+// The service's validation hosts (setting "captcha/validationHosts", host
+// names separated by commas or spaces).
+QStringList validationHosts()
+{
+    const QString value = Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("captcha/validationHosts"));
+    QStringList hosts;
+    for (const QString& host : value.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
+        hosts << host.trimmed().toLower();
+    return hosts;
 }
 
 // The service's application id (a setting): 32 lower-case hexadecimal digits.
@@ -42,13 +79,23 @@ QString captchaId()
     return valid.match(id).hasMatch() ? id : QString();
 }
 
-bool sameOrigin(const QUrl& a, const QUrl& b)
+// The web channel's client script, added to the page before its own scripts.
+QWebEngineScript channelScript()
 {
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    QWebEngineScript script;
+    if (!file.open(QIODevice::ReadOnly))
+        return script;
+    script.setName(QStringLiteral("qwebchannel"));
+    script.setSourceCode(QString::fromUtf8(file.readAll()));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    return script;
 }
 
-// Keeps navigation on the captcha page and the loader's host.
+// Keeps the main frame on the page it was given; frames inside it reach only
+// the addresses the page may reach.
 class CaptchaPage : public QWebEnginePage
 {
 public:
@@ -57,20 +104,22 @@ public:
     {
     }
 
-    QUrl home;
+    // Set while the dialog's own content loads (the origin it is shown with).
+    bool loadingContent = false;
+    QUrl origin;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         Q_UNUSED(type)
-        const auto bare = QUrl::RemoveFragment | QUrl::RemoveQuery | QUrl::NormalizePathSegments;
-        if (url.adjusted(bare) == home.adjusted(bare))
+        if (isMainFrame) {
+            if (loadingContent && (url.scheme() == QLatin1String("data") || url == origin)) {
+                loadingContent = false;
+                return true;
+            }
+        } else if (url.scheme() == QLatin1String("about") || CCaptchaWidget::isAllowedAddress(url)) {
             return true;
-        const QUrl loader = loaderBase();
-        if (loader.isValid() && sameOrigin(url, loader))
-            return true;
-        if (!isMainFrame && url.scheme() == QLatin1String("about"))
-            return true;
+        }
         qCDebug(lcAccount) << "captcha page: navigation refused";
         return false;
     }
@@ -78,9 +127,65 @@ protected:
 
 }
 
+// Every request of the captcha page passes here: only the loader's host and
+// the validation hosts are reached.
+class CaptchaRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (CCaptchaWidget::isAllowedAddress(info.requestUrl()))
+            return;
+        // The dialog's own page arrives as data (the page keeps the main
+        // frame from going anywhere else).
+        if (info.requestUrl().scheme() == QLatin1String("data")
+            && info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return;
+        info.block(true);
+        blocked.fetch_add(1);
+        qCDebug(lcAccount) << "captcha page: request refused";
+    }
+
+    // Requests come in on the web engine's IO thread.
+    std::atomic<int> blocked{0};
+};
+
+QUrl CCaptchaWidget::loaderBase()
+{
+    const QUrl base(Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("captcha/loaderHost")).trimmed());
+    return isSecureOrLoopback(base) ? base : QUrl();
+}
+
+bool CCaptchaWidget::isAllowedAddress(const QUrl& url)
+{
+    if (!isSecureOrLoopback(url))
+        return false;
+    const QUrl loader = loaderBase();
+    if (loader.isValid() && sameOrigin(url, loader))
+        return true;
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return false;
+    return validationHosts().contains(url.host().toLower());
+}
+
+QUrl CCaptchaWidget::pageOrigin()
+{
+    const QUrl loader = loaderBase();
+    if (!loader.isValid())
+        return QUrl(QStringLiteral("about:blank"));
+    QUrl origin;
+    origin.setScheme(loader.scheme());
+    origin.setHost(loader.host());
+    origin.setPort(loader.port());
+    origin.setPath(QStringLiteral("/"));
+    return origin;
+}
+
 QString CWebInteractionContext::loaderUrl(const QString& languageCode)
 {
-    QUrl url = loaderBase();
+    QUrl url = CCaptchaWidget::loaderBase();
     if (!url.isValid())
         return QString();
     QString path = url.path();
@@ -216,10 +321,6 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
 {
     build();
     auto* page = static_cast<CaptchaPage*>(m_webView->page());
-    if (!url.isEmpty()) {
-        m_profile->clearHttpCache();
-        page->home = QUrl(url);
-    }
     m_channel = new QWebChannel(m_webView);
     m_context = new CWebInteractionContext(this);
     m_channel->registerObject(QStringLiteral("webContext"), m_context);
@@ -230,8 +331,35 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
     });
     connect(m_context, SIGNAL(actionVerifySuccess(QString)), this, SLOT(onCloseCaptchaWidget(QString)));
     connect(m_context, SIGNAL(actionVerifyFail()), this, SLOT(onCloseCaptchaWidget()));
-    if (!url.isEmpty())
-        m_webView->load(QUrl(url));
+    if (url.isEmpty())
+        return;
+    m_profile->clearHttpCache();
+    const QByteArray html = readPage(QUrl(url));
+    if (html.isEmpty()) {
+        qCWarning(lcAccount) << "the captcha page cannot be read";
+        // Nothing can answer: the dialog ends once its caller is connected.
+        QTimer::singleShot(0, this, [this] { onCloseCaptchaWidget(QStringLiteral("load_failed")); });
+        return;
+    }
+    page->loadingContent = true;
+    page->origin = pageOrigin();
+    connect(page, &QWebEnginePage::loadFinished, this, [page] { page->loadingContent = false; });
+    page->setContent(html, QStringLiteral("text/html;charset=UTF-8"), page->origin);
+}
+
+QByteArray CCaptchaWidget::readPage(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return QByteArray();
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPageBytes)
+        return QByteArray();
+    return file.read(kMaxPageBytes);
+}
+
+int CCaptchaWidget::blockedRequests() const
+{
+    return m_filter ? m_filter->blocked.load() : 0;
 }
 
 CCaptchaWidget::~CCaptchaWidget()
@@ -247,11 +375,20 @@ void CCaptchaWidget::build()
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(360, 310);
-    // Its own off-the-record profile: local content may reach the captcha
-    // service here only, and nothing of it stays.
+    // Its own off-the-record profile: nothing of it stays, and its filter
+    // lets the page reach the captcha service only.
     m_profile = new QWebEngineProfile(this);
     m_profile->setHttpAcceptLanguage(QStringLiteral("en-US"));
-    m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_filter = new CaptchaRequestFilter(m_profile);
+    m_profile->setUrlRequestInterceptor(m_filter);
+    QWebEngineSettings* settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    const QWebEngineScript channel = channelScript();
+    if (!channel.isNull())
+        m_profile->scripts()->insert(channel);
     m_webView = new CCaptchaWebEngineView(this);
     auto* page = new CaptchaPage(m_profile, m_webView);
     m_webView->setPage(page);
@@ -264,6 +401,13 @@ void CCaptchaWidget::build()
 
 void CCaptchaWidget::onWebViewLoadFinished()
 {
+    // The page is the dialog's own and its main frame goes nowhere else: the
+    // loader is added once. (A frame the page refused also ends in a
+    // "finished" load; a loader that makes such frames must not be added
+    // again and again.)
+    if (m_loaderAdded)
+        return;
+    m_loaderAdded = true;
     if (m_context)
         m_context->setLang(m_webView);
     m_remaining = kMaxChecks;

@@ -40,8 +40,8 @@ signals:
     void actionVerifyFail();
 };
 
-// Keeps the captcha page on itself and the loader's host; links that ask
-// for a new window go to the system browser.
+// The captcha dialog's view: links that ask for a new window go to the
+// system browser.
 class CCaptchaWebEngineView : public QWebEngineView
 {
     Q_OBJECT
@@ -75,12 +75,30 @@ private:
 // loader when the page has loaded, waits (at most 20 checks, 300 ms apart)
 // for the service's instance and then runs the call text; the page's answer
 // closes it. A page that never gets ready ends with "load_failed".
+//
+// The page is the program's file, read here and shown with the loader's
+// origin (never as a file:// page): it cannot read local files, and its
+// profile lets it reach only the loader's host and the service's
+// validation hosts ("captcha/validationHosts"), over https (http only on a
+// loopback address).
 class CCaptchaWidget : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int kMaxChecks = 20;
     static constexpr int kCheckIntervalMs = 300;
+    // The largest captcha page read.
+    static constexpr qint64 kMaxPageBytes = 256 * 1024;
+
+    // The loader's base address (setting "captcha/loaderHost"): https, or
+    // http on a loopback address; invalid otherwise.
+    static QUrl loaderBase();
+    // True when the page may reach the address: the loader's host or a
+    // validation host, over https (or http on a loopback address).
+    static bool isAllowedAddress(const QUrl& url);
+    // The origin the page is shown with (the loader's), about:blank
+    // without a loader.
+    static QUrl pageOrigin();
 
     explicit CCaptchaWidget(QWidget* parent = nullptr);
     CCaptchaWidget(const QString& url, QWidget* parent = nullptr);
@@ -91,6 +109,8 @@ public:
     CCaptchaWebEngineView* webView() const { return m_webView; }
     CWebInteractionContext* context() const { return m_context.data(); }
     QWebEngineProfile* profile() const { return m_profile; }
+    // Requests of the page that its profile refused.
+    int blockedRequests() const;
     int remainingChecks() const { return m_remaining; }
     // Readiness checks run since the page last loaded.
     int checksRun() const { return m_checksRun; }
@@ -107,8 +127,12 @@ signals:
 
 private:
     void build();
+    // Reads the page file of a file:// address; empty when it is none or
+    // does not read.
+    static QByteArray readPage(const QUrl& url);
 
     QWebEngineProfile* m_profile = nullptr;
+    class CaptchaRequestFilter* m_filter = nullptr;
     CCaptchaWebEngineView* m_webView = nullptr;
     QWebChannel* m_channel = nullptr;
     // Guarded: the channel lets the page delete the object it is given.
@@ -118,4 +142,5 @@ private:
     int m_remaining = 0;
     int m_checksRun = 0;
     bool m_closed = false;
+    bool m_loaderAdded = false;
 };

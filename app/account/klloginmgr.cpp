@@ -18,6 +18,7 @@
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "klhelper.h"
+#include "kldataprotection.h"
 #include "klhttp.h"
 #include "kltrack.h"
 #include "logcategories.h"
@@ -110,10 +111,13 @@ void KLLoginMgr::tryAutoLogin()
         const bool seenBefore = config->value(QStringLiteral("userAlreadyLogged")).toInt() == 1;
         if (!m_token.isEmpty()) {
             if (SubBridge* bridge = klSubWinManager::instance()->subBridge()) {
+                bridge->markNextLoginAsRestore();
                 if (!m_providerToken.isEmpty()) {
                     bridge->setLoginType(m_loginType);
                     bridge->onLoginFromThree(m_providerToken);
                 } else {
+                    // The same authentication as the sign-in that left the record.
+                    bridge->setLoginType(passwordLoginType(m_loginType, m_account));
                     bridge->onLoginBtnClick(m_account, m_password);
                 }
             }
@@ -124,6 +128,9 @@ void KLLoginMgr::tryAutoLogin()
         _onLoginVisitor();
         if (seenBefore) {
             continueGuide();
+            if (m_savedSignInLost)
+                showSavedSignInNotice(m_keyKeptAside ? tr("cut_SavedSignInKeyDamaged")
+                                                     : tr("cut_SavedSignInUnreadable"));
             return;
         }
         m_firstRun = true;
@@ -131,7 +138,40 @@ void KLLoginMgr::tryAutoLogin()
         m_guideContinued = true;
         config->setValue(QStringLiteral("userAlreadyLogged"), 1);
     }
+    if (m_restoreRefused) {
+        // The saved sign-in was refused: the sign-in page says so, with the
+        // service's reason.
+        m_restoreRefused = false;
+        QString text = tr("cut_SavedSignInRefused");
+        if (SubBridge* bridge = klSubWinManager::instance()->subBridge()) {
+            if (!bridge->errorMsg().trimmed().isEmpty())
+                text += QLatin1Char(' ') + bridge->errorMsg().trimmed().left(kMaxNoticeReasonChars);
+        }
+        showSavedSignInNotice(text);
+        return;
+    }
     showAccountWindow(QString(), false);
+}
+
+void KLLoginMgr::onSavedSignInRefused()
+{
+    m_restoreRefused = true;
+}
+
+int KLLoginMgr::passwordLoginType(int remembered, const QString& account)
+{
+    if (remembered == 1 || remembered == 2)
+        return remembered;
+    static const QRegularExpression email(QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+    return email.match(account).hasMatch() ? 2 : 1;
+}
+
+void KLLoginMgr::showSavedSignInNotice(const QString& text)
+{
+    m_lastNotice = text;
+    showAccountWindow(QStringLiteral("1"), false);
+    if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+        emit bridge->accountNotice(1, m_account, text);
 }
 
 QWindow* KLLoginMgr::accountWindowIfOpen()
@@ -187,8 +227,16 @@ void KLLoginMgr::deserializeRecentLoginInfo()
     RecentLoginRecord record;
     QString error;
     if (!RecentLoginRecord::read(record, &error)) {
-        qCWarning(lcAccount).noquote() << "读取用户信息失败:" << error;
+        qCWarning(lcAccount).noquote() << "reading the recent-login record failed:" << error;
     } else {
+        // A saved sign-in whose secrets no longer open: the user is told why
+        // it must be entered again.
+        m_savedSignInLost = record.secretsUnreadable && record.token.isEmpty();
+        const QString keptAside = KLDataProtection::keptAsideKeyPath();
+        m_keyKeptAside = m_savedSignInLost && !keptAside.isEmpty() && QFileInfo::exists(keptAside);
+        if (m_savedSignInLost)
+            qCWarning(lcAccount) << "the saved sign-in does not open on this computer"
+                                 << (m_keyKeptAside ? "(its key file was damaged)" : "");
         m_account = record.account;
         m_password = record.password;
         m_token = record.token;
@@ -234,7 +282,7 @@ void KLLoginMgr::onLogin(const QByteArray& bytes)
     if (!isObject)
         return;
     if (okOf(reply)) {
-        qCDebug(lcAccount) << "登陆游客成功...";
+        qCDebug(lcAccount) << "visitor sign-in accepted";
         const QJsonValue token = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("token"));
         if (token.isString()) {
             klSubWinManager::instance()->setVisitor(true);
@@ -266,7 +314,7 @@ void KLLoginMgr::getuserInfo()
         if (!isObject)
             return;
         if (!okOf(reply)) {
-            qCDebug(lcAccount) << "游客用户信息失败";
+            qCDebug(lcAccount) << "visitor user information refused";
             return;
         }
         const QJsonValue id = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("bizUniqUserId"));
@@ -274,7 +322,7 @@ void KLLoginMgr::getuserInfo()
             Kalvo::KLTrack::Identify("ferrow_" + id.toString().toStdString(), false);
     });
     connect(http, &KLHttp::signalHttpError, this,
-            [](const QString& error) { qCDebug(lcAccount).noquote() << "游客用户信息失败:" << error; });
+            [](const QString& error) { qCDebug(lcAccount).noquote() << "visitor user information failed:" << error; });
     http->get(QStringLiteral("HTTP_USER_INFO"), url);
 }
 
@@ -299,7 +347,7 @@ void KLLoginMgr::onServerTime(const QByteArray& bytes)
     const QJsonValue data = reply.value(QStringLiteral("data"));
     const double server = data.toDouble();
     if (!isObject || !okOf(reply) || !data.isDouble() || !std::isfinite(server) || server <= 0 || server > 1e15) {
-        qCDebug(lcAccount) << "get system time fail！";
+        qCDebug(lcAccount) << "get system time fail!";
         return;
     }
     m_timeDifference = qint64(server) - m_requestStart;
@@ -327,51 +375,8 @@ void KLLoginMgr::onlogin2(QString refreshToken, QString token, QString account, 
 
     connect(http, &KLHttp::signalReceiveResults, this,
             [this, refreshToken, token, account, password](const QString&, const QByteArray& bytes) {
-        qCDebug(lcAccount) << "user information, length" << bytes.size();
-        bool isObject = false;
-        const QJsonObject reply = replyObject(bytes, isObject);
-        if (!isObject) {
-            // Nothing readable: the window's overlay must not stay.
-            if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
-                emit bridge->sig_hideLoading();
-            return;
-        }
-        if (!okOf(reply)) {
-            resetHalfSession();
-            _onLoginVisitor();
-            accountWindowIfOpen();
-            qCDebug(lcAccount) << "获取用户信息失败";
-            return;
-        }
-        const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
-        const QString signedAccount = data.contains(QStringLiteral("account"))
-            ? data.value(QStringLiteral("account")).toString() : account;
-        QString userId;
-        if (data.contains(QStringLiteral("bizUniqUserId"))) {
-            userId = data.value(QStringLiteral("bizUniqUserId")).toString().trimmed();
-            Kalvo::KLTrack::Identify("ferrow_" + userId.toStdString(), true);
-        }
-        if (userId.isEmpty())
-            userId = signedAccount.trimmed();
-        Kalvo::KLAccountManager* session = Kalvo::KLAccountManager::Instance();
-        session->setAccountId(userId);
-        if (data.contains(QStringLiteral("avatarFileUrl")))
-            downloadAvatarResources(data.value(QStringLiteral("avatarFileUrl")).toString());
-        if (data.contains(QStringLiteral("name")))
-            session->setAccountNickName(data.value(QStringLiteral("name")).toString());
-        setLoginToken(token);
-        KLHttp::setVisitor(false);
-        Common::Instance()->setLoginVisitor(false);
-        setLoginAccount(signedAccount);
-        onLoginSuccess();
-        klSubWinManager::instance()->setVisitor(false);
-        m_token = token;
-        m_refreshToken = refreshToken;
-        m_account = account;
-        m_password = password;
-        emit sig_showAutoConnection(true);
-        emit KLMainFrame::instance()->sigLogin(bytes);
-    });
+                onUserInfoReply(bytes, refreshToken, token, account, password);
+            });
     connect(http, &KLHttp::signalHttpError, this, [this](const QString& error) {
         qCWarning(lcAccount).noquote() << "/user/getInfo:" << error;
         resetHalfSession();
@@ -379,6 +384,67 @@ void KLLoginMgr::onlogin2(QString refreshToken, QString token, QString account, 
         _onLoginVisitor();
     });
     http->get(QStringLiteral("HTTP_USER_INFO"), Common::Instance()->getHost() + QStringLiteral("/user/getInfo"));
+}
+
+void KLLoginMgr::onUserInfoReply(const QByteArray& bytes, const QString& refreshToken, const QString& token,
+                                 const QString& account, const QString& password)
+{
+    qCDebug(lcAccount) << "user information, length" << bytes.size();
+    bool isObject = false;
+    const QJsonObject reply = replyObject(bytes, isObject);
+    if (!isObject) {
+        // Nothing readable: the window's overlay must not stay.
+        if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+            emit bridge->sig_hideLoading();
+        return;
+    }
+    if (!okOf(reply)) {
+        resetHalfSession();
+        _onLoginVisitor();
+        accountWindowIfOpen();
+        qCDebug(lcAccount) << "user information refused after the sign-in";
+        return;
+    }
+    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    // The service's account text when it gives a usable one.
+    const QJsonValue given = data.value(QStringLiteral("account"));
+    const QString signedAccount =
+        given.isString() && !given.toString().trimmed().isEmpty()
+                && given.toString().size() <= RecentLoginRecord::kMaxAccountChars
+            ? given.toString() : account;
+    QString userId;
+    if (data.contains(QStringLiteral("bizUniqUserId"))) {
+        userId = data.value(QStringLiteral("bizUniqUserId")).toString().trimmed();
+        Kalvo::KLTrack::Identify("ferrow_" + userId.toStdString(), true);
+    }
+    if (userId.isEmpty())
+        userId = signedAccount.trimmed();
+    Kalvo::KLAccountManager* session = Kalvo::KLAccountManager::Instance();
+    session->setAccountId(userId);
+    if (data.contains(QStringLiteral("avatarFileUrl")))
+        downloadAvatarResources(data.value(QStringLiteral("avatarFileUrl")).toString());
+    if (data.contains(QStringLiteral("name")))
+        session->setAccountNickName(data.value(QStringLiteral("name")).toString());
+    setLoginToken(token);
+    KLHttp::setVisitor(false);
+    Common::Instance()->setLoginVisitor(false);
+    setLoginAccount(signedAccount);
+    onLoginSuccess();
+    klSubWinManager* host = klSubWinManager::instance();
+    host->setVisitor(false);
+    // Signed in, but the next start will not know it: the user is told now.
+    if (SubBridge* bridge = host->subBridge()) {
+        if (!bridge->recordError().isEmpty()) {
+            m_lastNotice = tr("cut_SignInNotKept");
+            host->showToast(m_lastNotice, Kalvo::KLToastEx::Warning, true, 5000);
+        }
+    }
+    m_token = token;
+    m_refreshToken = refreshToken;
+    m_account = account;
+    m_password = password;
+    emit sig_showAutoConnection(true);
+    emit KLMainFrame::instance()->sigLogin(bytes);
 }
 
 void KLLoginMgr::setLoginToken(const QString& loginTokenStr)

@@ -58,6 +58,13 @@ public:
     // The captcha page address for a page path (a drive-letter path as it
     // stands, any other path under the program's resource folder).
     static QString captchaPageUrl(const QString& path);
+    // The login type of a saved password sign-in: the one it was made with
+    // (1 phone, 2 e-mail), else what the account looks like.
+    static int passwordLoginType(int remembered, const QString& account);
+    // The notice the sign-in page showed last (a saved sign-in that could
+    // not be used).
+    QString lastNotice() const { return m_lastNotice; }
+    static constexpr int kMaxNoticeReasonChars = 300;
 
 public slots:
     void setLoginAccount(QString loginAccount);
@@ -67,6 +74,18 @@ public slots:
     void onCaptchaViewClosed();
     void onCaptchaCodeGet(QString validationCode);
     void getCosTempSecretKeyInfo();
+    // The bridge's sign-in again with the saved session was refused.
+    void onSavedSignInRefused();
+
+public:
+    // Reply handlers of the manager's requests (the visitor sign-in, the
+    // server clock, the storage credentials, the user information after an
+    // account sign-in); public so that they can be driven with any bytes.
+    void onLogin(const QByteArray& bytes);
+    void onServerTime(const QByteArray& bytes);
+    void onCosTempCredentials(const QByteArray& bytes);
+    void onUserInfoReply(const QByteArray& bytes, const QString& refreshToken, const QString& token,
+                         const QString& account, const QString& password);
 
 signals:
     void sig_closeVerificationCodeView(QString code);
@@ -76,15 +95,15 @@ signals:
 private:
     void setLoginToken(const QString& loginTokenStr);
     void onLoginSuccess();
-    void onLogin(const QByteArray& bytes);
     void getuserInfo();
     void getServerTime();
-    void onServerTime(const QByteArray& bytes);
-    void onCosTempCredentials(const QByteArray& bytes);
     void applyCosCredentials(const QString& plain);
     void deserializeRecentLoginInfo();
     // Drops the account session a failed sign-in left half set.
     void resetHalfSession();
+    // Opens the sign-in page with the saved account and why it must be
+    // entered again.
+    void showSavedSignInNotice(const QString& text);
 
     bool m_autoAttempted = false;
     QString m_loginAccount;
@@ -102,4 +121,8 @@ private:
     bool m_firstRun = false;
     bool m_keepMainWindow = false;
     bool m_guideContinued = false;
+    bool m_restoreRefused = false;
+    bool m_savedSignInLost = false;
+    bool m_keyKeptAside = false;
+    QString m_lastNotice;
 };

@@ -98,8 +98,7 @@ klSubWinManager::klSubWinManager()
     CalibrationHost::install(this);
     connect(caliBridge, &CaliBridge::recvFromCali, this, &klSubWinManager::recvFromCali);
     connect(caliBridge, &CaliBridge::qmlHeightChanged, this, &klSubWinManager::onCailHeightChanged);
-    connect(m_subBridge, &SubBridge::sig_showToast, this,
-            QOverload<const QString&, Kalvo::KLToastEx::ToastType, bool, int>::of(&klSubWinManager::showToast));
+    connect(m_subBridge, &SubBridge::sig_showToast, this, &klSubWinManager::showBridgeToast);
     connect(m_subBridge, &SubBridge::sig_showLogin, this, [this] {
         emit m_subBridge->sig_hideUser();
         KLMainFrame::instance()->showLoginView();
@@ -120,6 +119,7 @@ void klSubWinManager::connectLoginMgr(KLLoginMgr* loginMgr)
     connect(m_subBridge, &SubBridge::sig_showVerificationCodeView, loginMgr, &KLLoginMgr::showCaptchaWindow);
     connect(loginMgr, &KLLoginMgr::sig_closeVerificationCodeView, this, &klSubWinManager::onCaptchaResult);
     connect(m_subBridge, &SubBridge::sig_login, loginMgr, &KLLoginMgr::onlogin2);
+    connect(m_subBridge, &SubBridge::sig_savedSignInRefused, loginMgr, &KLLoginMgr::onSavedSignInRefused);
 }
 
 void klSubWinManager::onCaptchaResult(const QString& code)
@@ -127,11 +127,15 @@ void klSubWinManager::onCaptchaResult(const QString& code)
     m_subBridge->setCaptchaValidate(code);
     if (code.isEmpty())
         return;
-    if (code == QLatin1String("error")) {
+    // The captcha did not load or its service did not start: no code is
+    // asked for, and the user is told.
+    if (code == QLatin1String("error") || code == QLatin1String("load_failed")) {
         m_subBridge->setCaptchaValidate(QString());
+        qCInfo(lcAccount) << "captcha not available:" << code;
+        m_subBridge->showToast(tr("cut_CaptchaNotLoaded"), Kalvo::KLToastEx::Error);
         return;
     }
-    qCDebug(lcAccount) << "网易校验成功";
+    qCDebug(lcAccount) << "captcha check passed";
     emit m_subBridge->getCode();
 }
 
@@ -152,7 +156,7 @@ void klSubWinManager::initUserInfoView()
     const QUrl accountUrl(QString::fromLatin1(kAccountPage));
     connect(&m_engine, &QQmlApplicationEngine::objectCreated, this, [accountUrl](QObject* object, const QUrl& url) {
         if (!object && url == accountUrl)
-            qCCritical(lcAccount) << "QML 加载失败";
+            qCCritical(lcAccount) << "QML loading failed: the account window";
     }, Qt::QueuedConnection);
     m_engine.load(accountUrl);
     if (m_engine.rootObjects().isEmpty())
@@ -222,6 +226,10 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
             Kalvo::KLToast::showToastEx(tr("cut_SignInNotAvailable"), Kalvo::KLToastEx::Info, window, false, 3000);
         return;
     }
+    // The sign-in window comes alone: the user-centre menu the same click
+    // may have opened goes.
+    if (m_userInfoView)
+        m_userInfoView->hide();
     if (m_accountWnd->isVisible()) {
         m_accountWnd->raise();
         return;
@@ -230,6 +238,8 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
     QTimer::singleShot(100, this, [this] {
         if (!m_accountWnd)
             return;
+        if (m_userInfoView)
+            m_userInfoView->hide();
         centreAccountWindow();
         m_accountWnd->show();
         m_accountWnd->raise();
@@ -243,6 +253,11 @@ QWindow* klSubWinManager::hideAccountWindow()
     emit m_subBridge->sig_hideLoading();
     m_accountWnd->hide();
     return m_accountWnd;
+}
+
+bool klSubWinManager::accountWindowShown() const
+{
+    return m_accountWnd && m_accountWnd->isVisible();
 }
 
 void klSubWinManager::showUserInfo()
@@ -337,7 +352,7 @@ void klSubWinManager::showPressCalibration()
             QStringList errors;
             for (const QQmlError& error : m_caliView->errors())
                 errors << error.toString();
-            qCWarning(lcAccount).noquote() << "QML 加载失败:" << errors.join(QLatin1Char('\n'));
+            qCWarning(lcAccount).noquote() << "QML loading failed:" << errors.join(QLatin1Char('\n'));
             delete m_caliView;
             // Without its page the overlay would only block the window.
             hidePressCalibration();
@@ -502,6 +517,19 @@ void klSubWinManager::showToast(const QString& content, Kalvo::KLToastEx::ToastT
     Q_UNUSED(wordWrapOn)
     Q_UNUSED(milliseconds)
     Kalvo::KLToast::showToastEx(content, type, KLMainFrame::instance()->mainWindow(), false, 3000);
+}
+
+void klSubWinManager::showBridgeToast(const QString& content, Kalvo::KLToastEx::ToastType type, bool wordWrapOn,
+                                      int milliseconds)
+{
+    // Over the account window while it shows, inside it: a toast over the
+    // main window would cover its top edge and close button.
+    if (accountWindowShown()) {
+        m_lastAccountToast = content;
+        emit m_subBridge->accountToast(content, int(type));
+        return;
+    }
+    showToast(content, type, wordWrapOn, milliseconds);
 }
 
 void klSubWinManager::checkFirmwareUpgrade()

@@ -57,6 +57,13 @@ public:
     void showAccountPage(int page, bool isEmail);
     // Hides the account window; the window or null.
     QWindow* hideAccountWindow();
+    bool accountWindowShown() const;
+    // A toast of the bridge: inside the account window while it shows,
+    // else over the main window.
+    void showBridgeToast(const QString& content, Kalvo::KLToastEx::ToastType type, bool wordWrapOn,
+                         int milliseconds);
+    // The text of the last toast shown inside the account window.
+    QString lastAccountToast() const { return m_lastAccountToast; }
 
     // Shows the user-centre pop-up (a pending hide is cancelled) after asking
     // its page for the user information; hides it 200 ms later when the
@@ -131,4 +138,5 @@ private:
     QPointer<BlueUpgrade> m_upgradeModel;
     QPointer<QWidget> m_upgradeWindow;
     QPointer<KLLoginMgr> m_connectedLoginMgr;
+    QString m_lastAccountToast;
 };

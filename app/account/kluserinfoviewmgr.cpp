@@ -11,6 +11,7 @@
 #include "klmainwindow.h"
 #include "klsetting.h"
 #include "klsubwinmanager.h"
+#include "subbridge.h"
 
 #include "common.h"
 #include "klaccountmanager.h"
@@ -18,6 +19,7 @@
 #include "klhttp.h"
 
 #include <QCursor>
+#include <QQuickItem>
 #include <QQuickView>
 #include "updatedescriptionview.h"
 #include "qmlhostwidget.h"
@@ -68,8 +70,20 @@ KLUserInfoViewMgr::KLUserInfoViewMgr(QObject* parent)
     m_settingsHost = new KLSettingsHost(m_settingService, this);
     connect(m_settingService, &KLSetting::synchronizeUserInfo, this, &KLUserInfoViewMgr::slot_updateUserinfo);
     connect(m_settingService, &KLSetting::showAccountWindowRequested, this, [](const QString& page, bool isEmail) {
-        if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
-            login->showAccountWindow(page, isEmail);
+        KLLoginMgr* login = KLMainFrame::instance()->loginMgr();
+        if (!login)
+            return;
+        // Changing the password of the signed-in account: its own mode and
+        // address in the reset page.
+        const QString account = Kalvo::KLAccountManager::Instance()->getAccount().trimmed();
+        const bool signedIn = Kalvo::KLAccountManager::Instance()->getLoginState() && !account.isEmpty();
+        if (page == QLatin1String("2") && signedIn) {
+            login->showAccountWindow(page, account.contains(QLatin1Char('@')));
+            if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+                emit bridge->accountNotice(2, account, QString());
+            return;
+        }
+        login->showAccountWindow(page, isEmail);
     });
     connect(m_settingService, &KLSetting::showMachineCalibration, this,
             [this](int type, bool make) { startCalibration(type, make); });
@@ -129,6 +143,15 @@ void KLUserInfoViewMgr::onSettingClicked()
 {
     getUserInfo();
     m_settingsHost->onSettingClicked();
+}
+
+void KLUserInfoViewMgr::showProfile()
+{
+    onSettingClicked();
+    if (KLQuickWidget* dialog = m_settingsHost->settingDialog()) {
+        if (QQuickItem* root = dialog->rootObject())
+            QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 0));
+    }
 }
 
 void KLUserInfoViewMgr::onUserInfoReceived(const QByteArray& reply)

@@ -48,6 +48,8 @@ public:
     // The settings entry: T7 screen query, profile refresh, the dialog.
     void onSettingClicked();
     void onSettingClickedProxy() { onSettingClicked(); }
+    // The settings dialog on its account page (the user menu's profile row).
+    void showProfile();
 
     // Profile.
     void getUserInfo();
@@ -101,6 +103,9 @@ public:
     QString latestVersion() const { return m_latestVersion; }
     QString downloadUrl() const { return m_downloadUrl; }
     bool hasNewVersion() const { return m_hasNewVersion; }
+    // Why the last version check gave no answer (shown by the About page);
+    // empty after a check that was answered.
+    QString versionCheckFailure() const { return m_versionCheckFailure; }
     update* updater() const { return m_updater; }
     QQuickView* aboutView() const;
     UpdateDescriptionView* updateOffer() const;
@@ -110,6 +115,9 @@ public:
     void setLaunchQueryDeadline(int ms) { m_launchDeadlineMs = ms; }
     // Largest reply the version query reads.
     static constexpr qint64 kMaxAppInfoReplyBytes = 64 * 1024;
+
+    // Tells the About page why the check gave no answer, then that it ended.
+    void reportVersionCheckFailure(const QString& reason);
 
     // Firmware check of the pop-up (kluserinfoviewmgr_firmware.cpp).
     void queryLatestFirmwareVersion();
@@ -214,6 +222,8 @@ private:
     bool m_hasNewVersion = false;
     QString m_latestVersion;
     QString m_downloadUrl;
+    bool m_versionChecked = false;
+    QString m_versionCheckFailure;
     update* m_updater = nullptr;
     QPointer<QQuickView> m_aboutView;
     QPointer<UpdateDescriptionView> m_updateOffer;

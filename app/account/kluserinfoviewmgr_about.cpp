@@ -19,7 +19,9 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QWindow>
 #include <QTimer>
 #include <QUrl>
 
@@ -113,19 +115,24 @@ void KLUserInfoViewMgr::queryAppInfo(bool isAppLaunch)
             }
         });
     }
-    auto onError = [this, isAppLaunch, generation](const QString& error) {
+    auto onError = [this, isAppLaunch, generation](const QString& error, const QString& reason) {
         if (generation != m_versionQueryGeneration)
             return;
         qCWarning(lcUserCentre) << "/app/appInfo:" << error.left(200);
         m_versionQueryAnswered = true;
         if (!isAppLaunch)
-            emit getVersionInformationFinished(false, m_currentVersion, m_latestVersion, showWebVersion(), QString());
+            reportVersionCheckFailure(reason);
         else if (!m_versionQueryTimedOut)
             restartDeviceManager();
     };
-    const QString address = Common::Instance()->getHostNoSSL() + QStringLiteral("/app/appInfo");
+    const QString host = Common::Instance()->getHostNoSSL().trimmed();
+    const QString address = host + QStringLiteral("/app/appInfo");
+    if (host.isEmpty()) {
+        onError(QStringLiteral("no update service is set up"), tr("cut_NoUpdateService"));
+        return;
+    }
     if (!isSecureOrLoopback(QUrl(address))) {
-        onError(QStringLiteral("no https or loopback address"));
+        onError(QStringLiteral("no https or loopback address"), tr("cut_UpdateServiceNotSecure"));
         return;
     }
     auto* http = new KLHttp(this, false);
@@ -139,9 +146,9 @@ void KLUserInfoViewMgr::queryAppInfo(bool isAppLaunch)
                 if (!isAppLaunch || !m_versionQueryTimedOut)
                     onQueryAppInfo(data, isAppLaunch);
             });
-    connect(http, &KLHttp::signalHttpError, this, [http, onError](const QString& error) {
+    connect(http, &KLHttp::signalHttpError, this, [this, http, onError](const QString& error) {
         http->deleteLater();
-        onError(error);
+        onError(error, tr("cut_UpdateCheckFailed"));
     });
     http->post(QStringLiteral("HTTP_REQUEST_APP_APPINFO"), address, QJsonObject());
 }
@@ -163,6 +170,8 @@ void KLUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool isAppLaunch
             const QString version = data.value(QLatin1String("version")).toString().left(kMaxVersionText);
             m_latestVersion = version;
             m_downloadUrl = resource;
+            m_versionChecked = true;
+            m_versionCheckFailure.clear();
             qCInfo(lcUserCentre) << "current version:" << m_currentVersion << ", last version:" << version
                                  << ", force model:" << forceFlag;
             const bool newer = !version.isEmpty() && StrUtil::compareVersion(m_currentVersion, version);
@@ -173,6 +182,9 @@ void KLUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool isAppLaunch
                         showUpdateOffer(content, forceFlag);
                         offerShown = m_updateOffer != nullptr;
                     }
+                } else if (resource.isEmpty()) {
+                    // Newer, but with no address to fetch it from: never "latest".
+                    reportVersionCheckFailure(tr("cut_NewVersionNoDownload").arg(version));
                 } else {
                     emit getVersionInformationFinished(true, m_currentVersion, m_latestVersion, showWebVersion(),
                                                        resource);
@@ -185,17 +197,28 @@ void KLUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool isAppLaunch
         } else if (!isAppLaunch) {
             m_hasNewVersion = false;
             qCWarning(lcUserCentre) << "CutAboutWG_HTTP: request app info, response is not ok.";
-            emit getVersionInformationFinished(false, m_currentVersion, m_latestVersion, false, QString());
+            reportVersionCheckFailure(tr("cut_UpdateCheckFailed"));
         }
     } else if (!isAppLaunch) {
         // A reply that is no JSON object changes nothing shown but ends the check.
-        emit getVersionInformationFinished(false, m_currentVersion, m_latestVersion, false, QString());
+        reportVersionCheckFailure(tr("cut_UpdateCheckFailed"));
     }
     if (!isAppLaunch)
         sendUserCentreMessage(QStringLiteral("checkVersion"),
                               m_hasNewVersion ? QStringLiteral("1") : QStringLiteral("0"));
     if (isAppLaunch && !offerShown)
         restartDeviceManager();
+}
+
+void KLUserInfoViewMgr::reportVersionCheckFailure(const QString& reason)
+{
+    m_versionChecked = false;
+    m_versionCheckFailure = reason;
+    if (m_aboutView) {
+        if (QQuickItem* root = m_aboutView->rootObject())
+            root->setProperty("checkFailure", reason);
+    }
+    emit getVersionInformationFinished(false, m_currentVersion, m_latestVersion, false, QString());
 }
 
 void KLUserInfoViewMgr::showUpdateOffer(const QString& content, bool forceFlag)
@@ -267,6 +290,9 @@ void KLUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
             {QStringLiteral("isAppLaunch"), isAppLaunch},
             {QStringLiteral("showWebVersion"), showWebVersion()},
             {QStringLiteral("i18n"), Common::Instance()->getLanguage()},
+            // "latest" only after a check that said so; the reason of one that failed
+            {QStringLiteral("checkedLatest"), m_versionChecked && !m_hasNewVersion},
+            {QStringLiteral("checkFailure"), m_versionCheckFailure},
             {QStringLiteral("officialSite"), layerValue("site/official")},
             {QStringLiteral("agreementSite"), layerValue("site/admin")},
             {QStringLiteral("helpCenterSite"), layerValue("site/helpCenter")},
@@ -277,8 +303,8 @@ void KLUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         view->setSource(QUrl(kAboutSource));
         if (view->status() == QQuickView::Error) {
             for (const QQmlError& e : view->errors())
-                qCWarning(lcUserCentre).noquote() << " - " + e.description() << "(行:" << e.line() << ", 列:"
-                                                  << e.column() << ")";
+                qCWarning(lcUserCentre).noquote() << " - " + e.description() << "(line:" << e.line()
+                                                  << ", column:" << e.column() << ")";
             qCWarning(lcUserCentre) << "update loadind failed";
             delete view;
             return;
@@ -286,6 +312,10 @@ void KLUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         view->setColor(Qt::transparent);
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
         m_aboutView = view;
+        // Over the main window, in its middle.
+        view->setTransientParent(window->windowHandle());
+        const QRect frame = window->frameGeometry();
+        view->setPosition(frame.center() - QPoint(view->width() / 2, view->height() / 2));
     }
     m_aboutView->show();
     m_aboutView->raise();

@@ -24,6 +24,9 @@ QWindow* KLUserInfoViewMgr::userInfoWindow() const
 
 void KLUserInfoViewMgr::showUserInfoWindow()
 {
+    // Not over the sign-in window, which a click on the same button opens.
+    if (klSubWinManager::instance()->accountWindowShown())
+        return;
     getUserInfo();
     QWindow* popup = userInfoWindow();
     if (!popup)

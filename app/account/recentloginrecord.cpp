@@ -59,26 +59,48 @@ bool RecentLoginRecord::fromBytes(const QByteArray& bytes, RecentLoginRecord& re
     in >> read.account >> read.password >> read.token >> read.refreshToken >> read.providerToken >> type;
     if (in.status() != QDataStream::Ok)
         return false;
+    bool opened[4] = {true, true, true, true};
     record.account = read.account;
-    record.password = KLDataProtection::unprotect(read.password);
-    record.token = KLDataProtection::unprotect(read.token);
-    record.refreshToken = KLDataProtection::unprotect(read.refreshToken);
-    record.providerToken = KLDataProtection::unprotect(read.providerToken);
+    record.password = KLDataProtection::unprotect(read.password, &opened[0]);
+    record.token = KLDataProtection::unprotect(read.token, &opened[1]);
+    record.refreshToken = KLDataProtection::unprotect(read.refreshToken, &opened[2]);
+    record.providerToken = KLDataProtection::unprotect(read.providerToken, &opened[3]);
     record.loginType = type;
+    record.secretsUnreadable = !(opened[0] && opened[1] && opened[2] && opened[3]);
     return true;
 }
 
-bool RecentLoginRecord::write() const
+bool RecentLoginRecord::write(QString* error) const
 {
+    const auto fail = [error](const char* reason) {
+        if (error)
+            *error = QLatin1String(reason);
+        clear();
+        return false;
+    };
+    if (account.size() > kMaxAccountChars)
+        return fail("the account is too long to store");
+    // Every secret protected first: the file changes only with all of them.
+    QString sealed[4];
+    const QString* plain[4] = {&password, &token, &refreshToken, &providerToken};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        sealed[i] = KLDataProtection::protect(*plain[i], &ok);
+        if (!ok)
+            return fail(plain[i]->toUtf8().size() > KLDataProtection::kMaxSecretBytes
+                            ? "a secret is too long to store"
+                            : "the secrets cannot be protected (no key)");
+    }
     QFile file;
     if (!openForWrite(file))
-        return false;
+        return fail("the record file cannot be written");
     QDataStream out(&file);
-    out << account << KLDataProtection::protect(password) << KLDataProtection::protect(token)
-        << KLDataProtection::protect(refreshToken) << KLDataProtection::protect(providerToken)
-        << qint32(loginType);
+    out << account << sealed[0] << sealed[1] << sealed[2] << sealed[3] << qint32(loginType);
+    const bool written = out.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError;
     file.close();
-    return out.status() == QDataStream::Ok;
+    if (!written)
+        return fail("the record file cannot be written");
+    return true;
 }
 
 bool RecentLoginRecord::clear()

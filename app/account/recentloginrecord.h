@@ -15,6 +15,9 @@ struct RecentLoginRecord
     QString refreshToken;
     QString providerToken;
     int loginType = 1;
+    // Set by a read: a protected value of the file did not open (another
+    // user's or computer's record, or the key was lost), so it reads empty.
+    bool secretsUnreadable = false;
 
     static QString folderPath();
     static QString filePath();
@@ -26,9 +29,14 @@ struct RecentLoginRecord
     // Reads the record from the file's bytes; false (record untouched) when
     // they are not a whole record or larger than kMaxRecordBytes.
     static bool fromBytes(const QByteArray& bytes, RecentLoginRecord& record);
-    static constexpr int kMaxRecordBytes = 256 * 1024;
-    // Writes the record, the secrets protected; false when the file does not open.
-    bool write() const;
+    // Room for the four secrets at their longest and a long account.
+    static constexpr int kMaxRecordBytes = 1024 * 1024;
+    static constexpr int kMaxAccountChars = 1024;
+    // Writes the record, the secrets protected. False, with the reason, when
+    // a secret cannot be protected (no key, or too long), the account is too
+    // long or the file does not write; the file is then emptied, so no older
+    // sign-in comes back in its place.
+    bool write(QString* error = nullptr) const;
     // Replaces the file by an empty record (the stream of an empty C string).
     static bool clear();
 };

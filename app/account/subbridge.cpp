@@ -88,6 +88,11 @@ void SubBridge::onLoginBtnClick(QString account, QString password)
 
 void SubBridge::showVerificationCodeView()
 {
+    // Without an account service no code can come: no captcha either.
+    if (!hasAccountService()) {
+        secretsAllowed(QString());
+        return;
+    }
     emit sig_showVerificationCodeView(QString::fromLatin1(kCaptchaPage));
 }
 
@@ -158,6 +163,13 @@ void SubBridge::showSetting()
     emit sig_hideUser();
     if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
         userCentre->onSettingClickedProxy();
+}
+
+void SubBridge::showProfile()
+{
+    emit sig_hideUser();
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->showProfile();
 }
 
 void SubBridge::openHelpCenter()
@@ -250,5 +262,11 @@ void SubBridge::serializeRecentLoginInfo()
     record.refreshToken = m_signedRefreshToken;
     record.providerToken = m_providerToken;
     record.loginType = m_loginType;
-    record.write();
+    QString error;
+    if (record.write(&error)) {
+        m_recordError.clear();
+        return;
+    }
+    qCWarning(lcAccount).noquote() << "the sign-in is not kept for the next start:" << error;
+    m_recordError = error.isEmpty() ? QStringLiteral("not written") : error;
 }

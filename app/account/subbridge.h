@@ -40,6 +40,17 @@ public:
     static constexpr int kMaxAreaCodes = 1000;
     // The largest reply of the account service.
     static constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+    // Statuses of the pages besides the service's codes: a refusal whose
+    // code is missing or no whole number, and a request that could not be
+    // sent because no account service is set up (never 0, "accepted").
+    static constexpr int kStatusNoCode = -1;
+    static constexpr int kStatusNoService = -2;
+
+    // The area codes built into the program (one entry per region:
+    // "code", "areaCode", "country"), for when the service gives none.
+    static QVariantList builtInAreaCodes();
+    // True when an account service is set up (its host is not empty).
+    static bool hasAccountService();
 
     QVariantList dataSource() const { return m_dataSource; }
     int loginType() const { return m_loginType; }
@@ -59,6 +70,13 @@ public:
     // The captcha service's validation value of the last captcha (the host sets it).
     void setCaptchaValidate(const QString& validate);
     QString captchaValidate() const { return m_captchaValidate; }
+
+    // The next sign-in request restores the saved session: a refusal of it
+    // is told by sig_savedSignInRefused before sig_showLogin.
+    void markNextLoginAsRestore() { m_restoreNext = true; }
+    // Why the last accepted sign-in could not be kept for the next start;
+    // empty when it was.
+    QString recordError() const { return m_recordError; }
 
     // Account-service requests (paths under "/logister/api").
     void verifyCaptcha(const QString& account, const QString& kind, const QString& areaCode);
@@ -82,6 +100,8 @@ public:
     Q_INVOKABLE void openPrivacyPolicy();
     Q_INVOKABLE void showToast(QString content, int type);
     Q_INVOKABLE void showSetting();
+    // The signed-in user's profile (the settings dialog's account page).
+    Q_INVOKABLE void showProfile();
     Q_INVOKABLE void openHelpCenter();
     Q_INVOKABLE void showLoginView();
     Q_INVOKABLE void closeLogin();
@@ -135,6 +155,14 @@ signals:
     void visitorChanged();
     void logoutDisabledChange();
     void relogin();
+    // The saved session's sign-in was refused (emitted before sig_showLogin).
+    void sig_savedSignInRefused();
+    // The account window shows a page with its account field filled and,
+    // on the sign-in page, a notice in its error line.
+    void accountNotice(int page, QString account, QString text);
+    // A toast inside the account window (the host sends the bridge's toasts
+    // there while it is shown).
+    void accountToast(QString content, int type);
 
 private:
     struct Verification
@@ -154,6 +182,14 @@ private:
     bool secretsAllowed(const QString& url);
     // A reply that does not read: the window's overlay goes, with a toast.
     void onUnreadableReply(const QString& requestCode);
+    // A refused request: the service's message (or a word of ours when it
+    // gave none) and its status for the pages.
+    void refuse(const QJsonObject& reply, int status);
+    // A sign-in refused or unreadable: the pages are told, the sign-in view
+    // is asked for.
+    void refuseLogin(const QJsonObject& reply, int status);
+    // The built-in area codes, when the service gave none.
+    void useBuiltInAreaCodes();
     void onLoginReply(const QJsonObject& reply);
     void onRegisterReply(const QJsonObject& reply);
     void onAreaCodes(const QJsonObject& reply);
@@ -178,5 +214,8 @@ private:
     bool m_visitor = true;
     bool m_logoutDisabled = false;
     bool m_provider = false;
+    bool m_restoreNext = false;
+    bool m_loginIsRestore = false;
+    QString m_recordError;
     QPointer<class ProviderSignIn> m_providerWindow;
 };

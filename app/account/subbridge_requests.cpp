@@ -10,12 +10,20 @@
 #include "logcategories.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
+
+// Registers the area-code list's resources (a static library's are not
+// registered by themselves).
+static void initAccountData()
+{
+    Q_INIT_RESOURCE(accountdata);
+}
 
 namespace {
 
@@ -33,13 +41,30 @@ bool readInt(const QJsonValue& value, int& out)
     return true;
 }
 
-// "code" of a reply: 0 when absent, false when present but not a whole number.
+// "code" of a reply: true with its value when it is there and a whole
+// number; a refusal otherwise.
 bool replyCode(const QJsonObject& reply, int& code)
 {
-    code = 0;
-    if (!reply.contains(QStringLiteral("code")))
-        return true;
-    return readInt(reply.value(QStringLiteral("code")), code);
+    code = SubBridge::kStatusNoCode;
+    if (!reply.contains(QStringLiteral("code")) || !readInt(reply.value(QStringLiteral("code")), code)) {
+        code = SubBridge::kStatusNoCode;
+        return false;
+    }
+    return true;
+}
+
+bool accepted(const QJsonObject& reply)
+{
+    int code = 0;
+    return replyCode(reply, code) && code == 0;
+}
+
+// The status a refused reply shows: the service's code, or kStatusNoCode
+// when it gave none that reads (a refusal never shows as 0).
+int refusalStatus(const QJsonObject& reply)
+{
+    int code = 0;
+    return replyCode(reply, code) && code != 0 ? code : SubBridge::kStatusNoCode;
 }
 
 // "dataKey" deciphered and parsed; an undefined value when that fails.
@@ -53,13 +78,43 @@ QJsonDocument decipheredPayload(const QJsonObject& reply)
 
 }
 
+bool SubBridge::hasAccountService()
+{
+    return !Common::Instance()->getMidHost().trimmed().isEmpty();
+}
+
+QVariantList SubBridge::builtInAreaCodes()
+{
+    static const QVariantList entries = [] {
+        initAccountData();
+        QFile file(QStringLiteral(":/account/data/areacodes.json"));
+        QVariantList list;
+        if (!file.open(QIODevice::ReadOnly))
+            return list;
+        const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+        for (const QJsonValue& entry : array)
+            list << entry.toObject().toVariantMap();
+        return list;
+    }();
+    return entries;
+}
+
 bool SubBridge::secretsAllowed(const QString& url)
 {
     if (KLHttp::isTokenAllowed(QUrl(url)))
         return true;
-    qCWarning(lcAccount) << "the account service is neither https nor loopback; nothing is sent";
-    emit sig_showToast(tr("cut_NetworkError"), Kalvo::KLToastEx::Error, false, 3000);
+    QString text;
+    if (!hasAccountService()) {
+        qCInfo(lcAccount) << "no account service is set up; nothing is sent";
+        text = tr("cut_NoAccountService");
+    } else {
+        qCWarning(lcAccount) << "the account service is neither https nor loopback; nothing is sent";
+        text = tr("cut_AccountServiceNotSecure");
+    }
+    emit sig_showToast(text, Kalvo::KLToastEx::Info, false, 3000);
     emit sig_hideLoading();
+    setErrorMsg(text);
+    setRegisteredStatus(kStatusNoService);
     return false;
 }
 
@@ -88,6 +143,8 @@ void SubBridge::requestServerTime()
 void SubBridge::requestLogin(bool withProviderToken)
 {
     m_provider = withProviderToken;
+    m_loginIsRestore = m_restoreNext;
+    m_restoreNext = false;
     emit sig_showLoading();
     requestServerTime();
     QMap<QString, QString> body;
@@ -191,6 +248,10 @@ void SubBridge::processAfterCodeGet(QVariantMap data)
 void SubBridge::requestCountryCodes()
 {
     const QString host = Common::Instance()->getMidHost();
+    if (!hasAccountService()) {
+        useBuiltInAreaCodes();
+        return;
+    }
     const QString path = kApi + QStringLiteral("/login/getAreaCode");
     QUrl url(host + path);
     QUrlQuery query;
@@ -201,6 +262,15 @@ void SubBridge::requestCountryCodes()
     url.setQuery(query);
     m_pending.insert(QStringLiteral("requestCountryCodes"));
     m_http->getFromThree(QStringLiteral("requestCountryCodes"), url.toString(), Encrypt::buildHeaders(path));
+}
+
+void SubBridge::useBuiltInAreaCodes()
+{
+    // Told once: each telling chooses the system's country again.
+    if (!m_dataSource.isEmpty())
+        return;
+    m_dataSource = builtInAreaCodes();
+    emit dataSourceChanged();
 }
 
 void SubBridge::onUnreadableReply(const QString& requestCode)
@@ -219,10 +289,35 @@ void SubBridge::onRequestError(QString error)
 {
     if (m_pending.isEmpty())
         return;
+    const bool areaCodes = m_pending.contains(QStringLiteral("requestCountryCodes"));
     m_pending.clear();
     emit sig_showToast(tr("cut_NetworkError"), Kalvo::KLToastEx::Error, false, 3000);
     emit sig_hideLoading();
     qCDebug(lcAccount).noquote() << "account service error:" << error;
+    if (areaCodes)
+        useBuiltInAreaCodes();
+}
+
+void SubBridge::refuse(const QJsonObject& reply, int status)
+{
+    QString message = reply.value(QStringLiteral("message")).toString().trimmed();
+    if (message.isEmpty()) {
+        message = status == kStatusNoCode ? tr("cut_ServiceReplyUnclear")
+                                          : tr("cut_ServiceRefused").arg(QString::number(status));
+    }
+    setErrorMsg(message);
+    setRegisteredStatus(status);
+}
+
+void SubBridge::refuseLogin(const QJsonObject& reply, int status)
+{
+    refuse(reply, status);
+    qCDebug(lcAccount) << "login refused, code" << status;
+    emit sig_hideLoading();
+    if (m_loginIsRestore)
+        emit sig_savedSignInRefused();
+    m_loginIsRestore = false;
+    emit sig_showLogin();
 }
 
 void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
@@ -245,54 +340,47 @@ void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
         return;
     }
     const QJsonObject reply = document.object();
-    const QString message = reply.value(QStringLiteral("message")).toString();
 
     if (requestCode == QLatin1String("getFerrowToken")) {
         onLoginReply(reply);
     } else if (requestCode == QLatin1String("resetPassword")) {
-        int code = 0;
-        const bool whole = replyCode(reply, code);
-        if (whole && reply.contains(QStringLiteral("code")) && code == 0) {
+        if (accepted(reply)) {
             qCDebug(lcAccount) << "resetPassword success";
+            emit sig_hideLoading();
             emit jumpPage(1, false);
+            emit sig_showToast(tr("cut_PasswordResetDone"), Kalvo::KLToastEx::Success, false, 3000);
         } else {
             emit sig_hideLoading();
-            setRegisteredStatus(whole ? code : 0);
-            qCDebug(lcAccount) << "resetPassword error, code" << code;
+            refuse(reply, refusalStatus(reply));
+            qCDebug(lcAccount) << "resetPassword error, code" << m_registeredStatus;
         }
     } else if (requestCode == QLatin1String("registers")) {
         onRegisterReply(reply);
     } else if (requestCode == QLatin1String("requestCountryCodes")) {
         onAreaCodes(reply);
     } else if (requestCode == QLatin1String("verifyCaptcha")) {
-        int code = 0;
-        if (replyCode(reply, code) && reply.contains(QStringLiteral("code")) && code == 0) {
-            sendScode(m_verify.account, m_verify.authType, m_verify.scenes, m_verify.areaCode,
-                      reply.value(QStringLiteral("data")).toString());
+        const QJsonValue data = reply.value(QStringLiteral("data"));
+        if (accepted(reply) && data.isString()) {
+            sendScode(m_verify.account, m_verify.authType, m_verify.scenes, m_verify.areaCode, data.toString());
         } else {
             qCDebug(lcAccount) << "captcha check refused";
             setRegisteredStatus(7);
         }
     } else if (requestCode == QLatin1String("sendScode")) {
-        int code = 0;
-        if (!replyCode(reply, code)) {
-            onUnreadableReply(requestCode);
-            return;
+        if (accepted(reply)) {
+            qCDebug(lcAccount) << "sendScode, code sent";
+            setRegisteredStatus(0);
+        } else {
+            refuse(reply, refusalStatus(reply));
+            qCDebug(lcAccount) << "sendScode refused, code" << m_registeredStatus;
         }
-        qCDebug(lcAccount) << "sendScode, code" << code;
-        if (code != 0)
-            setErrorMsg(message);
-        setRegisteredStatus(code);
     } else if (requestCode == QLatin1String("verifyCode")) {
-        int code = 0;
-        const bool whole = replyCode(reply, code);
-        if (whole && reply.contains(QStringLiteral("code")) && code == 0) {
+        if (accepted(reply)) {
             emit checkCodeSuccess();
             qCDebug(lcAccount) << "verifyCode accepted";
         } else {
-            setErrorMsg(message);
-            setRegisteredStatus(whole ? code : 0);
-            qCDebug(lcAccount) << "verifyCode refused, code" << code;
+            refuse(reply, refusalStatus(reply));
+            qCDebug(lcAccount) << "verifyCode refused, code" << m_registeredStatus;
         }
     } else if (requestCode == QLatin1String("getTimerOffest")) {
         const QJsonValue data = reply.value(QStringLiteral("data"));
@@ -305,30 +393,42 @@ void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
     }
 }
 
+namespace {
+
+// The tokens of an accepted sign-in or registration: a token that is a text
+// and not empty, and a refresh token that is a text.
+bool readTokens(const QJsonObject& reply, QString& refreshToken, QString& token)
+{
+    const QJsonDocument payload = decipheredPayload(reply);
+    if (!payload.isObject())
+        return false;
+    const QJsonValue refresh = payload.object().value(QStringLiteral("refreshToken"));
+    const QJsonValue access = payload.object().value(QStringLiteral("token"));
+    if (!refresh.isString() || !access.isString() || access.toString().isEmpty())
+        return false;
+    refreshToken = refresh.toString();
+    token = access.toString();
+    return true;
+}
+
+}
+
 void SubBridge::onLoginReply(const QJsonObject& reply)
 {
-    if (!reply.contains(QStringLiteral("dataKey"))) {
-        int code = 0;
-        replyCode(reply, code);
-        setErrorMsg(reply.value(QStringLiteral("message")).toString());
-        setRegisteredStatus(code);
-        qCDebug(lcAccount) << "login refused, code" << code;
-        emit sig_hideLoading();
-        emit sig_showLogin();
+    if (!reply.contains(QStringLiteral("dataKey")) || !accepted(reply)) {
+        refuseLogin(reply, refusalStatus(reply));
         return;
     }
     qCDebug(lcAccount) << "============getFerrowToken===================";
-    const QJsonDocument payload = decipheredPayload(reply);
-    const QJsonObject tokens = payload.object();
-    const QString refreshToken = tokens.value(QStringLiteral("refreshToken")).toString();
-    const QString token = tokens.value(QStringLiteral("token")).toString();
-    if (!payload.isObject() || token.isEmpty()) {
-        qCWarning(lcAccount) << "login reply does not decipher";
-        onUnreadableReply(QStringLiteral("getFerrowToken"));
+    QString refreshToken;
+    QString token;
+    if (!readTokens(reply, refreshToken, token)) {
+        qCWarning(lcAccount) << "login reply does not decipher to tokens";
+        refuseLogin(QJsonObject(), kStatusNoCode);
         return;
     }
+    m_loginIsRestore = false;
     Kalvo::KLAccountManager::Instance()->setAccountRefreshToken(refreshToken);
-    emit sig_login(refreshToken, token, m_verify.account, m_verify.password);
     m_signedAccount = m_verify.account;
     m_signedPassword = m_verify.password;
     m_signedToken = token;
@@ -336,26 +436,23 @@ void SubBridge::onLoginReply(const QJsonObject& reply)
     if (!m_provider)
         m_providerToken.clear();
     serializeRecentLoginInfo();
+    emit sig_login(refreshToken, token, m_verify.account, m_verify.password);
 }
 
 void SubBridge::onRegisterReply(const QJsonObject& reply)
 {
-    if (!reply.contains(QStringLiteral("dataKey"))) {
-        int code = 0;
-        replyCode(reply, code);
+    if (!reply.contains(QStringLiteral("dataKey")) || !accepted(reply)) {
         emit sig_hideLoading();
-        setErrorMsg(reply.value(QStringLiteral("message")).toString());
-        setRegisteredStatus(code);
-        qCDebug(lcAccount) << "registration refused, code" << code;
+        refuse(reply, refusalStatus(reply));
+        qCDebug(lcAccount) << "registration refused, code" << m_registeredStatus;
         return;
     }
-    const QJsonDocument payload = decipheredPayload(reply);
-    const QJsonObject tokens = payload.object();
-    const QString refreshToken = tokens.value(QStringLiteral("refreshToken")).toString();
-    const QString token = tokens.value(QStringLiteral("token")).toString();
-    if (!payload.isObject() || token.isEmpty()) {
-        qCWarning(lcAccount) << "registration reply does not decipher";
-        onUnreadableReply(QStringLiteral("registers"));
+    QString refreshToken;
+    QString token;
+    if (!readTokens(reply, refreshToken, token)) {
+        qCWarning(lcAccount) << "registration reply does not decipher to tokens";
+        emit sig_hideLoading();
+        refuse(QJsonObject(), kStatusNoCode);
         return;
     }
     Kalvo::KLAccountManager::Instance()->setAccountRefreshToken(refreshToken);
@@ -364,11 +461,7 @@ void SubBridge::onRegisterReply(const QJsonObject& reply)
 
 void SubBridge::onAreaCodes(const QJsonObject& reply)
 {
-    if (!reply.contains(QStringLiteral("dataKey")))
-        return;
-    const QJsonDocument payload = decipheredPayload(reply);
-    if (!payload.isArray())
-        return;
+    const QJsonDocument payload = reply.contains(QStringLiteral("dataKey")) ? decipheredPayload(reply) : QJsonDocument();
     QVariantList entries;
     const QJsonArray groups = payload.array();
     for (const QJsonValue& group : groups) {
@@ -380,6 +473,11 @@ void SubBridge::onAreaCodes(const QJsonObject& reply)
                 break;
             entries << entry.toObject().toVariantMap();
         }
+    }
+    // A service that gives none leaves the built-in list.
+    if (entries.isEmpty()) {
+        useBuiltInAreaCodes();
+        return;
     }
     m_dataSource = entries;
     emit dataSourceChanged();

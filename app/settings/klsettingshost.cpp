@@ -278,13 +278,18 @@ void KLSettingsHost::showLanguageRestartPrompt(int index)
     auto* prompt = new KLSwitchLangView(window ? window->contentFrame() : nullptr);
     m_switchLangView = prompt;
     QPointer<KLSetting> setting = m_settingService;
-    connect(prompt, &QObject::destroyed, this, [setting] {
+    auto kept = std::make_shared<bool>(false);
+    connect(prompt, &QObject::destroyed, this, [setting, kept] {
         if (KLMainWindow* w = mainWindow())
             w->hideCoverLayer();
         if (setting)
-            emit setting->setLanguageResult(false);
+            emit setting->setLanguageResult(*kept);
     });
     connect(prompt, &KLSwitchLangView::sig_restartApp, this, [this, index] { restartConfirmed(index); });
+    // "Later": the next start comes up in the chosen language.
+    connect(prompt, &KLSwitchLangView::sig_restartLater, this, [this, index, kept] {
+        *kept = writeLanguageCode(languageCode(index));
+    });
     prompt->show();
     if (window)
         window->showCoverLayer(true, kCoverStyle);

@@ -81,6 +81,8 @@ public:
     void showLanguageRestartPrompt(int index);
     bool isLanguageSwitchPending() const override { return m_pendingLanguageIndex >= 0; }
     void saveLanguageSelection() override;
+    // Writes a language code to the language file (empties it for no code).
+    static bool writeLanguageCode(const QString& code);
     void clearLanguageSwitch(bool keep) override;
     void uploadCustomMaterials() override;
     int pendingLanguageIndex() const { return m_pendingLanguageIndex; }

@@ -121,16 +121,21 @@ void KLSettingsHost::slot_setLanguage(int index, int type, QString fileKey)
 
 void KLSettingsHost::saveLanguageSelection()
 {
+    writeLanguageCode(languageCode(m_pendingLanguageIndex));
+}
+
+bool KLSettingsHost::writeLanguageCode(const QString& code)
+{
     const QString path = KLLanguageManager::savedChoicePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const QString code = languageCode(m_pendingLanguageIndex);
+        return false;
     if (code.isEmpty())
-        return;
+        return false;
     QDataStream out(&file);
     out << code;
+    return out.status() == QDataStream::Ok;
 }
 
 void KLSettingsHost::clearLanguageSwitch(bool keep)

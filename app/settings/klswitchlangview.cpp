@@ -147,6 +147,7 @@ void KLSwitchLangView::centerInParent()
 
 void KLSwitchLangView::on_btnCancel_clicked()
 {
+    emit sig_restartLater();
     close();
 }
 

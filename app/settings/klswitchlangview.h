@@ -6,8 +6,9 @@ class QLabel;
 class QPushButton;
 
 // The prompt after an interface-language choice: restart now (reported by
-// sig_restartApp, the prompt stays) or later (Cancel and Close close it,
-// which deletes it). Kept centred in its parent, or on the primary screen.
+// sig_restartApp, the prompt stays) or later (Cancel, "Later": reported by
+// sig_restartLater, then it closes); Close closes it. Closing deletes it.
+// Kept centred in its parent, or on the primary screen.
 class KLSwitchLangView : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
 signals:
     void sig_restartApp();
+    // The choice is kept for the next start.
+    void sig_restartLater();
 
 private slots:
     void on_btnCancel_clicked();

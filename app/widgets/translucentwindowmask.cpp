@@ -85,10 +85,13 @@ bool TranslucentWindowMask::eventFilter(QObject* watched, QEvent* event)
         auto* window = static_cast<QQuickWindow*>(watched);
         if (window->color().alpha() < 255) {
             // Cut once the new size has been drawn.
+            // Queued from the render thread: the window may be gone by then.
             auto once = std::make_shared<QMetaObject::Connection>();
-            *once = connect(window, &QQuickWindow::frameSwapped, this, [window, once] {
+            const QPointer<QQuickWindow> guarded(window);
+            *once = connect(window, &QQuickWindow::frameSwapped, this, [guarded, once] {
                 disconnect(*once);
-                applyTo(window);
+                if (guarded)
+                    applyTo(guarded.data());
             }, Qt::QueuedConnection);
             window->update();
         }

@@ -1905,6 +1905,22 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>No update service is set up, so no check for updates was made.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>The update service's address is not secure (https), so no check for updates was made.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>The check for updates got no answer. Try again later.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>Version %1 is out, but it cannot be downloaded from here. Download it from the official website.</translation>
+    </message>
 </context>
 <context>
     <name>CutLayerWarnWidget</name>
@@ -3376,6 +3392,26 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_ProviderSignInNotSet</source>
         <translation>Signing in with this account provider is not set up</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>No account service is set up. Ferrow works on this computer without an account.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>The account service's address is not secure (https), so nothing was sent.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>The account service's answer could not be read. Try again later.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>The account service refused the request (code %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Your password has been reset. Log in with the new password.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -4386,6 +4422,10 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_SignInNotAvailable</source>
         <translation>Signing in is not available in this version yet</translation>
     </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>The security check could not be loaded, so no code was sent. Check the connection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerPopup</name>
@@ -4775,6 +4815,25 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Nothing was pasted: the copied elements are damaged or too large.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>Your saved sign-in could not be opened: its key file on this computer was damaged and has been kept aside. Log in again.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>Your saved sign-in could not be opened on this computer. Log in again.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>Your saved sign-in was not accepted. Log in again.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>You are signed in, but the sign-in could not be saved on this computer: you will need to log in again at the next start.</translation>
     </message>
 </context>
 </TS>

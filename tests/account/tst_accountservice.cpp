@@ -20,6 +20,13 @@
 
 using namespace AccountTest;
 
+namespace {
+
+// A reply that writes no page status.
+constexpr int kNoWrite = INT_MIN;
+
+}
+
 class TestAccountService : public QObject
 {
     Q_OBJECT
@@ -41,6 +48,9 @@ private slots:
     void recordBySignInKind_data();
     void recordBySignInKind();
     void insecureHostGetsNothing();
+    void withoutServiceSaysSo_data();
+    void withoutServiceSaysSo();
+    void builtInAreaCodesWithoutService();
     void captchaRelay_data();
     void captchaRelay();
 
@@ -221,31 +231,55 @@ void TestAccountService::replies_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("errorMsg");
-    QTest::addColumn<int>("status");      // -1: no status write
+    QTest::addColumn<int>("status");      // kNoWrite: no status write
     QTest::addColumn<int>("hideLoading");
     QTest::addColumn<int>("showLogin");
+    QTest::addColumn<int>("toast");
+    const int noCode = SubBridge::kStatusNoCode;
+    const QString unclear = SubBridge::tr("cut_ServiceReplyUnclear");
+    QJsonObject noCodeTokens = tokensReply("r-1", "t-1");
+    noCodeTokens.remove("code");
+    const QJsonObject refreshNotText{{"code", 0}, {"dataKey", Encrypt::aesEncrypt(compact(QJsonObject{
+                                                      {"refreshToken", 7}, {"token", "t-1"}}))}};
     QTest::newRow("sign-in refused") << "getFerrowToken" << QByteArray(R"({"code":5051,"message":"locked"})")
-                                     << "locked" << 5051 << 1 << 1;
+                                     << "locked" << 5051 << 1 << 1 << 0;
     QTest::newRow("sign-in undecipherable") << "getFerrowToken" << QByteArray(R"({"code":0,"dataKey":"junk"})")
-                                            << "kept" << -1 << 1 << 0;
-    QTest::newRow("code sent") << "sendScode" << QByteArray(R"({"code":0,"message":"ok"})") << "kept" << 0 << 0 << 0;
+                                            << unclear << noCode << 1 << 1 << 0;
+    QTest::newRow("sign-in tokens without code") << "getFerrowToken" << QJsonDocument(noCodeTokens).toJson()
+                                                 << unclear << noCode << 1 << 1 << 0;
+    QTest::newRow("sign-in refresh token not text") << "getFerrowToken" << QJsonDocument(refreshNotText).toJson()
+                                                    << unclear << noCode << 1 << 1 << 0;
+    QTest::newRow("sign-in accepted without tokens") << "getFerrowToken" << QByteArray(R"({"code":0})")
+                                                     << unclear << noCode << 1 << 1 << 0;
+    QTest::newRow("sign-in refused with tokens") << "getFerrowToken"
+        << QJsonDocument(QJsonObject{{"code", 5027}, {"dataKey", tokensReply("r", "t").value("dataKey")}}).toJson()
+        << SubBridge::tr("cut_ServiceRefused").arg(5027) << 5027 << 1 << 1 << 0;
+    QTest::newRow("code sent") << "sendScode" << QByteArray(R"({"code":0,"message":"ok"})") << "kept" << 0 << 0 << 0 << 0;
     QTest::newRow("code refused") << "sendScode" << QByteArray(R"({"code":5024,"message":"too often"})")
-                                  << "too often" << 5024 << 0 << 0;
+                                  << "too often" << 5024 << 0 << 0 << 0;
     QTest::newRow("code not a whole number") << "sendScode" << QByteArray(R"({"code":1.5,"message":"x"})")
-                                             << "kept" << -1 << 1 << 0;
+                                             << "x" << noCode << 0 << 0 << 0;
+    QTest::newRow("code missing") << "sendScode" << QByteArray(R"({"message":"?"})") << "?" << noCode << 0 << 0 << 0;
+    QTest::newRow("code as text") << "sendScode" << QByteArray(R"({"code":"0"})") << unclear << noCode << 0 << 0 << 0;
     QTest::newRow("captcha refused") << "verifyCaptcha" << QByteArray(R"({"code":1,"message":"bad"})")
-                                     << "kept" << 7 << 0 << 0;
-    QTest::newRow("reset without code") << "resetPassword" << QByteArray(R"({"message":"?"})") << "kept" << 0 << 1 << 0;
+                                     << "kept" << 7 << 0 << 0 << 0;
+    QTest::newRow("captcha without code") << "verifyCaptcha" << QByteArray(R"({"data":"r"})") << "kept" << 7 << 0 << 0 << 0;
+    QTest::newRow("reset without code") << "resetPassword" << QByteArray(R"({"message":"?"})") << "?" << noCode << 1 << 0 << 0;
+    QTest::newRow("code check without code") << "verifyCode" << QByteArray(R"({"message":"?"})") << "?" << noCode << 0 << 0 << 0;
     QTest::newRow("code check refused") << "verifyCode" << QByteArray(R"({"code":5045,"message":"wrong code"})")
-                                        << "wrong code" << 5045 << 0 << 0;
+                                        << "wrong code" << 5045 << 0 << 0 << 0;
     QTest::newRow("registration refused") << "registers" << QByteArray(R"({"code":5027,"message":"taken"})")
-                                          << "taken" << 5027 << 1 << 0;
-    QTest::newRow("not JSON") << "getFerrowToken" << QByteArray("<html>") << "kept" << -1 << 1 << 0;
-    QTest::newRow("not an object") << "verifyCode" << QByteArray("[1]") << "kept" << -1 << 1 << 0;
-    QTest::newRow("area codes not JSON") << "requestCountryCodes" << QByteArray("<html>") << "kept" << -1 << 0 << 0;
-    QTest::newRow("unknown request") << "other" << QByteArray(R"({"code":9})") << "kept" << -1 << 0 << 0;
+                                          << "taken" << 5027 << 1 << 0 << 0;
+    QTest::newRow("registration without code") << "registers" << QJsonDocument(noCodeTokens).toJson()
+                                               << unclear << noCode << 1 << 0 << 0;
+    QTest::newRow("not JSON") << "getFerrowToken" << QByteArray("<html>") << "kept" << kNoWrite << 1 << 0 << 1;
+    QTest::newRow("not an object") << "verifyCode" << QByteArray("[1]") << "kept" << kNoWrite << 1 << 0 << 1;
+    QTest::newRow("area codes not JSON") << "requestCountryCodes" << QByteArray("<html>") << "kept" << kNoWrite << 0 << 0 << 0;
+    QTest::newRow("unknown request") << "other" << QByteArray(R"({"code":9})") << "kept" << kNoWrite << 0 << 0 << 0;
 }
 
+// A refusal never reads as accepted: a missing or malformed code is one,
+// and so are tokens that are not texts.
 void TestAccountService::replies()
 {
     QFETCH(QString, code);
@@ -254,6 +288,7 @@ void TestAccountService::replies()
     QFETCH(int, status);
     QFETCH(int, hideLoading);
     QFETCH(int, showLogin);
+    QFETCH(int, toast);
     SubBridge* b = bridge();
     b->setErrorMsg("kept");
     b->setRegisteredStatus(-99);
@@ -261,14 +296,12 @@ void TestAccountService::replies()
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
     QSignalSpy relogin(b, &SubBridge::sig_showLogin);
     QSignalSpy login(b, &SubBridge::sig_login);
-    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    QSignalSpy toasts(b, &SubBridge::sig_showToast);
     b->onReceivedHttpResults(code, reply);
-    // A reply that does not read takes the overlay away with a word.
-    const bool unreadable = status < 0 && hideLoading > 0;
-    QCOMPARE(toast.count(), unreadable ? 1 : 0);
+    QCOMPARE(toasts.count(), toast);
     QCOMPARE(b->errorMsg(), errorMsg);
-    QCOMPARE(statusSpy.count(), status < 0 ? 0 : 1);
-    if (status >= 0)
+    QCOMPARE(statusSpy.count(), status == kNoWrite ? 0 : 1);
+    if (status != kNoWrite)
         QCOMPARE(b->registeredStatus(), status);
     QCOMPARE(hide.count(), hideLoading);
     QCOMPARE(relogin.count(), showLogin);
@@ -283,7 +316,7 @@ void TestAccountService::areaCodes_data()
         QJsonObject{{"sms", QJsonArray{QJsonObject{{"code", "CN"}, {"areaCode", "86"}, {"country", "China"}}}}},
         QJsonObject{{"sms", QJsonArray{QJsonObject{{"code", "GB"}, {"areaCode", "44"}},
                                        QJsonObject{{"code", "US"}, {"areaCode", "1"}}}}}}) << 3;
-    QTest::newRow("no sms arrays") << compact(QJsonArray{QJsonObject{{"other", 1}}}) << 0;
+    QTest::newRow("no sms arrays") << compact(QJsonArray{QJsonObject{{"other", 1}}}) << -1;
     QTest::newRow("not an array") << compact(QJsonObject{{"sms", 1}}) << -1;
 }
 
@@ -397,14 +430,88 @@ void TestAccountService::insecureHostGetsNothing()
     QCOMPARE(toast.count(), 1);
 }
 
+void TestAccountService::withoutServiceSaysSo_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("password sign-in") << 0;
+    QTest::newRow("registration") << 1;
+    QTest::newRow("code requested") << 2;
+    QTest::newRow("code checked") << 3;
+    QTest::newRow("password reset") << 4;
+}
+
+// With no account service set up nothing is sent (no captcha opens for a
+// code) and the word says so, never "Network error".
+void TestAccountService::withoutServiceSaysSo()
+{
+    QFETCH(int, step);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    for (const char* name : {"api", "apiNoSsl", "account"})
+        config->setHost(QLatin1String(name), QString());
+    SubBridge* b = bridge();
+    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    QSignalSpy hide(b, &SubBridge::sig_hideLoading);
+    QSignalSpy captcha(b, &SubBridge::sig_showVerificationCodeView);
+    switch (step) {
+    case 0: b->onLoginBtnClick("ann@example.com", "secret-1"); break;
+    case 1: b->registers({{"account", "ann@example.com"}, {"password", "secret-1"}}); break;
+    case 2: b->showVerificationCodeView(); break;
+    case 3: b->verifyCode("ann@example.com", "86", "1234"); break;
+    default: b->resetPassword({{"account", "ann@example.com"}, {"password", "secret-1"}}); break;
+    }
+    const QString word = SubBridge::tr("cut_NoAccountService");
+    QCOMPARE(toast.count(), 1);
+    QCOMPARE(toast.first().first().toString(), word);
+    QVERIFY(word != SubBridge::tr("cut_NetworkError"));
+    QCOMPARE(b->errorMsg(), word);
+    QCOMPARE(b->registeredStatus(), SubBridge::kStatusNoService);
+    QVERIFY(hide.count() >= 1);
+    QCOMPARE(captcha.count(), 0);
+    QTest::qWait(50);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+// Without a service the area-code picker has the built-in calling codes; a
+// service that gives none leaves them.
+void TestAccountService::builtInAreaCodesWithoutService()
+{
+    Kalvo::KLConfigManager::instance()->setHost("account", QString());
+    SubBridge fresh;
+    QSignalSpy changed(&fresh, &SubBridge::dataSourceChanged);
+    fresh.requestCountryCodes();
+    QCOMPARE(changed.count(), 1);
+    const QVariantList list = fresh.dataSource();
+    QVERIFY(list.size() > 200);
+    QMap<QString, QString> byRegion;
+    for (const QVariant& entry : list)
+        byRegion.insert(entry.toMap().value("code").toString(), entry.toMap().value("areaCode").toString());
+    QCOMPARE(byRegion.value("GB"), QStringLiteral("44"));
+    QCOMPARE(byRegion.value("CN"), QStringLiteral("86"));
+    QCOMPARE(byRegion.value("US"), QStringLiteral("1"));
+    QCOMPARE(byRegion.value("DE"), QStringLiteral("49"));
+    QVERIFY(!list.first().toMap().value("country").toString().isEmpty());
+    // asked again: no second telling, which would choose the country again
+    fresh.requestCountryCodes();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_server->requests().isEmpty());
+
+    // a service that answers with none
+    useServer(*m_server);
+    SubBridge served;
+    served.onReceivedHttpResults("requestCountryCodes", QByteArray(R"({"code":5000,"message":"down"})"));
+    QCOMPARE(served.dataSource(), SubBridge::builtInAreaCodes());
+}
+
 void TestAccountService::captchaRelay_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("getCode");
-    QTest::newRow("closed") << "" << "" << 0;
-    QTest::newRow("service error") << "error" << "" << 0;
-    QTest::newRow("solved") << "validate-7" << "validate-7" << 1;
+    QTest::addColumn<int>("toast");
+    QTest::newRow("closed") << "" << "" << 0 << 0;
+    QTest::newRow("service error") << "error" << "" << 0 << 1;
+    QTest::newRow("load failed") << "load_failed" << "" << 0 << 1;
+    QTest::newRow("solved") << "validate-7" << "validate-7" << 1 << 0;
 }
 
 // The captcha's result reaches the bridge; only a solved one asks for the code.
@@ -413,13 +520,18 @@ void TestAccountService::captchaRelay()
     QFETCH(QString, code);
     QFETCH(QString, stored);
     QFETCH(int, getCode);
+    QFETCH(int, toast);
     KLLoginMgr mgr;
     klSubWinManager::instance()->connectLoginMgr(&mgr);
     SubBridge* b = bridge();
     b->setCaptchaValidate("old");
     QSignalSpy spy(b, &SubBridge::getCode);
+    QSignalSpy toasts(b, &SubBridge::sig_showToast);
     mgr.onCaptchaCodeGet(code);
     QCOMPARE(spy.count(), getCode);
+    QCOMPARE(toasts.count(), toast);
+    if (toast)
+        QCOMPARE(toasts.first().first().toString(), klSubWinManager::tr("cut_CaptchaNotLoaded"));
     QCOMPARE(b->captchaValidate(), stored);
     QCOMPARE(mgr.lastCaptchaCode(), code);
 }

@@ -59,7 +59,15 @@ private slots:
     void codeSentOnHelpPage();
     void localRefusals_data();
     void localRefusals();
-    void countryPickerFallback();
+    void countryPickerFollowsTheSystem();
+    void signInThroughTheWindow();
+    void toastsInsideClearOfTheHeader();
+    void helpWithoutAccountSaysWhatToDo();
+    void helpTipFollowsTheMode_data();
+    void helpTipFollowsTheMode();
+    void codeStepErrorsStayBehind();
+    void resetSaysItIsDone();
+    void noticeFillsTheSignInPage();
     void helpKeepsTypedInput();
     void pageChangeResets();
     void popupHideRules();
@@ -92,6 +100,33 @@ private:
         return view ? view->rootObject() : nullptr;
     }
     void openAt(int index, bool isEmail = false);
+    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    static QPoint centreOf(QQuickItem* item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    // Clicks a shown item of the account window (or of one of its pages) by
+    // object name.
+    bool click(const char* name, QObject* scope = nullptr)
+    {
+        auto* root = scope ? qobject_cast<QQuickItem*>(scope) : account()->contentItem();
+        QQuickItem* item = findItem(root, QLatin1String(name));
+        if (!item || !item->isVisible())
+            return false;
+        QTest::mouseClick(account(), Qt::LeftButton, {}, centreOf(item));
+        return true;
+    }
     QStringList toasts(const QSignalSpy& spy) const
     {
         QStringList texts;
@@ -105,6 +140,9 @@ private:
 
 void TestAccountWindow::initTestCase()
 {
+    static QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
     Kalvo::registerQmlTypes();
     registerTranslatorSingleton();
     UISignalManager::instance()->setLocale("en");
@@ -118,8 +156,9 @@ void TestAccountWindow::init()
     m_server.reset(new HttpTestServer);
     QVERIFY(m_server->listen());
     useServer(*m_server);
-    if (account()->isVisible())
-        account()->hide();
+    m_server->setJsonReply("*", "/logister/api/verify/getTime", QJsonObject{{"data", "0"}});
+    // (as the sign-in manager does once a sign-in is through: no overlay stays)
+    host()->hideAccountWindow();
 }
 
 void TestAccountWindow::openAt(int index, bool isEmail)
@@ -276,17 +315,208 @@ void TestAccountWindow::localRefusals()
     QCOMPARE(flow->property("passwordError").toString(), QStringLiteral("The passwords do not match"));
 }
 
-// Without a country in the system language text the picker takes "ZH".
-void TestAccountWindow::countryPickerFallback()
+// The picker takes the system's country (this program runs with the
+// language en_GB); a language text without one reads as "ZH".
+void TestAccountWindow::countryPickerFollowsTheSystem()
 {
-    QVERIFY(!bridge()->currentCountry().contains('_'));
+    QCOMPARE(bridge()->currentCountry(), QStringLiteral("en_GB"));
     QSignalSpy chosen(bridge(), &SubBridge::getSmsCode);
-    const QJsonArray groups{QJsonObject{{"sms", QJsonArray{QJsonObject{{"code", "GB"}, {"areaCode", "44"}},
-                                                           QJsonObject{{"code", "zh"}, {"areaCode", "86"}}}}}};
+    const QJsonArray groups{QJsonObject{{"sms", QJsonArray{QJsonObject{{"code", "zh"}, {"areaCode", "86"}},
+                                                           QJsonObject{{"code", "GB"}, {"areaCode", "44"}}}}}};
     bridge()->onReceivedHttpResults("requestCountryCodes",
                                     QJsonDocument(QJsonObject{{"dataKey", Encrypt::aesEncrypt(compact(groups))}}).toJson());
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().first().toString(), QStringLiteral("86"));
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("44"));
+    // the rules read "-" as well as "_", and pass over a script part
+    QQmlEngine* engine = host()->qmlEngine();
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.15\nimport \"qrc:/login/AccountRules.js\" as Rules\n"
+                      "QtObject { function of(t) { return Rules.countryOf(t) } }", QUrl("qrc:/test/rules.qml"));
+    std::unique_ptr<QObject> rules(component.create());
+    QVERIFY2(rules, qPrintable(component.errorString()));
+    const QList<QPair<QString, QString>> cases{{"en-GB", "GB"}, {"de_DE", "DE"}, {"zh_Hans_CN", "CN"},
+                                               {"es-419", "419"}, {"en", "ZH"}, {"", "ZH"}};
+    for (const auto& c : cases) {
+        QVariant country;
+        QMetaObject::invokeMethod(rules.get(), "of", Q_RETURN_ARG(QVariant, country), Q_ARG(QVariant, c.first));
+        QCOMPARE(country.toString(), c.second);
+    }
+}
+
+// The sign-in page as a user meets it, clicks and keys through the real
+// window over the loopback server: a refusal without a code is a refusal
+// (no "code sent"), a refused password says so, and without an account
+// service the window says that none is set up.
+void TestAccountWindow::signInThroughTheWindow()
+{
+    openAt(1);
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    QObject* login = page("loginPage");
+    auto* accountInput = login->findChild<QQuickItem*>("loginAccount")->findChild<QQuickItem*>("input");
+    auto* passwordInput = login->findChild<QQuickItem*>("loginPassword")->findChild<QQuickItem*>("input");
+    const auto type = [this](QQuickItem* input, const QString& text) {
+        QTest::mouseClick(account(), Qt::LeftButton, {}, centreOf(input));
+        account()->requestActivate();
+        QTRY_VERIFY(account()->isActive());
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const QChar c : text)
+            QTest::keyClick(account(), c.toLatin1());
+    };
+    login->setProperty("account", QString());
+    login->setProperty("password", QString());
+    type(accountInput, "ann@example.com");
+    type(passwordInput, "secret-1");
+    QTRY_COMPARE(login->property("password").toString(), QStringLiteral("secret-1"));
+    QQuickItem* loginError = findItem(account()->contentItem(), "loginError");
+    QVERIFY(loginError);
+
+    // a reply with no code
+    m_server->setJsonReply("POST", "/logister/api/login", QJsonObject{{"message", ""}});
+    QSignalSpy shown(bridge(), &SubBridge::sig_showToast);
+    QVERIFY(click("loginButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(loginError->isVisible(), 10000);
+    QCOMPARE(loginError->property("text").toString(), QStringLiteral("The account service's answer could not be read. Try again later."));
+    QVERIFY(!toasts(shown).contains(QStringLiteral("Verification code has been sent.")));
+    QCOMPARE(plainBody(requestsTo(*m_server, "/logister/api/login").last()).value("authType"), QStringLiteral("2"));
+
+    // a refused password
+    m_server->setJsonReply("POST", "/logister/api/login", QJsonObject{{"code", 5051}, {"message", "locked"}});
+    type(passwordInput, "x");
+    QTRY_VERIFY(!loginError->isVisible());
+    QVERIFY(click("loginButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(loginError->property("text").toString(), QStringLiteral("Incorrect account or password"), 10000);
+
+    // no account service set up
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    for (const char* name : {"api", "apiNoSsl", "account"})
+        config->setHost(QLatin1String(name), QString());
+    m_server->clearRequests();
+    type(passwordInput, "y");
+    QVERIFY(click("loginButton"));
+    const QString word = QStringLiteral("No account service is set up. Ferrow works on this computer without an account.");
+    QTRY_COMPARE(loginError->property("text").toString(), word);
+    QVERIFY(loginError->isVisible());
+    QCOMPARE(host()->lastAccountToast(), word);
+    QVERIFY(!find("loadingOverlay")->property("visible").toBool());
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+// A toast of the bridge shows inside the account window while it is open,
+// clear of its header and close button; with the window closed it goes to
+// the main window.
+void TestAccountWindow::toastsInsideClearOfTheHeader()
+{
+    openAt(1);
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    bridge()->showToast("A notice of some length for the window", 4);
+    QQuickItem* toast = findItem(account()->contentItem(), "accountToast");
+    QVERIFY(toast);
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("A notice of some length for the window"));
+    const QRectF toastRect = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+    const QRectF windowRect(0, 0, account()->width(), account()->height());
+    QVERIFY(windowRect.contains(toastRect));
+    for (const char* name : {"closeButton", "backButton", "logo", "title"}) {
+        QQuickItem* item = findItem(account()->contentItem(), name);
+        QVERIFY2(item, name);
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QVERIFY2(!toastRect.intersects(rect), name);
+    }
+    QVERIFY(toastRect.top() > account()->height() / 2);
+    // it goes by itself
+    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 5000);
+    host()->hideAccountWindow();
+    const QString before = host()->lastAccountToast();
+    bridge()->showToast("Over the main window", 2);
+    QCOMPARE(host()->lastAccountToast(), before);
+}
+
+// "Didn't receive the code?" with nothing typed says what to type first.
+void TestAccountWindow::helpWithoutAccountSaysWhatToDo()
+{
+    openAt(3);
+    QObject* flow = page("registerPage");
+    flow->setProperty("accountText", QString());
+    QVERIFY(click("helpLink", flow));
+    QTRY_COMPARE(host()->lastAccountToast(), QStringLiteral("Enter your email address or phone number first."));
+    QCOMPARE(currentIndex(), 3);
+}
+
+void TestAccountWindow::helpTipFollowsTheMode_data()
+{
+    QTest::addColumn<bool>("email");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("e-mail") << true << "ann@example.com" << "Check your spam folder, or request the code again.";
+    QTest::newRow("phone") << false << "7700900123"
+                           << "Check that the number is right and that your phone can receive text messages, or request the code again.";
+}
+
+// The code help speaks of the spam folder for an e-mail address only.
+void TestAccountWindow::helpTipFollowsTheMode()
+{
+    QFETCH(bool, email);
+    QFETCH(QString, account);
+    QFETCH(QString, tip);
+    openAt(3);
+    QObject* flow = page("registerPage");
+    flow->setProperty("emailMode", email);
+    flow->setProperty("accountText", account);
+    QVERIFY(click("helpLink", flow));
+    QTRY_COMPARE(currentIndex(), 5);
+    QQuickItem* shown = findItem(this->account()->contentItem(), "tip");
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->property("text").toString(), tip);
+}
+
+// An error under the account field stays with the code step.
+void TestAccountWindow::codeStepErrorsStayBehind()
+{
+    openAt(2, true);
+    QObject* flow = page("resetPage");
+    flow->setProperty("accountText", "ann@example");
+    bridge()->setRegisteredStatus(5046);
+    QQuickItem* accountError = findItem(account()->contentItem(), "accountError");
+    QVERIFY(accountError);
+    QTRY_VERIFY(accountError->isVisible());
+    emit bridge()->checkCodeSuccess();
+    QTRY_VERIFY(flow->property("passwordStep").toBool());
+    QVERIFY(!accountError->isVisible());
+    QCOMPARE(flow->property("accountError").toString(), QString());
+    QQuickItem* codeError = findItem(account()->contentItem(), "codeError");
+    QVERIFY(!codeError->isVisible());
+}
+
+// A password reset that the service accepts says so on the sign-in page.
+void TestAccountWindow::resetSaysItIsDone()
+{
+    openAt(2, true);
+    m_server->setJsonReply("POST", "/logister/api/resetPassword", QJsonObject{{"code", 0}, {"data", "done"}});
+    bridge()->resetPassword({{"account", "ann@example.com"}, {"password", "new-secret-1"}});
+    QTRY_COMPARE(currentIndex(), 1);
+    QCOMPARE(host()->lastAccountToast(), QStringLiteral("Your password has been reset. Log in with the new password."));
+    QVERIFY(findItem(account()->contentItem(), "accountToast")->isVisible());
+}
+
+// The manager's notice (a saved sign-in that could not be used) opens the
+// sign-in page with the account and the reason; a password change of an
+// e-mail account opens the reset page in e-mail mode with the address.
+void TestAccountWindow::noticeFillsTheSignInPage()
+{
+    openAt(0);
+    emit bridge()->accountNotice(1, "ann@example.com", "Your saved sign-in was not accepted. Log in again.");
+    QTRY_COMPARE(currentIndex(), 1);
+    QObject* login = page("loginPage");
+    QCOMPARE(login->property("account").toString(), QStringLiteral("ann@example.com"));
+    QQuickItem* loginError = findItem(account()->contentItem(), "loginError");
+    QVERIFY(loginError->isVisible());
+    QCOMPARE(loginError->property("text").toString(), QStringLiteral("Your saved sign-in was not accepted. Log in again."));
+    emit bridge()->accountNotice(2, "ann@example.com", QString());
+    QTRY_COMPARE(currentIndex(), 2);
+    QObject* reset = page("resetPage");
+    QVERIFY(reset->property("emailMode").toBool());
+    QCOMPARE(reset->property("accountText").toString(), QStringLiteral("ann@example.com"));
 }
 
 // The help page and back keep what was typed.

@@ -20,6 +20,7 @@
 #include "klhttp.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -69,6 +70,13 @@ private slots:
     void recordLegacyAndForeign_data();
     void recordLegacyAndForeign();
     void clearedRecord();
+    void damagedKeyIsKeptAsideAndSaid();
+    void foreignRecordIsSaid();
+    void keyThatCannotBeHadFailsTheWrite();
+    void longSecretsWholeOrRefused_data();
+    void longSecretsWholeOrRefused();
+    void refusedSavedSignInSaysWhy();
+    void logLinesAreEnglish();
     void designToolBody();
     void avatarName_data();
     void avatarName();
@@ -166,6 +174,8 @@ void TestSignIn::startUp_data()
     QTest::newRow("first start") << 0 << "" << "" << 1 << true << true;
     QTest::newRow("later start") << 1 << "" << "" << 1 << true << false;
     QTest::newRow("remembered password") << 1 << "secret" << "" << 1 << false << false;
+    // an e-mail account signs in again as it signed in first (authType 2)
+    QTest::newRow("remembered e-mail password") << 1 << "secret" << "" << 2 << false << false;
     QTest::newRow("remembered provider") << 1 << "" << "provider-token" << 8 << false << false;
 }
 
@@ -178,9 +188,10 @@ void TestSignIn::startUp()
     QFETCH(bool, visitor);
     QFETCH(bool, firstRun);
     Kalvo::KLConfigManager::instance()->setValue("userAlreadyLogged", alreadyLogged);
+    const QString account = loginType == 2 ? QStringLiteral("ann@example.com") : QStringLiteral("13800000000");
     if (!visitor) {
         RecentLoginRecord record;
-        record.account = "13800000000";
+        record.account = account;
         record.password = password;
         record.token = "old-token";
         record.refreshToken = "old-refresh";
@@ -203,7 +214,7 @@ void TestSignIn::startUp()
         const QMap<QString, QString> body = plainBody(requestsTo(*m_server, "/logister/api/login").first());
         QCOMPARE(body.value("authType"), QString::number(loginType));
         if (providerToken.isEmpty()) {
-            QCOMPARE(body.value("account"), QStringLiteral("13800000000"));
+            QCOMPARE(body.value("account"), account);
             QCOMPARE(body.value("password"), password);
             QVERIFY(!body.contains("accessToken"));
         } else {
@@ -562,6 +573,187 @@ void TestSignIn::plainHostGetsNoSecrets()
     mgr->_onLoginVisitor();
     QCOMPARE(pages.count(), 1);
     QCOMPARE(pages.first().at(1).toString(), QStringLiteral("LoginError"));
+}
+
+// A key file cut short is kept aside (not replaced in place); the saved
+// sign-in then does not open, and the sign-in page says why.
+void TestSignIn::damagedKeyIsKeptAsideAndSaid()
+{
+    Kalvo::KLConfigManager::instance()->setValue("userAlreadyLogged", 1);
+    RecentLoginRecord record;
+    record.account = "ann@example.com";
+    record.password = "secret";
+    record.token = "token-9";
+    record.loginType = 2;
+    writeRecord(record);
+    const QString keyPath = KLDataProtection::keyFilePath();
+    {
+        QFile key(keyPath);
+        QVERIFY(key.open(QIODevice::ReadWrite));
+        QVERIFY(key.resize(10));
+    }
+    QFile::remove(keyPath + ".damaged");
+    auto mgr = makeManager();
+    QVERIFY(!mgr->hasRememberedSession());
+    QCOMPARE(KLDataProtection::keptAsideKeyPath(), keyPath + ".damaged");
+    QCOMPARE(QFileInfo(keyPath + ".damaged").size(), qint64(10));
+    QCOMPARE(QFileInfo(keyPath).size(), qint64(32));
+    QSignalSpy notice(klSubWinManager::instance()->subBridge(), &SubBridge::accountNotice);
+    mgr->tryAutoLogin();
+    QTRY_COMPARE(requestsTo(*m_server, "/login").size(), 1);
+    QCOMPARE(mgr->lastNotice(), KLLoginMgr::tr("cut_SavedSignInKeyDamaged"));
+    QCOMPARE(notice.count(), 1);
+    QCOMPARE(notice.first().at(0).toInt(), 1);
+    QCOMPARE(notice.first().at(1).toString(), QStringLiteral("ann@example.com"));
+    QCOMPARE(notice.first().at(2).toString(), mgr->lastNotice());
+    QFile::remove(keyPath + ".damaged");
+}
+
+// A record whose secrets are another user's says so too (no key was damaged).
+void TestSignIn::foreignRecordIsSaid()
+{
+    Kalvo::KLConfigManager::instance()->setValue("userAlreadyLogged", 1);
+    QVERIFY(QDir().mkpath(RecentLoginRecord::folderPath()));
+    QFile file(RecentLoginRecord::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out << QStringLiteral("old@example.com") << QString() << QStringLiteral("enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")
+        << QString() << QString() << qint32(2);
+    file.close();
+    auto mgr = makeManager();
+    mgr->tryAutoLogin();
+    QTRY_COMPARE(requestsTo(*m_server, "/login").size(), 1);
+    QVERIFY(KLDataProtection::keptAsideKeyPath().isEmpty()
+            || !QFileInfo::exists(KLDataProtection::keptAsideKeyPath()));
+    QCOMPARE(mgr->lastNotice(), KLLoginMgr::tr("cut_SavedSignInUnreadable"));
+}
+
+// Without a key for the secrets the record is not written as if it were:
+// the write fails with its reason, no older sign-in is left in the file, and
+// after the sign-in the user is told it will not be kept.
+void TestSignIn::keyThatCannotBeHadFailsTheWrite()
+{
+    const QString keyPath = KLDataProtection::keyFilePath();
+    // an older record of someone else
+    RecentLoginRecord older;
+    older.account = "older@example.com";
+    older.password = "older-secret";
+    older.token = "older-token";
+    writeRecord(older);
+    QFile::remove(keyPath);
+    QVERIFY(QDir().mkpath(keyPath));   // a folder where the key file belongs
+    RecentLoginRecord record;
+    record.account = "ann@example.com";
+    record.password = "secret";
+    record.token = "token-9";
+    QString error;
+    QVERIFY(!record.write(&error));
+    QVERIFY(!error.isEmpty());
+    RecentLoginRecord reread;
+    QVERIFY(RecentLoginRecord::read(reread));
+    QVERIFY(reread.account.isEmpty());
+    QVERIFY(reread.token.isEmpty());
+
+    // through a sign-in of the account window
+    auto mgr = makeManager();
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    QSignalSpy signedIn(KLMainFrame::instance(), &KLMainFrame::sigLogin);
+    bridge->setLoginType(2);
+    bridge->onLoginBtnClick("ann@example.com", "secret");
+    QTRY_COMPARE(signedIn.count(), 1);
+    QVERIFY(!bridge->recordError().isEmpty());
+    QCOMPARE(mgr->lastNotice(), KLLoginMgr::tr("cut_SignInNotKept"));
+    QVERIFY(QDir(keyPath).removeRecursively());
+    // with a key again, the next sign-in is kept
+    bridge->onLoginBtnClick("ann@example.com", "secret");
+    QTRY_COMPARE(signedIn.count(), 2);
+    QVERIFY(bridge->recordError().isEmpty());
+    QVERIFY(RecentLoginRecord::read(reread));
+    QCOMPARE(reread.token, QStringLiteral("token-1"));
+}
+
+void TestSignIn::longSecretsWholeOrRefused_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("48 KB token") << 48 * 1024 << true;
+    QTest::newRow("longest taken") << KLDataProtection::kMaxSecretBytes << true;
+    QTest::newRow("too long") << KLDataProtection::kMaxSecretBytes + 1 << false;
+}
+
+// A token is stored whole, or refused with an error: never stored to read
+// back empty.
+void TestSignIn::longSecretsWholeOrRefused()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, stored);
+    RecentLoginRecord record;
+    record.account = "ann@example.com";
+    record.password = "secret";
+    record.token = QString(bytes, QLatin1Char('t'));
+    record.refreshToken = QString(bytes, QLatin1Char('r'));
+    record.providerToken = QString(bytes, QLatin1Char('p'));
+    QString error;
+    QCOMPARE(record.write(&error), stored);
+    QCOMPARE(error.isEmpty(), stored);
+    RecentLoginRecord reread;
+    QVERIFY(RecentLoginRecord::read(reread));
+    QCOMPARE(reread.token, stored ? record.token : QString());
+    QCOMPARE(reread.refreshToken, stored ? record.refreshToken : QString());
+    QCOMPARE(reread.providerToken, stored ? record.providerToken : QString());
+    QVERIFY(!reread.secretsUnreadable);
+    if (stored) {
+        auto mgr = makeManager();
+        QVERIFY(mgr->hasRememberedSession());
+    }
+}
+
+// The saved sign-in refused at start: the sign-in page opens with the saved
+// account and the reason, not the bare choice of sign-in methods.
+void TestSignIn::refusedSavedSignInSaysWhy()
+{
+    Kalvo::KLConfigManager::instance()->setValue("userAlreadyLogged", 1);
+    RecentLoginRecord record;
+    record.account = "ann@example.com";
+    record.password = "changed-elsewhere";
+    record.token = "old-token";
+    record.loginType = 2;
+    writeRecord(record);
+    auto mgr = makeManager();
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    QSignalSpy refused(bridge, &SubBridge::sig_showLogin);
+    QSignalSpy notice(bridge, &SubBridge::accountNotice);
+    mgr->tryAutoLogin();
+    QVERIFY(refused.wait());
+    // the frame asks for the sign-in view again, as its relay does
+    mgr->tryAutoLogin();
+    QCOMPARE(notice.count(), 1);
+    QCOMPARE(notice.first().at(0).toInt(), 1);
+    QCOMPARE(notice.first().at(1).toString(), QStringLiteral("ann@example.com"));
+    const QString text = notice.first().at(2).toString();
+    QVERIFY(text.startsWith(KLLoginMgr::tr("cut_SavedSignInRefused")));
+    QVERIFY(text.contains(QLatin1String("wrong password")));
+    // a later refusal of a typed sign-in is no saved one
+    bridge->onLoginBtnClick("ann@example.com", "typed-wrong");
+    QVERIFY(refused.wait());
+    mgr->tryAutoLogin();
+    QCOMPARE(notice.count(), 1);
+}
+
+// The account area's log lines are English.
+void TestSignIn::logLinesAreEnglish()
+{
+    const QDir folder(QStringLiteral(FERROW_SOURCE_DIR "/app/account"));
+    const QStringList files = folder.entryList({"*.cpp", "*.h"}, QDir::Files);
+    QVERIFY(files.size() > 10);
+    const QRegularExpression logLine(QStringLiteral("(qC?(Debug|Info|Warning|Critical)\\b|<<)[^\\n]*[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch match = logLine.match(text);
+        QVERIFY2(!match.hasMatch(), qPrintable(name + ": " + match.captured(0)));
+    }
 }
 
 FERROW_TEST_MAIN(TestSignIn)

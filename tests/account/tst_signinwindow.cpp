@@ -176,6 +176,26 @@ void TestSignInWindow::afterStart()
     QTest::mouseClick(tab, Qt::LeftButton);
     QTest::qWait(300);
     QCOMPARE(requestsTo(*m_server, "/verify/getTime").size(), times);
+
+    // The saved sign-in refused (its password changed elsewhere): the
+    // sign-in page opens with the saved account and the reason.
+    m_server->setJsonReply("POST", "/logister/api/login",
+                           QJsonObject{{"code", 5051}, {"message", "The password was changed on another device."}});
+    auto* account = qobject_cast<QQuickWindow*>(klSubWinManager::instance()->accountWindow());
+    QVERIFY(account);
+    account->hide();
+    emit frame()->reloadView(WebTest::pageKey("MainPage"));
+    QTRY_VERIFY_WITH_TIMEOUT(account->isVisible(), 15000);
+    QTRY_COMPARE(account->property("currentIndex").toInt(), 1);
+    QObject* login = account->findChild<QObject*>(QStringLiteral("loginPage"));
+    QCOMPARE(login->property("account").toString(), QStringLiteral("13800000000"));
+    QQuickItem* error = findItem(account->contentItem(), QStringLiteral("loginError"));
+    QVERIFY(error);
+    QTRY_VERIFY(error->isVisible());
+    const QString text = error->property("text").toString();
+    QVERIFY2(text.startsWith(QStringLiteral("Your saved sign-in was not accepted. Log in again.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("The password was changed on another device.")), qPrintable(text));
+    account->hide();
 #else
     // A visitor's click on the tab asks for the sign-in.
     const int times = requestsTo(*m_server, "/verify/getTime").size();

@@ -432,8 +432,9 @@ void TestUserCentre::versionQueryReports_data()
                            << true << "" << "0";
     QTest::newRow("same") << QByteArray(R"({"ok":true,"data":{"version":"V1.9.0","resource":"https://dl.example/f.run"}})")
                           << true << "" << "0";
+    // newer, but with nothing to fetch it from: a failure with its reason, never "latest"
     QTest::newRow("plain remote installer") << QByteArray(R"({"ok":true,"data":{"version":"2.0.1","resource":"http://dl.example/f.run"}})")
-                                            << true << "" << "1";
+                                            << false << "" << "1";
     QTest::newRow("not ok") << QByteArray(R"({"ok":false,"code":5})") << false << "" << "0";
     QTest::newRow("not JSON") << QByteArray("oops") << false << "" << "0";
 }
@@ -457,6 +458,7 @@ void TestUserCentre::versionQueryReports()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().at(0).toString(), QStringLiteral("checkVersion"));
     QCOMPARE(messages.first().at(1).toString(), message);
+    QCOMPARE(m_mgr->versionCheckFailure().isEmpty(), success);
     const HttpTestServer::Request query = lastRequest(m_server, QStringLiteral("/app/appInfo"));
     QVERIFY(requestJson(query).isEmpty());
     QVERIFY(query.header("x-access-token").isEmpty());

@@ -13,6 +13,8 @@
 #include "httptestserver.h"
 #include "klmaketooltips.h"
 #include "kluserinfoviewmgr.h"
+#include "klsettingshost.h"
+#include "klsetting.h"
 #include "klsubwinmanager.h"
 #include "klwebcommgr.h"
 #include "qmlhostwidget.h"
@@ -47,6 +49,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWebEngineView>
 #include <memory>
@@ -213,6 +216,13 @@ private slots:
 
     void launchQueryStartsTheDeviceSetupOnce();
     void hoveringTheAccountTabDropsThePopup();
+    void logInClickOpensTheSignInAlone();
+    void changingThePasswordOfAnEmailAccount();
+    void profileRowOpensTheAccountPage();
+    void aboutWithoutAnUpdateServiceSaysSo();
+    void aboutSitsOverTheMainWindow();
+    void aboutClosesAfterAFailedDownloadWithoutAsking();
+    void aboutLinksWithoutAnAddressSaySo();
     void aboutOffersANewerVersionAndDownloadsIt();
     void aboutOffersNoOlderVersion();
     void forcedAboutHasNoClose();
@@ -313,6 +323,178 @@ void TestUserCentreWindow::hoveringTheAccountTabDropsThePopup()
     QCoreApplication::sendEvent(tab, &leave);
     users()->placeUserInfoWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 3000);
+}
+
+// One click on "Log in" opens the sign-in window alone: the user-centre
+// menu its hover brought goes, and does not come back over the window.
+void TestUserCentreWindow::logInClickOpensTheSignInAlone()
+{
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
+    klSubWinManager* host = klSubWinManager::instance();
+    host->hideAccountWindow();
+    QWindow* account = host->accountWindow();
+    QWindow* popup = host->userInfoWindow();
+    QVERIFY(account && popup);
+    WindowTabButton* tab = window()->tabButton(6);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(tab->mapToGlobal(QPoint(5, 5))));
+    QCoreApplication::sendEvent(tab, &enter);
+    QTRY_VERIFY(popup->isVisible());
+    QTest::mouseClick(tab, Qt::LeftButton);
+    QTRY_VERIFY(account->isVisible());
+    QVERIFY(!popup->isVisible());
+    QCoreApplication::sendEvent(tab, &enter);
+    QTest::qWait(100);
+    QVERIFY(!popup->isVisible());
+    host->hideAccountWindow();
+}
+
+// Change password of an e-mail account: the reset page in e-mail mode with
+// the account's address, not phone mode with "+86" and an empty field.
+void TestUserCentreWindow::changingThePasswordOfAnEmailAccount()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    klSubWinManager* host = klSubWinManager::instance();
+    host->hideAccountWindow();
+    users()->settingService()->showResetPasswordPage();
+    auto* view = qobject_cast<QQuickWindow*>(host->accountWindow());
+    QTRY_VERIFY(view->isVisible());
+    QTRY_COMPARE(view->property("currentIndex").toInt(), 2);
+    QObject* reset = view->findChild<QObject*>(QStringLiteral("resetPage"));
+    QVERIFY(reset->property("emailMode").toBool());
+    QCOMPARE(reset->property("accountText").toString(), QStringLiteral("ann@example.com"));
+    QQuickItem* field = qobject_cast<QQuickItem*>(reset)->findChild<QQuickItem*>(QStringLiteral("field1"));
+    QVERIFY(field);
+    QCOMPARE(field->property("kind").toInt(), 0);   // e-mail: no area code
+    host->hideAccountWindow();
+}
+
+// Signed in, the profile row of the user menu opens the account page of the
+// settings; it neither highlights nor waits for nothing.
+void TestUserCentreWindow::profileRowOpensTheAccountPage()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    klSubWinManager::instance()->setVisitor(false);
+    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
+                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
+    klSubWinManager::instance()->showUserInfo();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QQuickItem* panel = popup->rootObject();
+    QTRY_VERIFY(panel->property("login").toBool());
+    QQuickItem* row = findItem(panel, QStringLiteral("avatarRow"));
+    QVERIFY(row);
+    QVERIFY(row->property("acts").toBool());
+    // (the pop-up goes when a press comes while the pointer is elsewhere)
+    QCursor::setPos(popup->mapToGlobal(centreOf(row)));
+    QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(row));
+    QTRY_VERIFY(users()->settingsHost()->settingDialog());
+    QQuickItem* dialog = nullptr;
+    QTRY_VERIFY((dialog = users()->settingsHost()->settingDialog()->rootObject()));
+    QTRY_COMPARE(dialog->property("currentNavigation").toInt(), 0);
+    QVERIFY(!popup->isVisible());
+    users()->settingsHost()->destroySettingDialog();
+    QTRY_VERIFY(!users()->settingsHost()->settingDialog());
+    klSubWinManager::instance()->setVisitor(true);
+}
+
+// With no update service the About page says no check was made; it never
+// says "You have the latest version" then.
+void TestUserCentreWindow::aboutWithoutAnUpdateServiceSaysSo()
+{
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setHost(QStringLiteral("apiNoSsl"), QString());
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
+    QVERIFY(aboutRoot());
+    QVERIFY(QTest::qWaitForWindowExposed(users()->aboutView()));
+    clickAbout(QStringLiteral("updateButton"));
+    const QString word = KLUserInfoViewMgr::tr("cut_NoUpdateService");
+    QTRY_COMPARE(aboutRoot()->property("buttonState").toInt(), 5);
+    QQuickItem* failure = findItem(aboutRoot(), QStringLiteral("checkFailureText"));
+    QVERIFY(failure);
+    QCOMPARE(failure->property("text").toString(), word);
+    QVERIFY(findItem(aboutRoot(), QStringLiteral("updateButton"))->property("label").toString()
+            != QStringLiteral("You have the latest version"));
+    QVERIFY(findItem(aboutRoot(), QStringLiteral("updateButton"))->property("label").toString()
+            != QStringLiteral("cut_VersionLatest"));
+    // opened again: the same word, not "latest"
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
+    QTRY_VERIFY(!users()->aboutView());
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
+    QVERIFY(aboutRoot());
+    QCOMPARE(aboutRoot()->property("buttonState").toInt(), 5);
+    QCOMPARE(findItem(aboutRoot(), QStringLiteral("checkFailureText"))->property("text").toString(), word);
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
+    QTRY_VERIFY(!users()->aboutView());
+    config->setHost(QStringLiteral("apiNoSsl"), m_server.baseUrl());
+    // a check answered again clears it
+    users()->queryAppInfo(false);
+    QTRY_VERIFY(users()->versionCheckFailure().isEmpty());
+}
+
+// About opens over the main window, in its middle.
+void TestUserCentreWindow::aboutSitsOverTheMainWindow()
+{
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
+    QQuickView* about = users()->aboutView();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->transientParent(), window()->windowHandle());
+    const QPoint centre = window()->frameGeometry().center();
+    const QPoint aboutCentre = about->geometry().center();
+    QVERIFY2((centre - aboutCentre).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(centre.x()).arg(centre.y()).arg(aboutCentre.x()).arg(aboutCentre.y())));
+    QVERIFY(about->width() > 600 && about->height() > 400);
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
+    QTRY_VERIFY(!users()->aboutView());
+}
+
+// After "Download failed" closing About asks nothing (nothing runs); while
+// the download runs it asks.
+void TestUserCentreWindow::aboutClosesAfterAFailedDownloadWithoutAsking()
+{
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
+    QQuickItem* root = aboutRoot();
+    QVERIFY(root);
+    QVERIFY(QTest::qWaitForWindowExposed(users()->aboutView()));
+    root->setProperty("progressShown", true);
+    root->setProperty("progressState", 0);
+    clickAbout(QStringLiteral("closeButton"));
+    QObject* confirm = root->findChild<QObject*>(QStringLiteral("confirmPopup"));
+    QVERIFY(confirm);
+    QTRY_VERIFY(confirm->property("opened").toBool());
+    QMetaObject::invokeMethod(confirm, "close");
+    QTRY_VERIFY(!confirm->property("visible").toBool());
+    emit users()->updater()->updateProgress(-1);
+    QTRY_COMPARE(root->property("progressState").toInt(), 1);
+    clickAbout(QStringLiteral("closeButton"));
+    QTRY_VERIFY(!users()->aboutView());
+}
+
+// A link of About without an address says so; one with an address opens.
+void TestUserCentreWindow::aboutLinksWithoutAnAddressSaySo()
+{
+    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("site/official"), QString());
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
+    QVERIFY(aboutRoot());
+    QVERIFY(QTest::qWaitForWindowExposed(users()->aboutView()));
+    m_links.urls.clear();
+    clickAbout(QStringLiteral("officialLink"));
+    QQuickItem* notice = nullptr;
+    QTRY_VERIFY((notice = findItem(aboutRoot(), QStringLiteral("aboutNotice"))));
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("This link is not available in this version yet."));
+    QVERIFY(m_links.urls.isEmpty());
+    clickAbout(QStringLiteral("helpCentreLink"));
+    QTRY_COMPARE(m_links.urls.size(), 1);
+    QVERIFY(m_links.urls.first().toString().startsWith(QStringLiteral("https://help.example/#/?lang=")));
+    command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
+    QTRY_VERIFY(!users()->aboutView());
 }
 
 void TestUserCentreWindow::aboutOffersANewerVersionAndDownloadsIt()
@@ -518,32 +700,54 @@ void TestUserCentreWindow::firmwareEntryWithAMachine()
     for (const QList<QVariant>& message : messages)
         QVERIFY(message.at(0).toString() != QLatin1String("alreadyLatestFirmwareVersion"));
 
-    // a newer firmware the user declined at connection time is offered here
-    m_server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
-                          QJsonObject{{"ok", true},
-                                      {"data", QJsonObject{{"firmWareFileUrl", m_server.baseUrl() + "/fw/N7_V3.2.0.bin"},
-                                                           {"version", "3.2.0"},
-                                                           {"forcedFlag", false}}}});
+    // A newer firmware (one the user declined at connection time too) is
+    // offered here, optional or forced as the offer says: through the pop-up's
+    // firmware entry, every field of the offer reaches the card.
     HttpTestServer::Reply image;
     image.body = "IMAGE-3.2.0";
     m_server.setReply("GET", QStringLiteral("/fw/N7_V3.2.0.bin"), image);
     Kalvo::KLConfigManager::instance()->setNotUpdateFirmwareVersion(QStringLiteral("3.2.0"));
-    messages.clear();
-    users()->queryLatestFirmwareVersion();
-    QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 10000);
-    QCOMPARE(messages.last().at(0).toString(), QStringLiteral("existNewFirmwareVersion"));
-    const QJsonObject found = QJsonDocument::fromJson(messages.last().at(1).toString().toUtf8()).object();
-    QCOMPARE(found.value("newVersion").toString(), QStringLiteral("3.2.0"));
-    QVERIFY(!found.value("filePath").toString().isEmpty());
-    const QJsonObject click{{"type", 3},
-                            {"data", QJsonObject{{"firmwareFilePath", found.value("filePath")},
-                                                 {"firmwareForceVersion", false},
-                                                 {"existNewFirmwareVersion", "3.2.0"}}}};
-    users()->onFirmwareUpdateClick(QString::fromUtf8(QJsonDocument(click).toJson(QJsonDocument::Compact)));
-    QTRY_VERIFY(devices->upgradeView() && devices->upgradeView()->isVisible());
-    QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
-    QTest::mouseClick(offer->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
-    QTRY_VERIFY(!offer);
+    auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
+    QVERIFY(popup);
+    for (const bool forced : {false, true}) {
+        m_server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                              QJsonObject{{"ok", true},
+                                          {"data", QJsonObject{{"firmWareFileUrl", m_server.baseUrl() + "/fw/N7_V3.2.0.bin"},
+                                                               {"version", "3.2.0"},
+                                                               {"forcedFlag", forced}}}});
+        messages.clear();
+        klSubWinManager::instance()->showUserInfo();
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 10000);
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("existNewFirmwareVersion"));
+        const QJsonObject found = QJsonDocument::fromJson(messages.last().at(1).toString().toUtf8()).object();
+        QCOMPARE(found.value("newVersion").toString(), QStringLiteral("3.2.0"));
+        QCOMPARE(found.value("forceVersion").toBool(), forced);
+        QVERIFY(QFile::exists(found.value("filePath").toString()));
+        QQuickItem* panel = popup->rootObject();
+        QTRY_COMPARE(panel->property("existNewFirmwareVersion").toString(), QStringLiteral("3.2.0"));
+        QCOMPARE(panel->property("firmwareForceVersion").toBool(), forced);
+        QCOMPARE(panel->property("firmwareFilePath").toString(), found.value("filePath").toString());
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QQuickItem* entry = findItem(panel, QStringLiteral("menuFirmware"));
+        QVERIFY(entry);
+        QCursor::setPos(popup->mapToGlobal(centreOf(entry)));
+        QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(entry));
+        QTRY_VERIFY(devices->upgradeView() && devices->upgradeView()->isVisible());
+        QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
+        // a forced offer cannot be put off: no close button, the forced words
+        QCOMPARE(offer->findChild<QPushButton*>("btnClose")->isVisible(), !forced);
+        QCOMPARE(offer->findChild<QTextBrowser*>("labDescription")->toPlainText()
+                     == FirmwareUpgradeView::tr("cut_FoundFirmwareForce"), forced);
+        QVERIFY(offer->findChild<QLabel*>("labLatestVersion")->text().contains(QLatin1String("3.2.0")));
+        QVERIFY(offer->findChild<QLabel*>("labCurrentVersion")->text().contains(QLatin1String("3.0.3")));
+        if (forced)
+            devices->hideUpgradeView();
+        else
+            QTest::mouseClick(offer->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        QTRY_VERIFY(!offer);
+    }
 
     Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();

@@ -144,7 +144,8 @@ private slots:
     void restartPromptCentres_data();
     void restartPromptCentres();
     void restartPressedTwiceEmitsTwice();
-    void cancelledPromptReportsFalse();
+    void closedPromptReportsFalse();
+    void laterKeepsTheChoice();
 
 private:
     std::unique_ptr<KLSettingsHost> m_host;
@@ -708,17 +709,36 @@ void TestSettingsHost::restartPressedTwiceEmitsTwice()
     QVERIFY(prompt.isVisible());
 }
 
-void TestSettingsHost::cancelledPromptReportsFalse()
+void TestSettingsHost::closedPromptReportsFalse()
 {
     m_host->showLanguageRestartPrompt(2);
     QSignalSpy results(m_host->settingService(), &KLSetting::setLanguageResult);
     QPointer<KLSwitchLangView> prompt = m_host->switchLangView();
     QVERIFY(prompt);
-    prompt->findChild<QPushButton*>("btnCancel")->click();
+    prompt->findChild<QPushButton*>("btnClose")->click();
     QTRY_VERIFY(!prompt);
     QCOMPARE(results.size(), 1);
     QCOMPARE(results.at(0).at(0).toBool(), false);
     QCOMPARE(m_host->pendingLanguageIndex(), -1);
+    QVERIFY(!QFileInfo::exists(KLLanguageManager::savedChoicePath()));
+}
+
+// "Later" keeps the choice for the next start; nothing restarts now.
+void TestSettingsHost::laterKeepsTheChoice()
+{
+    m_host->showLanguageRestartPrompt(2);
+    QSignalSpy results(m_host->settingService(), &KLSetting::setLanguageResult);
+    QPointer<KLSwitchLangView> prompt = m_host->switchLangView();
+    QVERIFY(prompt);
+    QCOMPARE(prompt->findChild<QPushButton*>("btnCancel")->text(), KLSwitchLangView::tr("cut_Cancel"));
+    prompt->findChild<QPushButton*>("btnCancel")->click();
+    QTRY_VERIFY(!prompt);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.at(0).at(0).toBool(), true);
+    QCOMPARE(m_host->pendingLanguageIndex(), -1);
+    bool ok = false;
+    QCOMPARE(readStream<QString>(KLLanguageManager::savedChoicePath(), &ok), QStringLiteral("fr"));
+    QVERIFY(ok);
 }
 
 FERROW_TEST_MAIN(TestSettingsHost)

@@ -81,6 +81,7 @@ private slots:
     void unknownRememberedModelKeepsTheDevice();
     void inchReachesTheDesignToolbar();
     void languageRestartsAfterTheCloseFlow();
+    void laterKeepsTheLanguageForTheNextStart();
     void machineLanguagePackReachesTheMachine();
     void visitorMaterialReachesTheAccount();
     void customMaterialCreatedAndDeleted();
@@ -214,6 +215,42 @@ void TestSettingsWindow::languageRestartsAfterTheCloseFlow()
     in >> code;
     QCOMPARE(code, QString("de"));
     m_host->clearLanguageSwitch(false);
+}
+
+// "Later" in the restart question: nothing restarts, the page keeps the
+// choice and the next start reads it.
+void TestSettingsWindow::laterKeepsTheLanguageForTheNextStart()
+{
+    QFile::remove(KLLanguageManager::savedChoicePath());
+    m_host->onSettingClicked();
+    QQuickItem* languageBox = nullptr;
+    QTRY_VERIFY((languageBox = dialogItem("languageBox")));
+    m_restarts = 0;
+    choose(languageBox, 6);
+    QPointer<KLSwitchLangView> prompt = m_host->switchLangView();
+    QVERIFY(prompt);
+    QTRY_VERIFY(prompt->isVisible());
+    QPushButton* later = prompt->findChild<QPushButton*>("btnCancel");
+    QCOMPARE(later->text(), QApplication::translate("KLSwitchLangView", "cut_Cancel"));
+    QTest::mouseClick(later, Qt::LeftButton);
+    QTRY_VERIFY(!prompt);
+    QTest::qWait(200);
+    QCOMPARE(m_restarts, 0);
+    QVERIFY(!m_host->isLanguageSwitchPending());
+    QVERIFY(m_host->settingDialog());
+    QTRY_COMPARE(languageBox->property("currentIndex").toInt(), 6);
+    QFile file(KLLanguageManager::savedChoicePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDataStream in(&file);
+    QString code;
+    in >> code;
+    QCOMPARE(code, QString("ja"));
+    // the settings read it back as the chosen language
+    int language = -1;
+    int unit = -1;
+    m_host->readUnitAndLanguage(language, unit);
+    QCOMPARE(language, 6);
+    m_host->destroySettingDialog();
 }
 
 void TestSettingsWindow::machineLanguagePackReachesTheMachine()

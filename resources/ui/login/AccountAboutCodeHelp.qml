@@ -6,6 +6,8 @@ import "components"
 Item {
     id: page
     property int returnPage: 3
+    // The mode of the page that opened it: e-mail (spam folder) or phone.
+    property bool emailMode: true
     property int countdown: 0
     signal provider(int loginType)
     signal cancel()

@@ -72,6 +72,11 @@ Item {
         field1.text = ""
         field2.text = ""
         passwordError = ""
+        // The code step's errors stay with it.
+        accountError = ""
+        codeError = ""
+        field1.error = false
+        field2.error = false
     }
     function confirm() {
         if (!Rules.passwordValid(field1.text)) {
@@ -136,7 +141,7 @@ Item {
             onAreaClicked: { SubBridge.requestCountryCodes(); picker.open() }
         }
         Row {
-            visible: page.accountError !== ""
+            visible: page.accountError !== "" && !page.passwordStep
             spacing: 6
             Text { objectName: "accountError"; text: page.accountError; color: "#F33939"; font.pixelSize: 12 }
             AccountClickableText {

@@ -16,8 +16,13 @@ function phoneAccepted(areaCode, number) {
     return String(areaCode) !== "86" || kChinaMobile.test(String(number))
 }
 function passwordValid(text) { return kPassword.test(String(text)) }
-// The country part of a language text ("en_US" -> "US"); "ZH" without one.
+// The country part of a language text ("en_US" or "en-GB" -> "US", "GB";
+// a script part is passed over: "zh_Hans_CN" -> "CN"); "ZH" without one.
 function countryOf(text) {
-    var parts = String(text).split("_")
-    return parts.length > 1 && parts[1].length > 0 ? parts[1] : "ZH"
+    var parts = String(text).split(/[_-]/)
+    for (var i = parts.length - 1; i > 0; --i) {
+        if (/^[A-Za-z]{2}$|^[0-9]{3}$/.test(parts[i]))
+            return parts[i].toUpperCase()
+    }
+    return "ZH"
 }

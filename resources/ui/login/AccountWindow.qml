@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import TransLator 1.0
 import "qrc:/ui/qml/Common"
 import "components"
+import "AccountRules.js" as Rules
 
 // The account window: sign-in choice, password sign-in, password reset,
 // registration, e-mail binding and the code help, over "SubBridge".
@@ -65,11 +66,19 @@ Window {
     }
     function openHelp(from) {
         if (from.accountText.trim().length === 0) {
-            SubBridge.showToast(I18n.tr("cut_Email_PhoneNumber"), 4)
+            SubBridge.showToast(I18n.tr("cut_EnterAccountFirst"), 4)
             return
         }
         helpPage.returnPage = stack.currentIndex
+        helpPage.emailMode = from.emailMode
         showPage(5)
+    }
+    // A toast inside the window, clear of its header and close button.
+    function showToast(text, type) {
+        toast.text = String(text)
+        toast.kind = type
+        toast.visible = true
+        toastTimer.restart()
     }
     function onPageChanged() {
         var index = stack.currentIndex
@@ -128,14 +137,25 @@ Window {
                 page.handleRegisteredStatusChanged(status)
         }
         function onDataSourceChanged() {
-            var country = String(SubBridge.currentCountry())
-            var part = country.indexOf("_") >= 0 ? country.split("_")[1] : "ZH"
+            var part = Rules.countryOf(SubBridge.currentCountry())
             var list = SubBridge.dataSource
             for (var i = 0; i < list.length; ++i) {
                 if (String(list[i].code || "").toLowerCase() === part.toLowerCase()) {
                     SubBridge.setSmsCode(String(list[i].areaCode || ""))
                     return
                 }
+            }
+        }
+        function onAccountToast(content, type) { root.showToast(content, type) }
+        function onAccountNotice(pageIndex, account, text) {
+            if (stack.currentIndex !== pageIndex)
+                root.showPage(pageIndex)
+            if (pageIndex === 1) {
+                loginPage.account = account
+                loginPage.errorText = text
+            } else if (pageIndex === 2 && account !== "") {
+                resetPage.emailMode = Rules.isEmail(account)
+                resetPage.accountText = account
             }
         }
     }
@@ -229,7 +249,8 @@ Window {
                 wrapMode: Text.Wrap
                 font.pixelSize: 14
                 color: "#606060"
-                text: stack.currentIndex === 5 ? I18n.tr("cut_Register_Email1_didnotreceive2")
+                text: stack.currentIndex === 5
+                      ? I18n.tr(helpPage.emailMode ? "cut_Register_Email1_didnotreceive2" : "cut_Register_Phone_didnotreceive2")
                       : (stack.currentIndex === 2 && resetPage.passwordStep ? I18n.tr("cut_Register_Email_enterpwtips2") : "")
                 visible: text !== ""
             }
@@ -296,6 +317,39 @@ Window {
                 Text { text: "\u00B7"; font.pixelSize: 12; color: "#808080" }
                 AccountClickableText { text: I18n.tr("cut_PrivacyPolicy"); font.pixelSize: 12; onClicked: SubBridge.openPrivacyPolicy() }
             }
+        }
+        Rectangle {
+            id: toast
+            objectName: "accountToast"
+            property string text: ""
+            property int kind: 2
+            visible: false
+            z: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 56
+            width: Math.min(parent.width - 48, toastText.implicitWidth + 40)
+            height: toastText.implicitHeight + 20
+            radius: 10
+            color: kind === 4 ? "#FFECE8" : (kind === 1 ? "#E8FFF3" : "#F2F4F5")
+            border.color: kind === 4 ? "#F33939" : (kind === 1 ? "#23B26D" : "#C8CCCC")
+            Text {
+                id: toastText
+                objectName: "accountToastText"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, root.width - 88)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pixelSize: 13
+                color: "#232530"
+                text: toast.text
+            }
+            MouseArea { anchors.fill: parent; onClicked: toast.visible = false }
+        }
+        Timer {
+            id: toastTimer
+            interval: 3000
+            onTriggered: toast.visible = false
         }
         LoadingOverlay {
             id: loadingOverlay

@@ -114,7 +114,9 @@ Rectangle {
             width: parent.width
             height: 71
             radius: 6
-            color: avatarMouse.containsMouse ? "#F2F2F2" : "#FFFFFF"
+            // Signed out it opens the sign-in, signed in the profile.
+            readonly property bool acts: !panel.login || !UserBridge.logoutDisabled
+            color: avatarMouse.containsMouse && acts ? "#F2F2F2" : "#FFFFFF"
             Behavior on color { ColorAnimation { duration: 120 } }
             Image {
                 objectName: "avatar"
@@ -139,7 +141,13 @@ Rectangle {
                 id: avatarMouse
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: if (!panel.login) UserBridge.showLoginView()
+                cursorShape: parent.acts ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: {
+                    if (!panel.login)
+                        UserBridge.showLoginView()
+                    else if (!UserBridge.logoutDisabled)
+                        UserBridge.showProfile()
+                }
             }
         }
 

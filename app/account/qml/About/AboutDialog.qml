@@ -23,8 +23,13 @@ Item {
     property string agreementSite: ""
     property string helpCenterSite: ""
     property string publisherText: ""
+    // A check said this version is the latest (only then does the button say so).
+    property bool checkedLatest: false
+    // Why the last check gave no answer.
+    property string checkFailure: ""
 
-    // Button states: Normal 0, Checking 1, Checked 2, Update 3, Updated 4.
+    // Button states: Normal 0, Checking 1, Checked 2, Update 3, Updated 4,
+    // CheckFailed 5 (no check could be made, or it gave no answer).
     property int buttonState: 0
     // Progress states: Downloading 0, DownloadFailed 1, Updating 2, UpdateFailed 3.
     property bool progressShown: false
@@ -37,6 +42,7 @@ Item {
         case 2: return I18n.tr("cut_VersionLatest")
         case 3: return I18n.tr("cut_VersionDetected") + latestVersion
         case 4: return I18n.tr("cut_Restart")
+        case 5: return I18n.tr("cut_CheckForUpdates")
         default: return I18n.tr("cut_CheckForUpdates")
         }
     }
@@ -49,7 +55,7 @@ Item {
     }
 
     function clickButton() {
-        if (buttonState === 0 || buttonState === 2) {
+        if (buttonState === 0 || buttonState === 2 || buttonState === 5) {
             buttonState = 1
             UpdateInstance.getVersionInformation()
         } else if (buttonState === 3) {
@@ -64,8 +70,9 @@ Item {
         }
     }
 
+    // Only a running download or installation is worth asking about.
     function closeClicked() {
-        if (progressShown) {
+        if (progressShown && (progressState === 0 || progressState === 2)) {
             confirm.open()
             return
         }
@@ -83,9 +90,15 @@ Item {
         }
     }
 
+    // A link without an address says so instead of doing nothing.
     function openSite(base, path) {
-        if (base !== "")
-            Qt.openUrlExternally(base + path)
+        if (base === "" || !Qt.openUrlExternally(base + path))
+            showNotice(I18n.tr("cut_LinkNotAvailable"))
+    }
+    function showNotice(text) {
+        notice.text = text
+        notice.visible = true
+        noticeTimer.restart()
     }
 
     Component.onCompleted: {
@@ -96,7 +109,7 @@ Item {
             else
                 buttonState = 3
         } else {
-            buttonState = 2
+            buttonState = checkedLatest ? 2 : (checkFailure !== "" ? 5 : 0)
         }
     }
 
@@ -109,8 +122,10 @@ Item {
                 root.showWebVersion = webVersion
                 root.downloadUrl = url
                 root.buttonState = 3
-            } else {
+            } else if (success) {
                 root.buttonState = 2
+            } else {
+                root.buttonState = 5
             }
         }
         function onUpdateProgress(value) {
@@ -252,6 +267,18 @@ Item {
                 MouseArea { anchors.fill: parent; onClicked: root.clickButton() }
             }
 
+            Text {
+                objectName: "checkFailureText"
+                visible: root.buttonState === 5 && root.checkFailure !== "" && !root.progressShown
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 480
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.checkFailure
+                font.pixelSize: 13
+                color: "#F33939"
+            }
+
             Rectangle {
                 id: progressArea
                 objectName: "progressArea"
@@ -289,6 +316,7 @@ Item {
                         MouseArea { anchors.fill: parent; onClicked: root.retry() }
                     }
                     Text {
+                        objectName: "officialDownloadLink"
                         text: I18n.tr("cut_aboutferrow_enter_officialwebsite_download")
                         font.pixelSize: 14; color: "#30CCD8"
                         MouseArea { anchors.fill: parent; onClicked: root.openSite(root.officialSite, "") }
@@ -306,10 +334,12 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 24
                 Text {
+                    objectName: "officialLink"
                     text: I18n.tr("cut_EnterOfficial"); font.pixelSize: 14; color: "#30CCD8"
                     MouseArea { anchors.fill: parent; onClicked: root.openSite(root.officialSite, "") }
                 }
                 Text {
+                    objectName: "agreementLink"
                     text: I18n.tr("cut_UserAgreement2"); font.pixelSize: 14; color: "#30CCD8"
                     MouseArea { anchors.fill: parent; onClicked: root.openSite(root.agreementSite, "/agreement/user_agreement_" + root.i18nName) }
                 }
@@ -318,9 +348,19 @@ Item {
                     MouseArea { anchors.fill: parent; onClicked: root.openSite(root.agreementSite, "/agreement/privacy_policy_" + root.i18nName) }
                 }
                 Text {
+                    objectName: "helpCentreLink"
                     text: I18n.tr("cut_HelpCenter"); font.pixelSize: 14; color: "#30CCD8"
                     MouseArea { anchors.fill: parent; onClicked: root.openSite(root.helpCenterSite, "/#/?lang=" + UISignalManager.getHelpLang() + "&pl=ferrow") }
                 }
+            }
+            Text {
+                id: notice
+                objectName: "aboutNotice"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: false
+                font.pixelSize: 13
+                color: "#606366"
+                Timer { id: noticeTimer; interval: 4000; onTriggered: notice.visible = false }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -334,6 +374,7 @@ Item {
 
     ConfirmPopup {
         id: confirm
+        objectName: "confirmPopup"
         x: (root.width - width) / 2
         y: (root.height - height) / 2
         onConfirmed: UpdateInstance.closeAboutDialog()
