@@ -1,4 +1,5 @@
 #include "klsubwinmanager.h"
+#include "kluserinfoviewmgr.h"
 
 #include "calibridge.h"
 #include "klloginmgr.h"
@@ -152,7 +153,7 @@ void klSubWinManager::initUserInfoView()
     const QUrl accountUrl(QString::fromLatin1(kAccountPage));
     connect(&m_engine, &QQmlApplicationEngine::objectCreated, this, [accountUrl](QObject* object, const QUrl& url) {
         if (!object && url == accountUrl)
-            qCCritical(lcAccount) << "QML 加载失败";
+            qCCritical(lcAccount) << "account page did not load";
     }, Qt::QueuedConnection);
     m_engine.load(accountUrl);
     if (m_engine.rootObjects().isEmpty())
@@ -337,7 +338,7 @@ void klSubWinManager::showPressCalibration()
             QStringList errors;
             for (const QQmlError& error : m_caliView->errors())
                 errors << error.toString();
-            qCWarning(lcAccount).noquote() << "QML 加载失败:" << errors.join(QLatin1Char('\n'));
+            qCWarning(lcAccount).noquote() << "calibration page did not load:" << errors.join(QLatin1Char('\n'));
             delete m_caliView;
             // Without its page the overlay would only block the window.
             hidePressCalibration();
@@ -453,7 +454,10 @@ void klSubWinManager::showToast(const QString& content, int type)
 // The help centre belongs to the user centre, which answers it once it exists.
 void klSubWinManager::openHelpCenter()
 {
-    qCDebug(lcAccount) << "help centre asked for by the calibration page";
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->openHelpCenter();
+    else
+        qCWarning(lcAccount) << "help centre asked for before the user centre exists";
 }
 
 void klSubWinManager::resetCalibrationBridge()

@@ -71,6 +71,7 @@ private slots:
     void calibrationButtonNeedsTheCard();
     void languageChoiceOpensThePrompt();
     void uploadPageReportsAndChanges();
+    void visitorCannotChooseTheCloud();
     void accountPageFollowsSignIn();
     void nicknameLimitsAndPaste();
     void deletionNeedsTheTick();
@@ -281,6 +282,7 @@ void TestSettingsDialog::languageChoiceOpensThePrompt()
 
 void TestSettingsDialog::uploadPageReportsAndChanges()
 {
+    m_setting->setLoggedIn(true);
     m_setting->setUploadIndex(1);
     QSignalSpy notices(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_uploadSetChange);
     open();
@@ -295,6 +297,28 @@ void TestSettingsDialog::uploadPageReportsAndChanges()
     QCOMPARE(notices.at(1).at(0).toInt(), 0);
     QCOMPARE(m_setting->uploadIndex(), 0);
     QCOMPARE(Kalvo::KLConfigManager::instance()->uploadSetting(), 0);
+    m_setting->setLoggedIn(false);
+}
+
+// A visitor has no cloud: "In the cloud" cannot be chosen, a note says why,
+// and a stored cloud choice shows as "On this computer".
+void TestSettingsDialog::visitorCannotChooseTheCloud()
+{
+    m_setting->setLoggedIn(false);
+    m_setting->setUploadIndex(1);
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 4));
+    QQuickItem* cloud = nullptr;
+    QTRY_VERIFY((cloud = find("upload_1")) && cloud->isVisible());
+    QVERIFY(!cloud->isEnabled());
+    QTRY_VERIFY(find("upload_0")->property("checked").toBool());
+    QQuickItem* note = find("cloudNeedsSignIn");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->property("text").toString(), QStringLiteral("Sign in to keep images in the cloud."));
+    clickCentre(cloud);
+    QTest::qWait(50);
+    QVERIFY(!cloud->property("checked").toBool());
+    QCOMPARE(m_setting->uploadIndex(), 0);
 }
 
 void TestSettingsDialog::accountPageFollowsSignIn()
@@ -711,6 +735,14 @@ void TestSettingsDialog::emptyToolTypeBoxSaysWhy()
     const QPointF arrow = field->mapToScene(QPointF(field->width() - 16, field->height() / 2));
     QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, arrow.toPoint());
     QTRY_VERIFY(find("toolKindList")->isVisible());
+    // a click elsewhere in the dialog closes it; the field itself opens it too
+    const QPointF name = find("materialName")->mapToScene(QPointF(10, 10));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, name.toPoint());
+    QTRY_VERIFY(!find("toolKindList")->isVisible());
+    clickCentre(field);
+    QTRY_VERIFY(find("toolKindList")->isVisible());
+    clickCentre(field);
+    QTRY_VERIFY(!find("toolKindList")->isVisible());
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)
