@@ -486,6 +486,8 @@ QFrame* KLMachineCalibration::initKBCheckResultPage()
         choice->setObjectName(QStringLiteral("CHOUSE_BTN"));
         choice->setCursor(Qt::PointingHandCursor);
         choice->setCheckable(true);
+        choice->ensurePolished();
+        choice->setMinimumWidth(choice->fontMetrics().horizontalAdvance(answers.at(id)) + 48);
         m_checkButtonGroup->addButton(choice, id);
         question->addWidget(choice);
     }

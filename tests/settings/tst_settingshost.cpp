@@ -499,7 +499,7 @@ void TestSettingsHost::screenReportReachesTheModel_data()
     QTest::addColumn<int>("position");
     QTest::newRow("slot 1 two-part code") << 1 << 305 << -1;
     QTest::newRow("slot 1 German") << 1 << 3 << 1;
-    QTest::newRow("unknown code") << 2 << 42 << 0;
+    QTest::newRow("unknown code: no entry shown") << 2 << 42 << -1;
 }
 
 void TestSettingsHost::screenReportReachesTheModel()
