@@ -130,6 +130,8 @@ public:
     static bool markOffsetField(qint64 reported, double chosenMm, int* sent);
     static constexpr qint64 kMarkOffsetMin = -32768;
     static constexpr qint64 kMarkOffsetMax = 65535;
+    // Scan points beyond this (plotter units, about 25 m) are no marks of a sheet.
+    static constexpr double kMaxScanCoordinate = 1.0e6;
     // The sheet placement in plotter units: x, y, width and length.
     QVector<int> sheetPlacement() const;
     // The usable mat size in centimetres as the popups show it ("29.50*30.00cm").

@@ -339,6 +339,20 @@ bool KLMachineCalibration::markOffsetField(qint64 reported, double chosenMm, int
 
 void KLMachineCalibration::initT7PcData(QPainterPath path)
 {
+    // Marks of the scan that no plotter coordinate can hold give no job.
+    const auto usable = [](const QVector<QPointF>& points) {
+        for (const QPointF& p : points) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > kMaxScanCoordinate
+                || std::fabs(p.y()) > kMaxScanCoordinate)
+                return false;
+        }
+        return true;
+    };
+    if (!usable(m_sourcePoints) || !usable(m_destPoints)) {
+        qCWarning(lcCalibration) << "mark scan points out of range; nothing cut";
+        stopT7Run(tr("cut_markScanUnusable"));
+        return;
+    }
     std::vector<CNCPoint> source;
     std::vector<CNCPoint> destination;
     for (const QPointF& p : qAsConst(m_sourcePoints))

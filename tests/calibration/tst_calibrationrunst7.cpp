@@ -52,6 +52,7 @@ private slots:
     void cancelOnTheMachine_data();
     void cancelOnTheMachine();
     void failedScanShowsItsPopup();
+    void scanGivingNoJobStopsTheRun_data();
     void scanGivingNoJobStopsTheRun();
     void markOffsetsOutsideTheFieldAreNotSent_data();
     void markOffsetsOutsideTheFieldAreNotSent();
@@ -280,13 +281,26 @@ void TestCalibrationRunsT7::failedScanShowsItsPopup()
 
 // Marks that give no cut job (four points at one place): nothing is cut,
 // the run stops on the guide page with a word, the mat comes out.
+void TestCalibrationRunsT7::scanGivingNoJobStopsTheRun_data()
+{
+    QTest::addColumn<QPointF>("mark");
+    QTest::newRow("four marks at one place") << QPointF(4200, 600);
+    QTest::newRow("a mark not a number") << QPointF(qQNaN(), 600);
+    QTest::newRow("a mark beyond any sheet") << QPointF(4200, 3.0e9);
+}
+
 void TestCalibrationRunsT7::scanGivingNoJobStopsTheRun()
 {
     Wizard w(3);
     w->bladeStack()->setCurrentIndex(4);
     m_peer.clear();
+    QFETCH(QPointF, mark);
     const QPointF p(4200, 600);
-    w->slot_scanSuccess({p, p, p, p}, {p, p, p, p});
+    const QVector<QPointF> sheet{p, QPointF(11800, 600), QPointF(4200, 11280), QPointF(11800, 11280)};
+    if (mark == p)
+        w->slot_scanSuccess({p, p, p, p}, {p, p, p, p});
+    else
+        w->slot_scanSuccess({sheet.at(0), sheet.at(1), sheet.at(2), mark}, sheet);
     QVERIFY(w->pendingPackets().isEmpty());
     QVERIFY(w->currentPopup());
     QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("cut_Calibration_failed"));
