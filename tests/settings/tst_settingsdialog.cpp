@@ -68,6 +68,7 @@ private slots:
     void blocksByFamily_data();
     void blocksByFamily();
     void outlineFieldClampsAndSavesLater();
+    void outlineOffsetInTheChosenUnit();
     void calibrationButtonNeedsTheCard();
     void languageChoiceOpensThePrompt();
     void uploadPageReportsAndChanges();
@@ -235,6 +236,25 @@ void TestSettingsDialog::outlineFieldClampsAndSavesLater()
     QCOMPARE(m_setting->externalOutlineMarginValue(), 4);
     QCOMPARE(find("outlineSlider")->property("to").toInt(), 4);
     QCOMPARE(find("outlineSlider")->property("from").toInt(), -4);
+}
+
+// The outline offset is kept in millimetres; in inch mode the inch value
+// follows, and the slider's two ends say which way the outline moves.
+void TestSettingsDialog::outlineOffsetInTheChosenUnit()
+{
+    useDevice("Nova Notch Max", false);
+    m_setting->setCurMachineSeries("Nova Notch Max");
+    m_setting->setUnitIndex(1);
+    open();
+    QQuickItem* unit = nullptr;
+    QTRY_VERIFY((unit = find("outlineUnit")) && unit->isVisible());
+    QCOMPARE(find("outlineInward")->property("text").toString(), QStringLiteral("Inward"));
+    QCOMPARE(find("outlineOutward")->property("text").toString(), QStringLiteral("Outward"));
+    QMetaObject::invokeMethod(find("generalPage"), "setOutlineByUser",
+                              Q_ARG(QVariant, 2));
+    QTRY_COMPARE(unit->property("text").toString(), QStringLiteral("mm (0.08 in)"));
+    m_setting->setUnitIndex(0);
+    QTRY_COMPARE(unit->property("text").toString(), QStringLiteral("mm"));
 }
 
 void TestSettingsDialog::calibrationButtonNeedsTheCard()

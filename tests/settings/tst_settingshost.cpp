@@ -107,6 +107,8 @@ private slots:
     void init();
     void oneModelEntryPerModelCode();
     void withoutAListTheMachineInUseIsOffered();
+    void withoutMatsTheFamilysBuiltInMatsAreOffered_data();
+    void withoutMatsTheFamilysBuiltInMatsAreOffered();
     void sizeEntriesPerNameAndVariant();
     void inchLabelsWithTwoDecimals();
     void firstUsePaper_data();
@@ -184,6 +186,34 @@ void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
     m_host->slot_updateDeviceList();
     QCOMPARE(given.size(), 1);
     QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
+}
+
+void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("T6") << "Crafter Notch Plus" << QStringList{"None", "short 30.50x30.50 cm"};
+    QTest::newRow("T7") << "Nova Notch Max"
+                        << QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"};
+    QTest::newRow("T8") << "Flint Notch Mini"
+                        << QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"};
+}
+
+// No mat list from a server: the mat sizes are the machine family's built-in
+// mats, not "Not set" alone.
+void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered()
+{
+    QFETCH(QString, series);
+    QFETCH(QStringList, labels);
+    Common::Instance()->setBasePlateData({});
+    Common::Instance()->setMetric(false);
+    Common::Instance()->setCurrentDeviceData(device("X1", series));
+    m_host->rebuildDeviceLists();
+    QStringList shown;
+    for (const auto& name : m_host->sizeNames())
+        shown << name.second;
+    QCOMPARE(shown, labels);
+    QCOMPARE(Common::Instance()->getBasePlateData().size(), labels.size() - 1);
 }
 
 void TestSettingsHost::sizeEntriesPerNameAndVariant()
