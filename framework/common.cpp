@@ -323,19 +323,44 @@ namespace {
 // The mat every machine family takes, for a program whose mat list no
 // server has filled: a general mat of a 12-inch cutting area, short and
 // long, inside 1 cm borders (the record's size is the whole mat's).
-QList<STRUCT_BASE_PLATE_DATA> builtInMats()
+STRUCT_BASE_PLATE_DATA builtInGeneral(const QString& size, double height, bool isDefault)
 {
     STRUCT_BASE_PLATE_DATA general;
     general.plateType = QStringLiteral("General");
     general.colour2 = QStringLiteral("#FFFFFF");
     general.plateWidth = 32.5;
-    general.plateHeight = 32.5;
-    general.sizeName = QStringLiteral("short");
+    general.plateHeight = height;
+    general.sizeName = size;
     general.marginRect1 = QRectF(1, 1, 1, 1);
     general.sizes = {ADAPTER_SIZES_DATA{30.5, 30.5, QStringLiteral("short")},
                      ADAPTER_SIZES_DATA{30.5, 61.0, QStringLiteral("long")}};
-    general.flag = true;
-    return {general};
+    general.flag = isDefault;
+    return general;
+}
+
+}
+
+QList<STRUCT_BASE_PLATE_DATA> Common::builtInBasePlates(const QString& family)
+{
+    // Every family cuts on the 30.5 cm mat; T7 and T8 also take the long
+    // mat and cut without one.
+    QList<STRUCT_BASE_PLATE_DATA> plates;
+    if (family == QLatin1String("T7") || family == QLatin1String("T8")) {
+        STRUCT_BASE_PLATE_DATA none;
+        none.plateType = QStringLiteral("None");
+        plates << none;
+    }
+    plates << builtInGeneral(QStringLiteral("short"), 32.5, true);
+    if (family == QLatin1String("T7") || family == QLatin1String("T8"))
+        plates << builtInGeneral(QStringLiteral("long"), 63.0, false);
+    return plates;
+}
+
+namespace {
+
+QList<STRUCT_BASE_PLATE_DATA> builtInMats()
+{
+    return {builtInGeneral(QStringLiteral("short"), 32.5, true)};
 }
 
 }
@@ -556,22 +581,43 @@ STRUCT_BASE_PLATE_DATA Common::getPalteData(int plateStyle) const
     return STRUCT_BASE_PLATE_DATA();
 }
 
+namespace {
+
+// The sheets print then cut offers without a list of its own: A4 and Letter
+// with the registration frame 1 cm in from the sides and 1.5 cm from the ends.
+QList<STRUCT_PAPER_DATA> builtInPapers()
+{
+    const auto sheet = [](const char* name, double width, double height, bool isDefault) {
+        STRUCT_PAPER_DATA paper;
+        paper.name = QLatin1String(name);
+        paper.width = width;
+        paper.height = height;
+        paper.isDefault = isDefault;
+        paper.markInsets = QRectF(1, 1.5, 1, 1.5);
+        return paper;
+    };
+    return {sheet("A4", 21.0, 29.7, true), sheet("Letter", 21.59, 27.94, false)};
+}
+
+}
+
 STRUCT_PAPER_DATA Common::getDefaultPaperData() const
 {
     QMutexLocker lock(&m_mutex);
     if (m_hasCurPaper)
         return m_curPaper;
-    for (const STRUCT_PAPER_DATA& paper : m_papers) {
+    const QList<STRUCT_PAPER_DATA> papers = m_papers.isEmpty() ? builtInPapers() : m_papers;
+    for (const STRUCT_PAPER_DATA& paper : papers) {
         if (paper.isDefault)
             return paper;
     }
-    return m_papers.isEmpty() ? STRUCT_PAPER_DATA() : m_papers.first();
+    return papers.first();
 }
 
 QList<STRUCT_PAPER_DATA> Common::getLocalPaperData() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_papers;
+    return m_papers.isEmpty() ? builtInPapers() : m_papers;
 }
 
 void Common::setLocalPaperData(const QList<STRUCT_PAPER_DATA>& papers)

@@ -141,6 +141,8 @@ public:
 
     // Mats of the current machine; index 0 is the "None" mat, the "Multiple" mat last.
     QList<STRUCT_BASE_PLATE_DATA> getBasePlateData() const;
+    // The mats a family cuts on when no list of mats was given.
+    static QList<STRUCT_BASE_PLATE_DATA> builtInBasePlates(const QString& family);
     // The mats the calibration reads (the same list).
     QList<STRUCT_BASE_PLATE_DATA> getSBasePlateData() const;
     // Replaces the mats; the first one flagged default becomes the default mat.

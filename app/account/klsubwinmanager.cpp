@@ -1,4 +1,5 @@
 #include "klsubwinmanager.h"
+#include "kluserinfoviewmgr.h"
 
 #include "calibridge.h"
 #include "klloginmgr.h"
@@ -352,7 +353,7 @@ void klSubWinManager::showPressCalibration()
             QStringList errors;
             for (const QQmlError& error : m_caliView->errors())
                 errors << error.toString();
-            qCWarning(lcAccount).noquote() << "QML loading failed:" << errors.join(QLatin1Char('\n'));
+            qCWarning(lcAccount).noquote() << "calibration page did not load:" << errors.join(QLatin1Char('\n'));
             delete m_caliView;
             // Without its page the overlay would only block the window.
             hidePressCalibration();
@@ -468,7 +469,10 @@ void klSubWinManager::showToast(const QString& content, int type)
 // The help centre belongs to the user centre, which answers it once it exists.
 void klSubWinManager::openHelpCenter()
 {
-    qCDebug(lcAccount) << "help centre asked for by the calibration page";
+    if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+        userCentre->openHelpCenter();
+    else
+        qCWarning(lcAccount) << "help centre asked for before the user centre exists";
 }
 
 void klSubWinManager::resetCalibrationBridge()

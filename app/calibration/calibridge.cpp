@@ -6,8 +6,11 @@
 #include "calibrationresources.h"
 #include "calibrationlog.h"
 
+#include "builtinmaterials.h"
+
 #include "devicemanager.h"
 #include "kldevicemgr.h"
+#include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -480,10 +483,8 @@ void CaliBridge::checkDeviceConnectInAlign(bool makeFromAlign)
 
 QVariant CaliBridge::getLocalCustomMaterials()
 {
-    // The loader's file name for the machine, without an account part.
-    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
-    const QString model = LocalProjectDb::escapeNamePart(Common::Instance()->getCurrentDevice().typeName);
-    QFile file(QDir(folder).filePath(QStringLiteral("customMater_%1_.json").arg(model)));
+    // The loader's file of the machine, without an account part.
+    QFile file(KLCanvasCommon::materialFilePath(QStringLiteral("customMater"), QString()));
     QVariantList materials;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text) && file.size() <= kMaxCustomFileBytes) {
         const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxCustomFileBytes));
@@ -496,4 +497,12 @@ QVariant CaliBridge::getLocalCustomMaterials()
         }
     }
     return QVariantMap{{QStringLiteral("data"), materials}};
+}
+
+QVariant CaliBridge::builtInMaterialGroups() const
+{
+    // Only without a service: a service that fails shows its error and Reload.
+    if (!Common::Instance()->getHost().isEmpty())
+        return QVariantList();
+    return BuiltInMaterials::libraryGroups().toVariantList();
 }

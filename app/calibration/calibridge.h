@@ -87,12 +87,18 @@ public:
     bool cutFinished() const { return m_cutFinished; }
     int commandCount() const { return m_commandCount; }
     int pendingPackets() const { return m_packets.size(); }
+    // Every pressure handed to the machine, oldest first.
+    const QList<qint64>& sentPressures() const { return m_sentPressures; }
     // The built-in pattern of nine 1000-unit squares, row by row.
     static QString testPattern();
     // The alignment rectangle's path text for a usable area in cm.
     static QString alignPathText(double widthCm, double heightCm);
     // Pressure limited to [minimum, maximum], the maximum winning above it.
     static int limitPressure(int pressure, int minimum, int maximum);
+    // The same without overflow, for a default plus an offset.
+    static qint64 boundedPressure(qint64 pressure, int minimum, int maximum);
+    // Whether a pressure fits the machine's pressure field.
+    static bool pressureFits(qint64 pressure);
     // Bursts of connection reports are dropped within this time.
     static constexpr int kConnectionBurstMs = 1000;
     // Custom-material files beyond this size are not read.
@@ -117,6 +123,8 @@ public:
     Q_INVOKABLE void cutStop();
     Q_INVOKABLE void checkDeviceConnectInAlign(bool makeFromAlign = false);
     Q_INVOKABLE QVariant getLocalCustomMaterials();
+    // The program's own material groups when no service is set up; else none.
+    Q_INVOKABLE QVariant builtInMaterialGroups() const;
 
 signals:
     void currentLocaleChanged();
@@ -145,12 +153,15 @@ public slots:
     void sendNextCali();
 
 private:
+    friend struct CalibrationReplyFuzz;
     void showConnectWarnView();
     void showConectIncompatible(const Kalvo::KL_DEVICE_DATA& device, bool connected);
     // A modal two-button dialog over the main window's frame; 1 left, 2 right, 0 closed.
     int runDialog(const QString& title, const QString& content, const QString& left, const QString& right);
     QWidget* dialogHost() const;
     void readGeneralMat();
+    // Says that a pressure does not fit the machine; nothing is sent.
+    void refusePressure(qint64 pressure);
     static QString settingsPath();
 
     QString m_currentLocale;
@@ -172,4 +183,5 @@ private:
     bool m_cutFinished = false;
     STRUCT_BASE_PLATE_DATA m_plate;
     QList<QMetaObject::Connection> m_connections;
+    QList<qint64> m_sentPressures;
 };

@@ -13,6 +13,8 @@
 #include "makepagewindow.h"
 #include "plt_manager.h"
 
+#include "asciiprotocol.h"
+
 #include "cnctool.h"
 #include "common.h"
 #include "klpath.h"
@@ -100,6 +102,29 @@ int CaliBridge::limitPressure(int pressure, int minimum, int maximum)
     return pressure;
 }
 
+qint64 CaliBridge::boundedPressure(qint64 pressure, int minimum, int maximum)
+{
+    if (pressure > maximum)
+        return maximum;
+    if (pressure < minimum)
+        return minimum;
+    return pressure;
+}
+
+bool CaliBridge::pressureFits(qint64 pressure)
+{
+    return pressure >= 0 && pressure <= AsciiProtocol::kMaxPressure;
+}
+
+void CaliBridge::refusePressure(qint64 pressure)
+{
+    qCWarning(lcCalibration) << "calibration pressure out of the machine's range, nothing sent:" << pressure;
+    if (CalibrationHost* host = CalibrationHost::instance())
+        host->showToast(tr("cut_calibrationPressureOutOfRange")
+                            .arg(QString::number(pressure), QString::number(AsciiProtocol::kMaxPressure)),
+                        4);
+}
+
 void CaliBridge::start_cut(QVariant data)
 {
     if (!Common::Instance()->getCurrentDevice().connected) {
@@ -107,8 +132,17 @@ void CaliBridge::start_cut(QVariant data)
             host->showDeviceConnection(false);
         return;
     }
-    m_commandCount = 0;
     const Knife knife = readKnife(data);
+    // Every square's pressure must fit the machine's field before anything goes.
+    for (int i = 0; i < m_testPaths.size(); ++i) {
+        const qint64 pressure = boundedPressure(qint64(knife.defaultPressure) - 60 + 15 * i, knife.minPressure,
+                                                knife.maxPressure);
+        if (!pressureFits(pressure)) {
+            refusePressure(pressure);
+            return;
+        }
+    }
+    m_commandCount = 0;
     m_material = CalibrationMaterial{knife.materialTypeId, knife.materialId, knife.localizedName, 0};
     m_packets.clear();
     m_squareOffsets.clear();
@@ -123,9 +157,12 @@ void CaliBridge::start_cut(QVariant data)
             text.append(QStringLiteral("!PG;"));
         QList<QByteArray> packets = plt->splitPackets(QStringLiteral("KALV"), text);
         m_squareOffsets.insert(i, offset);
-        const int pressure = limitPressure(knife.defaultPressure + offset, knife.minPressure, knife.maxPressure);
-        if (!packets.isEmpty())
+        const qint64 pressure = boundedPressure(qint64(knife.defaultPressure) + offset, knife.minPressure,
+                                                knife.maxPressure);
+        if (!packets.isEmpty()) {
             packets.first().prepend(QStringLiteral("SP%1;").arg(pressure).toUtf8());
+            m_sentPressures.append(pressure);
+        }
         m_packets << packets;
         offset += 15;
         m_commandCount += n;
@@ -187,19 +224,24 @@ void CaliBridge::start_Aligncut(QVariant data)
         return;
     }
     const Knife knife = readKnife(data);
+    const qint64 pressure = boundedPressure(qint64(knife.defaultPressure) + knife.pressureOffset, knife.minPressure,
+                                            knife.maxPressure);
+    if (!pressureFits(pressure)) {
+        refusePressure(pressure);
+        return;
+    }
     const QRectF& m = m_plate.marginRect1;
     const QString path =
         alignPathText(m_plate.plateWidth - m.x() - m.width(), m_plate.plateHeight - m.y() - m.height());
     const QString text = QStringLiteral("IN;") + plotterText(path, knife, 1) + QStringLiteral("!PG;");
     // All packets go, one per machine request, as the test cut's do.
     m_packets = PLT_Manager::instance()->splitPackets(QStringLiteral("KALV"), text);
-    const int pressure =
-        limitPressure(knife.defaultPressure + knife.pressureOffset, knife.minPressure, knife.maxPressure);
     m_commandCount = itemCount(text);
     emit canStartCalirate(true);
     DeviceManager* device = DeviceManager::instance();
     device->setCutCount(m_commandCount);
-    device->setSP(pressure);
+    m_sentPressures.append(pressure);
+    device->setSP(int(pressure));
     device->execCommand(CMD_ALIGN_BLADE);
     if (!m_packets.isEmpty())
         device->sendCuttingData(m_packets.takeFirst());

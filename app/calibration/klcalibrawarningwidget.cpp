@@ -23,6 +23,13 @@ QPushButton* cardButton(const QString& text, const QString& name, QWidget* paren
     return button;
 }
 
+// Room for the text and a margin on each side, whatever the language.
+void fitText(QPushButton* button)
+{
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(104, button->fontMetrics().horizontalAdvance(button->text()) + 40));
+}
+
 QLabel* textLabel(int pixelSize, bool bold, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -130,11 +137,13 @@ void KLCalibraWarningWidget::setSecondButtonText(const QString& text)
 {
     m_second->show();
     m_second->setText(text);
+    fitText(m_second);
 }
 
 void KLCalibraWarningWidget::setFirstButtonText(const QString& text)
 {
     m_first->setText(text);
+    fitText(m_first);
 }
 
 void KLCalibraWarningWidget::placeCard(bool fitCard)

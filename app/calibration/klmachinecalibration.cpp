@@ -323,13 +323,11 @@ bool KLMachineCalibration::currentConnected() const
 
 void KLMachineCalibration::onBladeStackChanged(int index)
 {
-    if (m_calibrationKind == MachCal_PrintThenCut && index == 7) {
-        m_mainFrame->setFixedSize(700, 650);
-        if (height() > 0 && height() < 650)
-            m_mainFrame->setFixedSize(700, height());
-    } else {
-        m_mainFrame->setFixedSize(700, 540);
-    }
+    Q_UNUSED(index)
+    // Every page, the completion too, in the wizard's one card size, capped
+    // by a lower wizard.
+    const int cardHeight = height() > 0 && height() < 540 ? height() : 540;
+    m_mainFrame->setFixedSize(700, cardHeight);
 }
 
 void KLMachineCalibration::resetPrintPage()

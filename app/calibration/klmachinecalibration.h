@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QFrame>
 #include <QList>
+#include <QPair>
 #include <QMap>
 #include <QPageSize>
 #include <QPainterPath>
@@ -56,6 +57,7 @@ public:
     void setTitleByType(int kind);
     void setDeviceData(Kalvo::KL_DEVICE_DATA device);
     void setTimings(const Timings& timings) { m_timings = timings; }
+    const Timings& timings() const { return m_timings; }
 
     void showCheckingOverlay();
     void hideCheckingOverlay();
@@ -110,6 +112,11 @@ public:
     const QList<double>& letterOffsets() const { return m_letterOffsets; }
     const QList<double>& numberOffsets() const { return m_numberOffsets; }
     const Kalvo::KL_DEVICE_DATA& deviceData() const { return m_deviceData; }
+    // The machine values the wizard handed on, oldest first: "radius",
+    // "offsetX", "offsetY" with the value sent.
+    const QList<QPair<QString, qint64>>& sentValues() const { return m_sentValues; }
+    // The blade radius field of the machine.
+    static constexpr qint64 kRadiusMax = 65535;
 
     // The T6 cut file of the text: its header frame, then data frames of
     // `chunk` bytes indexed 2, 3 ... 255, 2 ..., the last one 0.
@@ -118,6 +125,13 @@ public:
     // pen-down followed by a pen-up to its point; itemCount gets the items
     // of the text as given.
     static QString t7JobText(const QString& plt, int* itemCount);
+    // The mark-zero offset to send for a machine report and a chosen offset
+    // in mm; false when either leaves the machine's 16-bit field.
+    static bool markOffsetField(qint64 reported, double chosenMm, int* sent);
+    static constexpr qint64 kMarkOffsetMin = -32768;
+    static constexpr qint64 kMarkOffsetMax = 65535;
+    // Scan points beyond this (plotter units, about 25 m) are no marks of a sheet.
+    static constexpr double kMaxScanCoordinate = 1.0e6;
     // The sheet placement in plotter units: x, y, width and length.
     QVector<int> sheetPlacement() const;
     // The usable mat size in centimetres as the popups show it ("29.50*30.00cm").
@@ -172,6 +186,9 @@ public slots:
     void slot_pauseCutting();
     void slot_continueCutting();
     void initT7PcData(QPainterPath path);
+    // Ends a T7 run that cannot go on: nothing more is sent, the mat comes
+    // out, the guide page shows and a popup says why.
+    void stopT7Run(const QString& reason);
     void slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPointF> sourcePoints);
     void slot_cutCurrRate(int value, bool bDefault = false);
     void slot_uploadFinish();
@@ -179,6 +196,8 @@ public slots:
     void slot_getMachineOffest(QMap<QString, int> info);
     void slot_errorT7(QString error);
     void slot_accessPrint();
+
+    friend struct CalibrationReplyFuzz;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -297,4 +316,5 @@ private:
     QPointer<QButtonGroup> m_checkButtonGroup;
     QPointer<MakeWarningWidgetT6> m_errorPopup;
     Timings m_timings;
+    QList<QPair<QString, qint64>> m_sentValues;
 };

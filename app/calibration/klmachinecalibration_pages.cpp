@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
@@ -45,13 +46,78 @@ QLabel* pictureLabel(const QString& path, int width, int height, QWidget* parent
     return label;
 }
 
+// The result picture the user reads the lines by: the printed sheet with the
+// labels of its lines, 1 to 16 along the top and A to P down the right side
+// (T7), or the seven numbered lines (blade).
+QLabel* resultPicture(bool t7, int width, int height, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("resultPicture"));
+    label->setFixedSize(width, height);
+    const qreal scale = 2.0;
+    QPixmap picture(int(width * scale), int(height * scale));
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(190, 194, 194), 2));
+    painter.setBrush(QColor(247, 247, 247));
+    painter.drawRect(QRectF(1, 1, width - 2, height - 2));
+    QFont font = painter.font();
+    font.setPixelSize(t7 ? 8 : 12);
+    painter.setFont(font);
+    const QPen ink(QColor(61, 61, 61), 1);
+    const QPen cut(QColor(35, 180, 190), 1.5);
+    if (t7) {
+        const qreal left = 12, step = (width - 52) / 15.0, top = 18, band = 36;
+        for (int n = 0; n < 16; ++n) {
+            const qreal x = left + n * step;
+            painter.setPen(ink);
+            painter.drawLine(QPointF(x, top), QPointF(x, top + 4));
+            painter.drawLine(QPointF(x, top + band - 4), QPointF(x, top + band));
+            painter.setPen(cut);
+            painter.drawLine(QPointF(x - (n - 8) * 0.35, top + 4), QPointF(x - (n - 8) * 0.35, top + band - 4));
+            painter.setPen(ink);
+            painter.drawText(QRectF(x - 6, top + band + 1, 12, 10), Qt::AlignCenter, QString::number(n + 1));
+        }
+        const qreal right = width - 10, length = 34, first = top + band + 22, rowStep = (height - first - 12) / 15.0;
+        for (int l = 0; l < 16; ++l) {
+            const qreal y = first + l * rowStep;
+            painter.setPen(ink);
+            painter.drawLine(QPointF(right, y), QPointF(right - 4, y));
+            painter.drawLine(QPointF(right - length + 4, y), QPointF(right - length, y));
+            painter.setPen(cut);
+            painter.drawLine(QPointF(right - 4, y + (l - 8) * 0.3), QPointF(right - length + 4, y + (l - 8) * 0.3));
+            painter.setPen(ink);
+            painter.drawText(QRectF(right - length - 14, y - 5, 12, 10), Qt::AlignCenter, QString(QChar('A' + l)));
+        }
+    } else {
+        const qreal top = 30, bottom = height - 30;
+        for (int j = 1; j <= 7; ++j) {
+            const qreal y = top + (j - 1) * (bottom - top) / 6;
+            painter.setPen(QPen(QColor(190, 194, 194), 2));
+            painter.drawLine(QPointF(width * 0.3, y), QPointF(width * 0.85, y));
+            painter.setPen(cut);
+            painter.drawLine(QPointF(width * 0.3, y + (j - 4) * 1.2), QPointF(width * 0.85, y + (j - 4) * 1.2));
+            painter.setPen(ink);
+            painter.drawText(QRectF(width * 0.3 - 26, y - 8, 20, 16), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(j));
+        }
+    }
+    painter.end();
+    label->setPixmap(picture);
+    return label;
+}
+
 QPushButton* pageButton(const QString& text, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(38);
-    button->setMinimumWidth(164);
+    // Room for the text and a margin on each side, whatever the language.
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(164, button->fontMetrics().horizontalAdvance(text) + 48));
     return button;
 }
 
@@ -344,7 +410,7 @@ QFrame* KLMachineCalibration::initKBResultPage()
         titleBlock->addWidget(styledLabel(tr("cut_calibration_cropblade_enterresult"), kTitleStyle, content));
         contentLayout->addLayout(titleBlock);
         contentLayout->addWidget(
-            pictureLabel(QStringLiteral(":/images/machineCalibration/cutResult_T7.png"), 170, 225, content), 0,
+            resultPicture(true, 170, 225, content), 0,
             Qt::AlignCenter);
         m_numberChooser = createResultComboBox(font, content, false);
         m_letterChooser = createResultComboBox(font, content, true);
@@ -368,7 +434,7 @@ QFrame* KLMachineCalibration::initKBResultPage()
         texts->addWidget(styledLabel(tr("cut_best_line1"), kBodyStyle, content));
         contentLayout->addLayout(texts);
         contentLayout->addWidget(
-            pictureLabel(QStringLiteral(":/images/machineCalibration/cutResult_zh.png"), 240, 282, content), 0,
+            resultPicture(false, 240, 282, content), 0,
             Qt::AlignCenter);
         m_letterChooser = createChooser(font, content, tr("cut_best_line2"));
         for (int i = 1; i <= 7; ++i)
@@ -420,6 +486,8 @@ QFrame* KLMachineCalibration::initKBCheckResultPage()
         choice->setObjectName(QStringLiteral("CHOUSE_BTN"));
         choice->setCursor(Qt::PointingHandCursor);
         choice->setCheckable(true);
+        choice->ensurePolished();
+        choice->setMinimumWidth(choice->fontMetrics().horizontalAdvance(answers.at(id)) + 48);
         m_checkButtonGroup->addButton(choice, id);
         question->addWidget(choice);
     }

@@ -321,8 +321,38 @@ QString KLMachineCalibration::t7JobText(const QString& plt, int* itemCount)
     return QStringLiteral("CMD_IN;") + text + QStringLiteral("!PG;");
 }
 
+bool KLMachineCalibration::markOffsetField(qint64 reported, double chosenMm, int* sent)
+{
+    // The machine's offset is one 16-bit field: a report must fit it read
+    // either way, and the corrected value must fit it as the machine reads it.
+    if (reported < kMarkOffsetMin || reported > kMarkOffsetMax || !std::isfinite(chosenMm)
+        || std::fabs(chosenMm) > 65.535)
+        return false;
+    qint64 value = reported + qint64(std::trunc(chosenMm * 1000));
+    if (value < 0)
+        value += 65536;
+    if (value < 0 || value > kMarkOffsetMax)
+        return false;
+    *sent = int(value);
+    return true;
+}
+
 void KLMachineCalibration::initT7PcData(QPainterPath path)
 {
+    // Marks of the scan that no plotter coordinate can hold give no job.
+    const auto usable = [](const QVector<QPointF>& points) {
+        for (const QPointF& p : points) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > kMaxScanCoordinate
+                || std::fabs(p.y()) > kMaxScanCoordinate)
+                return false;
+        }
+        return true;
+    };
+    if (!usable(m_sourcePoints) || !usable(m_destPoints)) {
+        qCWarning(lcCalibration) << "mark scan points out of range; nothing cut";
+        stopT7Run(tr("cut_markScanUnusable"));
+        return;
+    }
     std::vector<CNCPoint> source;
     std::vector<CNCPoint> destination;
     for (const QPointF& p : qAsConst(m_sourcePoints))
@@ -341,17 +371,26 @@ void KLMachineCalibration::initT7PcData(QPainterPath path)
     } catch (const std::exception& error) {
         qCWarning(lcCalibration) << "the calibration cut gives no plotter text:" << error.what();
     }
+    // An empty job would cut nothing and still end as a finished cut.
+    if (plt.split(QLatin1Char(';'), Qt::SkipEmptyParts).isEmpty()) {
+        stopT7Run(tr("cut_markScanUnusable"));
+        return;
+    }
 
     if (m_offsetChosen) {
         const int machineX = m_machineOffsets.value(QStringLiteral("SorZroPstOft_X"), 0);
         const int machineY = m_machineOffsets.value(QStringLiteral("SorZroPstOft_Y"), 0);
         qCDebug(lcCalibration) << "machine offsets before" << machineX << machineY;
-        int x = int(std::trunc(machineX + n * 1000));
-        int y = int(std::trunc(machineY + m * 1000));
-        if (x < 0)
-            x += 65536;
-        if (y < 0)
-            y += 65536;
+        int x = 0;
+        int y = 0;
+        if (!markOffsetField(machineX, n, &x) || !markOffsetField(machineY, m, &y)) {
+            qCWarning(lcCalibration) << "mark offsets out of the machine's field, nothing sent:" << machineX
+                                     << machineY << n << m;
+            stopT7Run(tr("cut_markOffsetOutOfRange"));
+            return;
+        }
+        m_sentValues.append({QStringLiteral("offsetX"), x});
+        m_sentValues.append({QStringLiteral("offsetY"), y});
         DeviceManager::instance()->setOffest(x, y);
         qCDebug(lcCalibration) << "machine offsets sent" << x << y;
         QPointer<KLMachineCalibration> self(this);
@@ -371,4 +410,14 @@ void KLMachineCalibration::initT7PcData(QPainterPath path)
     device->setCutSpeed(140, 10);
     device->execCommand(CMD_ALIGN_BLADE);
     sendNextPacket();
+}
+
+void KLMachineCalibration::stopT7Run(const QString& reason)
+{
+    m_pendingPackets.clear();
+    m_offsetChosen = false;
+    DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
+    setTitleVisible(true);
+    m_bladeStack->setCurrentIndex(1);
+    raisePopup(popupHost(), tr("cut_Calibration_failed"), reason, tr("cut_I_know"), 480, 172);
 }

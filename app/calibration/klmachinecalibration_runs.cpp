@@ -313,6 +313,11 @@ void KLMachineCalibration::slot_KBOkBtnClicked()
 
 void KLMachineCalibration::slot_eccentricToolRadius(int radiusValue)
 {
+    // A report outside the machine's own field is not handed back to it.
+    if (radiusValue < 0 || radiusValue > kRadiusMax) {
+        showRadiusRangeError();
+        return;
+    }
     m_eccentricRadius = radiusValue;
     if (m_letterChooser) {
         const float offset = m_radiusOffsets.value(m_letterChooser->currentIndex(), 0.0f);
@@ -324,6 +329,7 @@ void KLMachineCalibration::slot_eccentricToolRadius(int radiusValue)
         }
         m_eccentricRadius = int(corrected);
     }
+    m_sentValues.append({QStringLiteral("radius"), m_eccentricRadius});
     DeviceManager::instance()->setEccentricToolRadius(m_eccentricRadius);
 }
 

@@ -797,7 +797,7 @@ private:
     bool m_bBuilding = false;
     void showNothingToCut();
     QPointer<QWidget> m_pNothingToCutWarning;
-    bool m_bPressCalibrationAvailable = false;
+    bool m_bPressCalibrationAvailable = true;
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;

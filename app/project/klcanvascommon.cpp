@@ -21,6 +21,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QJsonObject>
+#include <QJsonArray>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -469,14 +472,83 @@ void KLCanvasCommon::slot_nextMaterialSet(int index, bool defalult)
 
 QString KLCanvasCommon::materialFilePath(const QString& key)
 {
+    return materialFilePath(key, LocalProjectDb::currentAccount());
+}
+
+QString KLCanvasCommon::materialMachineKey()
+{
+    // The family names the machine whatever model name the series list gives it.
+    const Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+    QString family = Common::Instance()->machineFamily(device.series);
+    if (family.isEmpty())
+        family = Common::Instance()->machineFamily(device.typeName);
+    return family.isEmpty() ? device.typeName : family;
+}
+
+namespace {
+
+// Entries of a material file written under a model name, taken into the
+// file of the family once: the same machine's lists from either name.
+void takeModelFiles(const QDir& folder, const QString& key, const QString& machine, const QString& account,
+                    const QString& target)
+{
+    const Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+    const QString suffix = QStringLiteral("_%1.json").arg(account);
+    QJsonArray merged;
+    QSet<QString> seen;
+    QStringList taken;
+    const QStringList names = folder.entryList({key + QStringLiteral("_*") + suffix}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString model = name.mid(key.size() + 1, name.size() - key.size() - 1 - suffix.size());
+        if (model.isEmpty() || model == machine || model.contains(QLatin1Char('_')))
+            continue;
+        if (model != LocalProjectDb::escapeNamePart(device.typeName)
+            && Common::Instance()->machineFamily(model) != machine)
+            continue;
+        QFile file(folder.filePath(name));
+        if (file.size() > KLCanvasCommon::kMaxMaterialFileBytes || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        if (!document.isArray())
+            continue;
+        for (const QJsonValue& value : document.array()) {
+            const QJsonObject entry = value.toObject();
+            const QString id = QStringLiteral("%1/%2").arg(entry.value(QLatin1String("materialTypeId")).toInt())
+                                   .arg(entry.value(QLatin1String("localizedName")).toString());
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            merged.append(entry);
+        }
+        taken << folder.filePath(name);
+    }
+    if (taken.isEmpty())
+        return;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(QJsonDocument(merged).toJson(QJsonDocument::Indented));
+    if (!out.commit())
+        return;
+    // Kept beside, renamed, so nothing is read twice and nothing is lost.
+    for (const QString& path : taken)
+        QFile::rename(path, path + QStringLiteral(".taken"));
+    qCInfo(lcProject) << "material lists taken into the family's file:" << taken.size();
+}
+
+}
+
+QString KLCanvasCommon::materialFilePath(const QString& key, const QString& account)
+{
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
-    const QString fileName = key
-                             + QStringLiteral("_%1_%2.json")
-                                   .arg(LocalProjectDb::escapeNamePart(Common::Instance()->getCurrentDevice().typeName),
-                                        LocalProjectDb::escapeNamePart(LocalProjectDb::currentAccount()));
-    return QDir(folder).filePath(fileName);
+    const QString machine = LocalProjectDb::escapeNamePart(materialMachineKey());
+    const QString accountPart = LocalProjectDb::escapeNamePart(account);
+    const QString path = QDir(folder).filePath(key + QStringLiteral("_%1_%2.json").arg(machine, accountPart));
+    if (!QFileInfo::exists(path) && !machine.isEmpty())
+        takeModelFiles(QDir(folder), key, machine, accountPart, path);
+    return path;
 }
 
 QString KLCanvasCommon::readMaterialFile(const QString& key)

@@ -93,6 +93,10 @@ public:
     // The material list file of key for the current machine and account;
     // creates the material folder when missing.
     static QString materialFilePath(const QString& key);
+    // The same for another account ("" the visitor's file).
+    static QString materialFilePath(const QString& key, const QString& account);
+    // What names the machine in those files: its family (T6, T7, T8), else its model.
+    static QString materialMachineKey();
     // The mat-setting view's JSON for a main window of that size.
     static QString padSettingJson(QJsonObject json, const QSize& windowSize);
 

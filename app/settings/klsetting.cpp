@@ -305,10 +305,9 @@ QString KLSetting::getI18nName()
 
 void KLSetting::setMachineLanguageIndex(const int& code)
 {
-    if (code == -1)
-        m_machineLanguageIndex = -1;
-    else
-        m_machineLanguageIndex = qMax(0, m_machineLanguageCodes.indexOf(code));
+    // A language the list does not hold is not shown as the list's first
+    // (English): the page marks the box and says to update the language.
+    m_machineLanguageIndex = code == -1 ? -1 : m_machineLanguageCodes.indexOf(code);
     emit machineLanguageIndexChanged();
 }
 

@@ -23,6 +23,9 @@ struct MachineLanguageEntry
     int code = 0;
     QString fileUrl;
     int reserved = 0;
+    QByteArray sha256;      // the pack's digests as the list names them; empty when not named
+    QByteArray md5;
+    qint64 size = -1;       // the pack's length in bytes; -1 when not named
 };
 
 // The settings model: what the settings dialog shows and edits (account,
@@ -365,6 +368,11 @@ private:
     QList<int> m_machineLanguageCodes;
     QList<MachineLanguageEntry> m_machineLanguages;
     void initNetwork();
+    // The account's custom list from the server with the visitor's materials
+    // it does not hold yet; the visitor file drops those it holds.
+    QJsonArray withUnconfirmedVisitorMaterials(const QJsonArray& serverList);
+    // The library groups with the visitor's own changes laid over them, shown.
+    void showLibrary(QJsonArray types);
     void sendProfileRequest(const QString& code);
     KLHttp* m_profileHttp = nullptr;
     QFutureWatcher<QString>* m_avatarWatcher = nullptr;

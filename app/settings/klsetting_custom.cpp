@@ -4,6 +4,7 @@
 #include "klsetting.h"
 
 #include "common.h"
+#include "klcanvascommon.h"
 #include "kltoast.h"
 #include "klhttp.h"
 #include "klmainframe.h"
@@ -11,6 +12,9 @@
 #include "settingslog.h"
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -209,7 +213,7 @@ void KLSetting::deleteCustomMaterials()
 void KLSetting::deleteCustomMaterialsFinished(QByteArray reply)
 {
     const bool success = replyOk(reply);
-    qCDebug(lcSettings) << "删除远端自定义耗材状态" << success;
+    qCDebug(lcSettings) << "custom material deleted on the server:" << success;
     emit deleteCustomMaterialsResult(success);
 }
 
@@ -219,30 +223,28 @@ void KLSetting::uploadCustom()
         return;
     m_touristUploading = true;
     for (const QString& path : _getLocalMaterFiles()) {
-        const QString model = _getTouristMaterModel(path);
+        // Files are named by family; the server takes the machine's model name.
+        const QString key = _getTouristMaterModel(path);
+        const QString typeName = Common::Instance()->getCurrentDevice().typeName;
+        const QString model = key == KLCanvasCommon::materialMachineKey() && !typeName.isEmpty() ? typeName : key;
         QJsonArray entries;
         if (!readVisitorFile(path, entries))
             continue;   // a file that does not parse is left as it is
         QJsonArray forms;
-        QJsonArray keep;
         for (const QJsonValue& entry : qAsConst(entries)) {
             if (isCustomEntry(entry))
                 forms.append(QString::fromUtf8(QJsonDocument(uploadForm(entry.toObject())).toJson(QJsonDocument::Compact)));
-            else
-                keep.append(entry);
         }
+        if (forms.isEmpty())
+            continue;
         qCDebug(lcSettings) << "wait to upload custom data:" << forms.size() << "materials for" << model;
         KLHttp* http = newRequest();
-        // the visitor's materials leave the file only once the server has them
-        connect(http, &KLHttp::signalReceiveResults, this, [http, path, keep](const QString&, const QByteArray& reply) {
+        // The visitor's materials leave the file only once the account's
+        // list from the server holds them (onGetCustom).
+        connect(http, &KLHttp::signalReceiveResults, this, [http](const QString&, const QByteArray& reply) {
             QJsonObject root;
-            if (replyOk(reply, &root)) {
-                QFile file(path);
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                    file.write(QJsonDocument(keep).toJson(QJsonDocument::Indented));
-            } else {
+            if (!replyOk(reply, &root))
                 qCInfo(lcSettings) << "/customMaterial/add:" << root.value(QLatin1String("msg")).toString().left(200);
-            }
             http->deleteLater();
         });
         connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
@@ -256,4 +258,54 @@ void KLSetting::uploadCustom()
         m_touristUploading = false;
         getCustomByHttp();
     });
+}
+
+QJsonArray KLSetting::withUnconfirmedVisitorMaterials(const QJsonArray& serverList)
+{
+    QJsonArray merged = serverList;
+    if (!m_loggedIn)
+        return merged;
+    QSet<QString> confirmed;
+    for (const QJsonValue& value : serverList) {
+        if (isCustomEntry(value))
+            confirmed.insert(value.toObject().value(QLatin1String("localizedName")).toString());
+    }
+    const QString current = KLCanvasCommon::materialFilePath(QStringLiteral("customMater"), QString());
+    // A material made on this computer stays in its visitor file until the
+    // account's list holds it; those of this machine are shown meanwhile.
+    for (const QString& path : _getLocalMaterFiles()) {
+        if (path == _getMaterFile())
+            continue;
+        QJsonArray entries;
+        if (!readVisitorFile(path, entries))
+            continue;
+        QJsonArray kept;
+        bool changed = false;
+        for (const QJsonValue& value : qAsConst(entries)) {
+            if (!isCustomEntry(value)) {
+                kept.append(value);
+                continue;
+            }
+            QJsonObject entry = value.toObject();
+            if (confirmed.contains(entry.value(QLatin1String("localizedName")).toString())) {
+                changed = true;
+                continue;
+            }
+            kept.append(entry);
+            if (QFileInfo(path) != QFileInfo(current) || merged.size() >= kMaxListMaterials)
+                continue;
+            const QJsonArray pens = entry.value(QLatin1String("supportPaintingBrushConfigList")).toArray();
+            if (!pens.isEmpty() && !entry.contains(QLatin1String("supportPaintingBrushConfig")))
+                entry.insert(QStringLiteral("supportPaintingBrushConfig"), pens.first());
+            merged.append(entry);
+        }
+        if (!changed)
+            continue;
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
+            file.commit();
+        }
+    }
+    return merged;
 }

@@ -3,6 +3,8 @@
 // from the server and the loading count of the materials page.
 #include "klsetting.h"
 
+#include "builtinmaterials.h"
+
 #include "common.h"
 #include "fileutil.h"
 #include "klaccountmanager.h"
@@ -130,9 +132,7 @@ void KLSetting::reloadCustomMaterials()
 
 QByteArray KLSetting::readVisitorCustomMaterials() const
 {
-    const QString path = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material") + QDir::separator()
-                         + QStringLiteral("customMater_%1_.json")
-                               .arg(LocalProjectDb::escapeNamePart(Common::Instance()->getCurrentDevice().typeName));
+    const QString path = KLCanvasCommon::materialFilePath(QStringLiteral("customMater"), QString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > KLCanvasCommon::kMaxMaterialFileBytes)
         return {};
@@ -157,8 +157,11 @@ void KLSetting::getMaterialList()
         http->deleteLater();
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
-        endConsumablesLoad();
+        // No library service: the materials the program has of its own.
         qCWarning(lcSettings) << "/material/queryAllList:" << error;
+        if (Common::Instance()->getHost().isEmpty())
+            showLibrary(BuiltInMaterials::libraryGroups());
+        endConsumablesLoad();
         http->deleteLater();
     });
     const QJsonObject form{{QStringLiteral("toolCodeList"), QJsonArray()}, {QStringLiteral("subplateCode"), QString()}};
@@ -183,8 +186,13 @@ void KLSetting::onQueryList(const QByteArray& reply)
         endConsumablesLoad();
         return;
     }
+    showLibrary(dataValue.toArray());
+    endConsumablesLoad();
+}
+
+void KLSetting::showLibrary(QJsonArray types)
+{
     const bool visitor = Kalvo::KLAccountManager::Instance()->getAccountToken().isEmpty();
-    QJsonArray types = dataValue.toArray();
     for (int t = 0; t < types.size(); ++t) {
         QJsonObject type = types.at(t).toObject();
         QJsonArray materials = type.value(QLatin1String("sourceMaterialVOList")).toArray();
@@ -203,7 +211,6 @@ void KLSetting::onQueryList(const QByteArray& reply)
     }
     m_materialTypeModel->loadJson(QJsonDocument(types).toJson(QJsonDocument::Indented), 1);
     emit materialTypeModelChanged();
-    endConsumablesLoad();
 }
 
 bool KLSetting::parseMaterialList(QJsonDocument& document, bool isNew)
@@ -376,7 +383,7 @@ void KLSetting::getCustomByHttpFinished(const QByteArray& reply)
     bool isObject = false;
     const bool ok = replyOk(reply, &isObject);
     if (ok) {
-        const QJsonArray data = replyObject(reply).value(QLatin1String("data")).toArray();
+        const QJsonArray data = withUnconfirmedVisitorMaterials(replyObject(reply).value(QLatin1String("data")).toArray());
         if (data.size() <= kMaxListMaterials) {
             m_materialTypeModel->loadJson(QJsonDocument(data).toJson(QJsonDocument::Compact), 0);
             m_haveCustomConsumables = m_materialTypeModel->customMaterialCount() > 0;
@@ -400,6 +407,6 @@ void KLSetting::onGetCustom(const QByteArray& reply)
         qCDebug(lcSettings) << "/customMaterial/queryList" << replyObject(reply).value(QLatin1String("code")).toInt();
         return;
     }
-    const QJsonArray data = replyObject(reply).value(QLatin1String("data")).toArray();
+    const QJsonArray data = withUnconfirmedVisitorMaterials(replyObject(reply).value(QLatin1String("data")).toArray());
     updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
 }

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +20,19 @@ constexpr int kGerman = 3;
 const int kPreferred[] = {1, 2, 3, 7, 5, 0};
 constexpr int kMaxNameChars = 100;
 constexpr int kMaxUrlChars = 2048;
+
+// A hex digest of the given byte count; empty when missing or malformed.
+QByteArray digestOf(const QJsonObject& file, const char* key, int bytes)
+{
+    const QString text = file.value(QLatin1String(key)).toString();
+    if (text.size() != bytes * 2)
+        return QByteArray();
+    for (const QChar c : text) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+            return QByteArray();
+    }
+    return QByteArray::fromHex(text.toLatin1());
+}
 
 QString nameOfCode(int code, const QString& originName)
 {
@@ -99,8 +113,14 @@ void KLSetting::getMachineLanguageFinished(const QByteArray& reply)
         entry.code = code;
         entry.name = nameOfCode(code, package.value(QLatin1String("originName")).toString());
         const QJsonArray files = package.value(QLatin1String("packageFile")).toArray();
-        if (!files.isEmpty())
-            entry.fileUrl = files.first().toObject().value(QLatin1String("fileUrl")).toString().left(kMaxUrlChars);
+        if (!files.isEmpty()) {
+            const QJsonObject file = files.first().toObject();
+            entry.fileUrl = file.value(QLatin1String("fileUrl")).toString().left(kMaxUrlChars);
+            entry.sha256 = digestOf(file, "sha256", 32);
+            entry.md5 = digestOf(file, "md5", 16);
+            const double size = file.value(QLatin1String("fileSize")).toDouble(-1);
+            entry.size = (size >= 0 && size < 1e15 && size == std::floor(size)) ? qint64(size) : -1;
+        }
         entries.append(entry);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const MachineLanguageEntry& a, const MachineLanguageEntry& b) {

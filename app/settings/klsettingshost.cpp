@@ -112,7 +112,12 @@ void KLSettingsHost::settingShow()
     common->deseralizeRecentUsedMachine(recent);
     json.insert(QStringLiteral("machineName"), common->getCurrentDevice().name);
     const QList<Kalvo::KL_DEVICE_DATA> devices = common->getDevicesData();
-    if (!recent.isEmpty()) {
+    // A connected machine is the machine of the settings: its record (link,
+    // firmware, serial number) stays the current one.
+    if (common->getCurrentDevice().connected) {
+        recent = common->getCurrentDevice().typeName;
+        json.insert(QStringLiteral("curMachine"), common->getCurrentDevice().series);
+    } else if (!recent.isEmpty()) {
         bool found = false;
         for (const Kalvo::KL_DEVICE_DATA& device : devices) {
             if (device.typeName != recent)
@@ -179,8 +184,11 @@ void KLSettingsHost::createSettingDialog()
     if (!window)
         return;
     QWidget* content = window->contentFrame();
-    if (!m_settingDialog)
+    if (!m_settingDialog) {
         m_settingDialog = new KLQuickWidget(content, true, false);
+        // The dialog's rounded corners are see-through: without this they show black.
+        m_settingDialog->quickView()->setAttribute(Qt::WA_AlwaysStackOnTop);
+    }
     m_settingDialog->setContextProperty(QStringLiteral("SettingModel"), m_settingService);
     m_settingDialog->setSource(QUrl(kDialogSource));
     m_settingDialog->setGeometry(0, 0, content->width(), content->height());

@@ -120,7 +120,9 @@ private:
     void wireSettingService();
     void wireFrame();
     void restartConfirmed(int index);
-    void savePackAndSend(const QByteArray& bytes, int code);
+    void savePackAndSend(const QString& path, int code);
+    // Ends a pack change that could not be made: the mask goes, the page is told.
+    void failLanguagePack(const char* why);
     void onLangTransferResult(bool ok, int slot, int code);
     QString plateName(const STRUCT_BASE_PLATE_DATA& plate) const;
     void askLcdInfoIfT7();
@@ -140,5 +142,6 @@ private:
     Kalvo::KL_DEVICE_DATA m_currentDevice;
     bool m_keepSizeOnNextUpdate = false;
     QMetaObject::Connection m_langTransfer;
+    QPointer<QObject> m_packDownload;
     QByteArray m_lastUserInfoReply;
 };

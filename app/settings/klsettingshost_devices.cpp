@@ -136,6 +136,15 @@ void KLSettingsHost::rebuildDeviceLists()
     }
     offerMachineInUse();
 
+    // No mat list from a server: the built-in mats of the machine's family.
+    if (common->getBasePlateData().isEmpty()) {
+        const Kalvo::KL_DEVICE_DATA device = common->getCurrentDevice();
+        QString family = common->machineFamily(device.series);
+        if (family.isEmpty())
+            family = common->machineFamily(device.typeName);
+        if (!family.isEmpty())
+            common->setBasePlateData(Common::builtInBasePlates(family));
+    }
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA notSet;
     for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
@@ -332,7 +341,11 @@ void KLSettingsHost::selectMachine(int position)
 
 void KLSettingsHost::switchMachine(int position)
 {
-    const Kalvo::KL_DEVICE_DATA device = m_deviceByIndex.value(position);
+    Kalvo::KL_DEVICE_DATA device = m_deviceByIndex.value(position);
+    // The connected machine's own model keeps its record with the link data.
+    const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    if (current.connected && current.typeName == device.typeName)
+        device = current;
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
     m_keepSizeOnNextUpdate = true;
     emit sig_deviceChange(device);
@@ -399,6 +412,7 @@ void KLSettingsHost::slot_metricChange(int index)
     saveUnit(index);
     const bool inch = index == 1;
     Common::Instance()->setMetric(inch);
+    m_settingService->setUnitIndex(index);
     relabelSizeNames();
     if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
         window->setMetric(inch);

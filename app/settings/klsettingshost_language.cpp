@@ -5,19 +5,20 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "klconfigmanager.h"
+#include "klhttp.h"
 #include "kllanguagemanager.h"
 #include "klmainframe.h"
 #include "klpath.h"
 #include "klsetting.h"
 #include "settingslog.h"
+#include "upgradefiles.h"
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -31,58 +32,28 @@ constexpr qint64 kDefaultMaxPackBytes = 32LL * 1024 * 1024;
 constexpr int kEnglishCode = 1;
 constexpr int kGermanCode = 3;
 
-// Pack addresses: https, or plain http to this computer only.
-bool packAddressAllowed(const QUrl& url)
+// A pack takes at most this long to arrive (a layer setting may shorten it).
+constexpr int kDefaultPackDeadlineMs = 120000;
+
+int packDeadlineMs()
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    const QString host = url.host();
-    return url.scheme() == QLatin1String("http")
-           && (host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1"));
+    bool ok = false;
+    const int value =
+        Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("settings/languagePackDeadlineMs")).toInt(&ok);
+    return ok && value > 0 ? value : kDefaultPackDeadlineMs;
 }
 
-// Pool thread: the pack's bytes, empty on any failure (logged here; the
-// result goes out on the GUI thread).
-QByteArray downloadPack(const QUrl& url, qint64 limit)
+// The pack as the list offered it: its length and digests, where named, and
+// at least one digest.
+bool packMatchesOffer(const QByteArray& bytes, const MachineLanguageEntry& offer)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QByteArray bytes;
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (bytes.size() + reply->bytesAvailable() > limit) {
-            tooLarge = true;
-            reply->abort();
-            return;
-        }
-        bytes.append(reply->readAll());
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    if (!tooLarge && reply->isFinished() && reply->error() == QNetworkReply::NoError) {
-        if (bytes.size() + reply->bytesAvailable() > limit)
-            tooLarge = true;
-        else
-            bytes.append(reply->readAll());
-    }
-    const bool failed = tooLarge || !reply->isFinished() || reply->error() != QNetworkReply::NoError || bytes.isEmpty();
-    if (failed) {
-        qCWarning(lcSettings) << "Download failed:"
-                              << (tooLarge ? QStringLiteral("pack too large")
-                                           : (bytes.isEmpty() && reply->error() == QNetworkReply::NoError
-                                                  ? QStringLiteral("empty pack")
-                                                  : reply->errorString()));
-        bytes.clear();
-    }
-    delete reply;
-    return bytes;
+    if (bytes.isEmpty() || (offer.size >= 0 && bytes.size() != offer.size))
+        return false;
+    if (!offer.sha256.isEmpty() && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != offer.sha256)
+        return false;
+    if (!offer.md5.isEmpty() && QCryptographicHash::hash(bytes, QCryptographicHash::Md5) != offer.md5)
+        return false;
+    return !offer.sha256.isEmpty() || !offer.md5.isEmpty();
 }
 
 } // namespace
@@ -187,47 +158,88 @@ void KLSettingsHost::checkMachineLang(int code, const QString& fileKey)
             askLcdInfoIfT7();
         return;
     }
+    // Only a pack the list offered, from a service host, with a digest.
     const QUrl url(fileKey);
-    if (!packAddressAllowed(url)) {
-        qCWarning(lcSettings) << "language pack address refused";
-        emit sig_hideLoading2();
-        emit m_settingService->setMachineLanguageResult(false, 0);
+    MachineLanguageEntry offer;
+    bool offered = false;
+    for (const MachineLanguageEntry& entry : m_settingService->machineLanguageEntries()) {
+        if (entry.code == code && entry.fileUrl == fileKey && !fileKey.isEmpty()) {
+            offer = entry;
+            offered = true;
+            break;
+        }
+    }
+    const qint64 limit = maxLanguagePackBytes();
+    if (!offered || !UpgradeFiles::isAllowedUrl(url)) {
+        failLanguagePack("address not offered by a service host");
+        return;
+    }
+    if (offer.sha256.isEmpty() && offer.md5.isEmpty()) {
+        failLanguagePack("offer names no digest");
+        return;
+    }
+    if (offer.size > limit) {
+        failLanguagePack("offer larger than the limit");
         return;
     }
     // each transfer is answered once, and only after its pack was sent
     disconnect(m_langTransfer);
-    const qint64 limit = maxLanguagePackBytes();
-    Common::runAsyncWithWatcher(
-        this, [url, limit] { return downloadPack(url, limit); },
-        [this, code, slot](const QByteArray& bytes) {
-            if (bytes.isEmpty()) {
-                emit DeviceManager::instance()->sig_closeFromDisconnect();
-                emit sig_hideLoading2();
-                emit m_settingService->setMachineLanguageResult(false, 0);
-                return;
-            }
-            m_langTransfer = connect(DeviceManager::instance(), &DeviceManager::sig_upgradeLangStatu, this,
-                                     [this, slot, code](bool ok) { onLangTransferResult(ok, slot, code); },
-                                     Qt::QueuedConnection);
-            savePackAndSend(bytes, code);
-        });
+    if (m_packDownload)
+        m_packDownload->deleteLater();
+    const QString path = languagePackPath(code);
+    const QString part = path + QStringLiteral(".part");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(part);
+    auto* download = new KLHttp(this, false);
+    download->setMaxReplyBytes(limit);
+    download->setDeadline(packDeadlineMs());
+    m_packDownload = download;
+    connect(download, &KLHttp::signalHttpError, this, [this, download, part](const QString& error) {
+        qCWarning(lcSettings).noquote() << "language pack download failed:" << error.left(200);
+        download->deleteLater();
+        QFile::remove(part);
+        failLanguagePack("download failed");
+    });
+    connect(download, &KLHttp::signalDownloadFinish, this, [this, download, part, path, offer, limit, code] {
+        download->deleteLater();
+        QByteArray bytes;
+        QFile file(part);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= limit)
+            bytes = file.read(limit + 1);
+        file.close();
+        if (bytes.size() > limit || !packMatchesOffer(bytes, offer)) {
+            QFile::remove(part);
+            failLanguagePack("pack does not match its offer");
+            return;
+        }
+        QFile::remove(path);
+        if (!QFile::rename(part, path)) {
+            QFile::remove(part);
+            failLanguagePack("pack not saved");
+            return;
+        }
+        savePackAndSend(path, code);
+    });
+    download->downloadFile(fileKey, part);
 }
 
-void KLSettingsHost::savePackAndSend(const QByteArray& bytes, int code)
+void KLSettingsHost::failLanguagePack(const char* why)
 {
-    const QString path = languagePackPath(code);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        qCWarning(lcSettings) << "language pack not saved:" << file.errorString();
-        disconnect(m_langTransfer);
-        emit sig_hideLoading2();
-        emit m_settingService->setMachineLanguageResult(false, 0);
-        return;
-    }
-    file.close();
+    qCWarning(lcSettings) << "language pack refused, nothing sent:" << why;
+    disconnect(m_langTransfer);
+    emit DeviceManager::instance()->sig_closeFromDisconnect();
+    emit sig_hideLoading2();
+    emit m_settingService->setMachineLanguageResult(false, 0);
+}
+
+void KLSettingsHost::savePackAndSend(const QString& path, int code)
+{
+    const int slot = code == kEnglishCode ? 0 : (code == kGermanCode ? 1 : 2);
+    m_langTransfer = connect(DeviceManager::instance(), &DeviceManager::sig_upgradeLangStatu, this,
+                             [this, slot, code](bool ok) { onLangTransferResult(ok, slot, code); },
+                             Qt::QueuedConnection);
     DeviceManager::instance()->upgradeLang(path);
-    qCInfo(lcSettings) << "语言包文件已保存到：" << QFileInfo(path).fileName();
+    qCInfo(lcSettings) << "language pack saved and sent:" << QFileInfo(path).fileName();
 }
 
 void KLSettingsHost::onLangTransferResult(bool ok, int slot, int code)

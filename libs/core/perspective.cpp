@@ -11,7 +11,7 @@ namespace cnc {
 PerspectiveMatrix perspectiveMatrix(const std::vector<CNCPoint>& source, const std::vector<CNCPoint>& target)
 {
     if (source.size() != 4 || target.size() != 4)
-        throw std::runtime_error("需要4个点来计算透视变换");
+        throw std::runtime_error("a perspective transform needs four points");
 
     double a[8][8];
     double rhs[8];
@@ -46,7 +46,7 @@ PerspectiveMatrix perspectiveMatrix(const std::vector<CNCPoint>& source, const s
                 pivot = r;
         }
         if (!(std::fabs(a[pivot][c]) > columnScale[c] * 1e-10))
-            throw std::runtime_error("四个点无法确定透视变换");
+            throw std::runtime_error("the four points give no perspective transform");
         if (pivot != c) {
             for (int k = c; k < 8; ++k)
                 std::swap(a[c][k], a[pivot][k]);
@@ -68,7 +68,7 @@ PerspectiveMatrix perspectiveMatrix(const std::vector<CNCPoint>& source, const s
     PerspectiveMatrix h;
     for (int i = 0; i < 8; ++i) {
         if (!std::isfinite(rhs[i]))
-            throw std::runtime_error("四个点无法确定透视变换");
+            throw std::runtime_error("the four points give no perspective transform");
         h[size_t(i)] = rhs[i];
     }
     h[8] = 1.0;

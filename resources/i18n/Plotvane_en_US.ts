@@ -1658,6 +1658,14 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>cut_upperleft_calibration_table</source>
         <translation>Put the printed calibration sheet at the top-left corner of the mat.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>The machine could not read the printed sheet&apos;s marks, so nothing was cut. Check that the sheet lies flat on the mat with its marks uncovered, then start again.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>The machine&apos;s mark offset and the chosen lines give a value the machine cannot take, so nothing was sent to it. Check the chosen number and letter, or print the sheet and start again.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -4783,6 +4791,10 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_skipAlign_title</source>
         <translation>Skip the alignment frame?</translation>
+    </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>A calibration pressure of %1 is outside what the machine takes (0 to %2), so nothing was sent to the machine. Please check the material&apos;s pressure settings.</translation>
     </message>
 </context>
 <context>

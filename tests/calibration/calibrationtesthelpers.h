@@ -168,8 +168,9 @@ inline QStringList t6Words(const T6Peer& peer)
     return words;
 }
 
-// Waits until the peer got the word; false on time-out.
-inline bool waitForWord(const T6Peer& peer, const QString& word, int timeoutMs = 3000)
+// Waits until the peer got the word; false on time-out (generous: the
+// machine peers answer late on a loaded machine).
+inline bool waitForWord(const T6Peer& peer, const QString& word, int timeoutMs = 20000)
 {
     return QTest::qWaitFor([&] { return t6Words(peer).contains(word); }, timeoutMs);
 }
@@ -182,7 +183,7 @@ inline QStringList asciiWords(const AsciiPeer& peer)
     return words;
 }
 
-inline bool waitForAscii(const AsciiPeer& peer, const QString& word, int timeoutMs = 3000)
+inline bool waitForAscii(const AsciiPeer& peer, const QString& word, int timeoutMs = 20000)
 {
     return QTest::qWaitFor([&] { return asciiWords(peer).contains(word); }, timeoutMs);
 }

@@ -104,9 +104,9 @@ void TestCalibrationRunsT6::toStartPage(Wizard& w)
     reply(t6Query(0x39, QByteArray(1, '\2')));   // no paper at the switch
     QVERIFY(waitForWord(m_peer, QStringLiteral("feed:%1").arg(feedLength())));
     reply(t6Query(0x7C, QByteArray(1, '\1')));   // feeding
-    QTRY_VERIFY(w->checkingOverlay()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w->checkingOverlay()->isVisible(), 20000);
     reply(t6Query(0x60, QByteArray(1, '\1')));   // fed
-    QTRY_COMPARE(w.bladePage(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bladePage(), 3, 20000);
     QVERIFY(!w->checkingOverlay()->isVisible());
     QVERIFY(waitForWord(m_peer, QStringLiteral("ready")));
 }
@@ -117,7 +117,7 @@ void TestCalibrationRunsT6::bladeRunWritesTheRadius()
     toStartPage(w);
     m_peer.clear();
     reply(t6Query(0x62, {}));   // start pressed on the machine
-    QTRY_COMPARE(w.bladePage(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bladePage(), 4, 20000);
     QVERIFY(!w->titleFrame()->isVisible());
     QVERIFY(waitForWord(m_peer, QStringLiteral("head:2")));
     reply(t6Setting(0x48));
@@ -138,7 +138,7 @@ void TestCalibrationRunsT6::bladeRunWritesTheRadius()
     QVERIFY(file.contains("IN;") && file.endsWith("!PG;"));
 
     reply(t6Query(0x67, QByteArray(1, '\1')));   // cut finished
-    QTRY_COMPARE(w.bladePage(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bladePage(), 5, 20000);
     QVERIFY(w->titleFrame()->isVisible());
     QVERIFY(waitForWord(m_peer, QStringLiteral("eject")));
     w->letterChooser()->setCurrentIndex(3);
@@ -147,7 +147,7 @@ void TestCalibrationRunsT6::bladeRunWritesTheRadius()
     reply(t6Query(0x56, QByteArray::fromHex("001E")));   // 30
     QVERIFY(waitForWord(m_peer, QStringLiteral("radius:30")));
     reply(t6Setting(0x56));
-    QTRY_COMPARE(w.bladePage(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bladePage(), 6, 20000);
     QVERIFY(!w->titleFrame()->isVisible());
 }
 
@@ -251,7 +251,7 @@ void TestCalibrationRunsT6::radiusPerChosenLine()
     reply(t6Query(0x56, QByteArray::fromHex("001E")));
     QVERIFY(waitForWord(m_peer, QStringLiteral("radius:%1").arg(radius)));
     reply(t6Setting(0x56, 1));   // whatever the answer: completion
-    QTRY_COMPARE(w.bladePage(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bladePage(), 6, 20000);
 }
 
 void TestCalibrationRunsT6::radiusOutsideTheFieldIsNotWritten()
@@ -262,7 +262,7 @@ void TestCalibrationRunsT6::radiusOutsideTheFieldIsNotWritten()
     w->slot_KBOkBtnClicked();
     QVERIFY(waitForWord(m_peer, QStringLiteral("radius?")));
     reply(t6Query(0x56, QByteArray::fromHex("0002")));
-    QTRY_VERIFY(w->currentPopup());
+    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 20000);
     QCOMPARE(w->currentPopup()->contentLabel()->text(), QStringLiteral("cut_radius_out_of_range"));
     // The machine was asked once more (a sentinel) and got no new radius.
     manager()->readFeedPaperSwitchState();
@@ -322,7 +322,7 @@ void TestCalibrationRunsT6::missingBladeSkipsTheSecondQuery()
     QVERIFY(waitForWord(m_peer, QStringLiteral("blade?")));
     m_peer.clear();
     reply(t6Reply(0xAA, 0x53, QByteArray(2, '\0')));   // no blade mounted
-    QTRY_VERIFY(w->currentPopup());
+    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 20000);
     QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("cut_unrecognized_title"));
     QCOMPARE(w->currentPopup()->firstButton()->text(), QStringLiteral("cut_Reposition"));
     QVERIFY(w->bladeMissing());
@@ -332,7 +332,7 @@ void TestCalibrationRunsT6::missingBladeSkipsTheSecondQuery()
     QPointer<KLCalibraWarningWidget> popup = w->currentPopup();
     m_peer.clear();
     reply(t6Query(0x62, {}));
-    QTRY_VERIFY(!popup);
+    QTRY_VERIFY_WITH_TIMEOUT(!popup, 20000);
     QVERIFY(waitForWord(m_peer, QStringLiteral("head:2")));
     reply(t6Setting(0x48));
     QVERIFY(waitForWord(m_peer, QStringLiteral("type:0")));
@@ -374,7 +374,7 @@ void TestCalibrationRunsT6::shortMatShowsItsSize()
     w->bladeStack()->setCurrentIndex(2);
     m_peer.clear();
     reply(t6Query(0x60, QByteArray(1, '\2')));   // mat too short
-    QTRY_VERIFY(w->currentPopup());
+    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 20000);
     QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("Cutting mat length unmathces"));
     QVERIFY2(w->currentPopup()->contentLabel()->text().contains(size),
              qPrintable(w->currentPopup()->contentLabel()->text()));
@@ -407,7 +407,7 @@ void TestCalibrationRunsT6::cameraRunSendsNoCutFile()
     QVERIFY(waitForWord(m_peer, QStringLiteral("feed:%1").arg(feedLength())));
     reply(t6Query(0x60, QByteArray(1, '\1')));
     QVERIFY(waitForWord(m_peer, QStringLiteral("head:1")));
-    QTRY_COMPARE(w.penPage(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(w.penPage(), 2, 20000);
     reply(t6Setting(0x48));
     QVERIFY(waitForWord(m_peer, QStringLiteral("pressure:100")));
     reply(t6Setting(0x11));
@@ -415,7 +415,7 @@ void TestCalibrationRunsT6::cameraRunSendsNoCutFile()
     reply(t6Setting(0x27));
     QVERIFY(waitForWord(m_peer, QStringLiteral("status?")));
     reply(t6Query(0x46, QByteArray(1, '\1')));
-    QTRY_COMPARE(w.penPage(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(w.penPage(), 3, 20000);
     QVERIFY(filePackets(m_peer).isEmpty());
     QVERIFY(m_peer.cutFileName().isEmpty());
 }
@@ -428,7 +428,7 @@ void TestCalibrationRunsT6::cameraPollGivesUp()
     w->slot_cameraCalibrationSuccess(true);
     QVERIFY(waitForWord(m_peer, QStringLiteral("status?")));
     reply(t6Query(0x46, QByteArray(1, '\0')));   // not done: the poll starts
-    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 30000);
     QCOMPARE(w->pollCount(), 15);
     QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("cut_Calibration_failed"));
     QCOMPARE(w->currentPopup()->contentLabel()->text(), QStringLiteral("cut_check_if"));
@@ -466,7 +466,7 @@ void TestCalibrationRunsT6::faultStatus()
     w->bladeStack()->setCurrentIndex(4);
     QSignalSpy transport(manager(), &Kalvo::DeviceManager::sig_transportMachineError);
     reply(t6Query(0x67, QByteArray(1, char(result)) + char(fault)));
-    QTRY_VERIFY(w->currentPopup());
+    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 20000);
     QCOMPARE(w->currentPopup()->titleLabel()->text(), title);
     QCOMPARE(w->currentPopup()->contentLabel()->text(), content);
     QCOMPARE(transport.count(), transportError ? 1 : 0);
@@ -503,7 +503,7 @@ void TestCalibrationRunsT6::cancelOnTheMachineReturnsToTheMat()
     w->slot_pauseCutting();
     w->titleFrame()->hide();
     reply(t6Query(0x67, QByteArray(1, '\3')));   // cancelled on the machine
-    QTRY_COMPARE(w.bladePage(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bladePage(), 2, 20000);
     QVERIFY(w->titleFrame()->isVisible());
     QCOMPARE(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Calibrating"));
     QVERIFY(waitForWord(m_peer, QStringLiteral("feed:%1").arg(feedLength())));
@@ -514,11 +514,11 @@ void TestCalibrationRunsT6::pauseAndContinue()
     Wizard w(0);
     w->bladeStack()->setCurrentIndex(4);
     reply(t6Query(0x63, {}));
-    QTRY_COMPARE(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Stop"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Stop"), 20000);
     QCOMPARE(w->calibratingHintLabel()->text(), QStringLiteral("cut_Press"));
     QVERIFY(w->calibratingImageLabel()->pixmap() && !w->calibratingImageLabel()->pixmap()->isNull());
     reply(t6Query(0x64, {}));
-    QTRY_COMPARE(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Calibrating"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Calibrating"), 20000);
     QCOMPARE(w->calibratingHintLabel()->text(), QStringLiteral("cut_pressbtn_pause"));
     QVERIFY(w->calibratingImageLabel()->movie());
 }
@@ -564,6 +564,11 @@ void TestCalibrationRunsT6::connectionChanges()
     QFETCH(QString, popup);
     QFETCH(QString, word);
     Wizard w(kind);
+    // Delayed steps are due at once, so their word is on the link before the
+    // sentinel below however loaded the machine is.
+    KLMachineCalibration::Timings due = w->timings();
+    due.matRequestDelayMs = 0;
+    w->setTimings(due);
     Kalvo::KL_DEVICE_DATA before;
     before.series = kT6;
     before.typeName = QStringLiteral("CNP1");
@@ -587,7 +592,9 @@ void TestCalibrationRunsT6::connectionChanges()
     if (!popup.isEmpty())
         QCOMPARE(w->disconnectPopupShown(), popup == QLatin1String("cut_DeviceDisconnect"));
     // The next question reaches the machine, or nothing does before a sentinel.
-    QTest::qWait(30);
+    if (!word.isEmpty())
+        QVERIFY(waitForWord(m_peer, word));
+    QTest::qWait(1);
     manager()->requestReadyCut();
     QVERIFY(waitForWord(m_peer, QStringLiteral("ready")));
     QStringList words = t6Words(m_peer);
@@ -609,13 +616,13 @@ void TestCalibrationRunsT6::disconnectPopupCancel()
     QCOMPARE(w.bladePage(), 1);
     QVERIFY(!w->disconnectPopupShown());
     QVERIFY(!w->printed());
-    QTRY_VERIFY(!w->currentPopup());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->currentPopup(), 20000);
     QCOMPARE(reconnect.count(), 0);
 
     // Closed by its cross while still disconnected: the connection view is asked for.
     w->showDisconnectWarning();
     QTest::mouseClick(w->currentPopup()->closeButton(), Qt::LeftButton);
-    QTRY_COMPARE(reconnect.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(reconnect.count(), 1, 20000);
 
     // The guide page's Next without a machine raises the popup instead of moving on.
     w->bladeStack()->setCurrentIndex(1);

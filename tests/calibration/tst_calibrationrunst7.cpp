@@ -52,6 +52,10 @@ private slots:
     void cancelOnTheMachine_data();
     void cancelOnTheMachine();
     void failedScanShowsItsPopup();
+    void scanGivingNoJobStopsTheRun_data();
+    void scanGivingNoJobStopsTheRun();
+    void markOffsetsOutsideTheFieldAreNotSent_data();
+    void markOffsetsOutsideTheFieldAreNotSent();
     void unloadedMatOnTheResultPageChecksAgain();
     void connectionChanges_data();
     void connectionChanges();
@@ -273,6 +277,76 @@ void TestCalibrationRunsT7::failedScanShowsItsPopup()
     QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("cut_not_detected"));
     QCOMPARE(w->currentPopup()->contentLabel()->text(), QStringLiteral("cut_press_load2"));
     QVERIFY(w->pendingPackets().isEmpty());
+}
+
+// Marks that give no cut job (four points at one place): nothing is cut,
+// the run stops on the guide page with a word, the mat comes out.
+void TestCalibrationRunsT7::scanGivingNoJobStopsTheRun_data()
+{
+    QTest::addColumn<QPointF>("mark");
+    QTest::newRow("four marks at one place") << QPointF(4200, 600);
+    QTest::newRow("a mark not a number") << QPointF(qQNaN(), 600);
+    QTest::newRow("a mark beyond any sheet") << QPointF(4200, 3.0e9);
+}
+
+void TestCalibrationRunsT7::scanGivingNoJobStopsTheRun()
+{
+    Wizard w(3);
+    w->bladeStack()->setCurrentIndex(4);
+    m_peer.clear();
+    QFETCH(QPointF, mark);
+    const QPointF p(4200, 600);
+    const QVector<QPointF> sheet{p, QPointF(11800, 600), QPointF(4200, 11280), QPointF(11800, 11280)};
+    if (mark == p)
+        w->slot_scanSuccess({p, p, p, p}, {p, p, p, p});
+    else
+        w->slot_scanSuccess({sheet.at(0), sheet.at(1), sheet.at(2), mark}, sheet);
+    QVERIFY(w->pendingPackets().isEmpty());
+    QVERIFY(w->currentPopup());
+    QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("cut_Calibration_failed"));
+    QCOMPARE(w->currentPopup()->contentLabel()->text(), QStringLiteral("cut_markScanUnusable"));
+    QCOMPARE(w.bladePage(), 1);
+    QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSUPLOAD;")));
+    // nothing of a job went: the eject is all the machine heard
+    manager()->execCommand(CMD_LCD_RUN);
+    QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSLSHRUN;")));
+    QVERIFY(m_peer.packets().isEmpty());
+    QCOMPARE(asciiWords(m_peer).filter(QStringLiteral("SSSDDDTOTALCUT")).size(), 0);
+}
+
+void TestCalibrationRunsT7::markOffsetsOutsideTheFieldAreNotSent_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<int>("number");
+    QTest::newRow("report beyond the field") << QByteArray("MrkZroPOft:SorZroPstOft_X=100000,SorZroPstOft_Y=0") << 8;
+    QTest::newRow("report below the field") << QByteArray("MrkZroPOft:SorZroPstOft_X=0,SorZroPstOft_Y=-70000") << 8;
+    QTest::newRow("correction past the top") << QByteArray("MrkZroPOft:SorZroPstOft_X=65000,SorZroPstOft_Y=0") << 0;
+    QTest::newRow("int limit") << QByteArray("MrkZroPOft:SorZroPstOft_X=2147483647,SorZroPstOft_Y=-2147483648") << 0;
+}
+
+// Mark-zero offsets the machine reported outside its 16-bit field, or a
+// correction that leaves it: nothing is written, nothing is cut, a word.
+void TestCalibrationRunsT7::markOffsetsOutsideTheFieldAreNotSent()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(int, number);
+    m_peer.setMarkZeroOffsetText(report);
+    Wizard w(3);
+    toFirstPassCut(w);
+    m_peer.sendRate(100);
+    QTRY_COMPARE(w.bladePage(), 5);
+    w->numberChooser()->setCurrentIndex(number);
+    w->letterChooser()->setCurrentIndex(8);
+    m_peer.clear();
+    QTest::mouseClick(w->resultButton(), Qt::LeftButton);
+    QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSDDDMAKSTRXYWL:4200,600,7600,10680;")));
+    QTRY_VERIFY_WITH_TIMEOUT(w->currentPopup(), 10000);
+    QCOMPARE(w->currentPopup()->contentLabel()->text(), QStringLiteral("cut_markOffsetOutOfRange"));
+    QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSUPLOAD;")));
+    QCOMPARE(asciiWords(m_peer).filter(QStringLiteral("SETXYMRKZEROPOSOFT")).size(), 0);
+    QVERIFY(m_peer.packets().isEmpty());
+    QVERIFY(w->sentValues().isEmpty());
+    m_peer.setMarkZeroOffsetText("MrkZroPOft:SorZroPstOft_X=120,SorZroPstOft_Y=-50");
 }
 
 void TestCalibrationRunsT7::unloadedMatOnTheResultPageChecksAgain()

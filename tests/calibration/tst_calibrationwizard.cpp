@@ -57,6 +57,8 @@ private slots:
     void backArrow_data();
     void backArrow();
     void cardSizePerPage();
+    void buttonsHoldTheirTexts_data();
+    void buttonsHoldTheirTexts();
     void fromMakeRenamesTheCompleteButton();
 
     void choosersStartWithPlaceholders();
@@ -283,20 +285,55 @@ void TestCalibrationWizard::backArrow()
 
 void TestCalibrationWizard::cardSizePerPage()
 {
+    // The completion is no larger than the wizard's other pages, and its
+    // content fits the card.
     Wizard t7(3);
     t7->bladeStack()->setCurrentIndex(7);
-    QCOMPARE(t7->mainFrame()->size(), QSize(700, 650));
+    QCOMPARE(t7->mainFrame()->size(), QSize(700, 540));
+    QVERIFY(t7->bladeStack()->widget(7)->minimumSizeHint().height() <= t7->bladeStack()->height());
     t7->bladeStack()->setCurrentIndex(5);
     QCOMPARE(t7->mainFrame()->size(), QSize(700, 540));
 
     // A wizard lower than the card caps the card.
-    Wizard low(3, QSize(1000, 600));
+    Wizard low(3, QSize(1000, 500));
     low->bladeStack()->setCurrentIndex(7);
-    QCOMPARE(low->mainFrame()->size(), QSize(700, 600));
+    QCOMPARE(low->mainFrame()->size(), QSize(700, 500));
 
     Wizard blade(0);
     blade->bladeStack()->setCurrentIndex(6);
     QCOMPARE(blade->mainFrame()->size(), QSize(700, 540));
+}
+
+void TestCalibrationWizard::buttonsHoldTheirTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("blade") << 0;
+    QTest::newRow("pen and camera") << 1;
+    QTest::newRow("print then cut") << 3;
+}
+
+// In English every button of the wizard and of its popup is wide enough for
+// its text with a margin on each side.
+void TestCalibrationWizard::buttonsHoldTheirTexts()
+{
+    QFETCH(int, kind);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    Wizard w(kind);
+    auto* popup = new KLCalibraWarningWidget(w.host.get());
+    popup->setFirstButtonText(KLMachineCalibration::tr("cut_Reposition"));
+    popup->setSecondButtonText(KLMachineCalibration::tr("cut_calibration_again"));
+    int checked = 0;
+    for (QPushButton* button : w.host->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty() || button->text().startsWith(QLatin1String("cut_")))
+            continue;
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 24;
+        QVERIFY2(qMax(button->width(), button->minimumWidth()) >= needed, qPrintable(button->text()));
+        ++checked;
+    }
+    QVERIFY(checked >= 3);
+    QCoreApplication::removeTranslator(&english);
 }
 
 void TestCalibrationWizard::fromMakeRenamesTheCompleteButton()

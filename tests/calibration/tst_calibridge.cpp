@@ -22,11 +22,15 @@
 
 #include "cnctool.h"
 #include "fileutil.h"
+#include "klconfigmanager.h"
 #include "klpath.h"
+#include "klcanvascommon.h"
 #include "klwebcommon.h"
 #include "localprojectdb.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -37,6 +41,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
+
+#include <climits>
 
 using namespace CalibrationTest;
 using namespace FrameFixture;
@@ -113,6 +119,16 @@ QString plt(const QString& path, int radius, int passes)
         CNCTool::getPLTString(text, CNCDeviceType(0), CNCToolType(3), radius, passes, false, 0.6f, 0.6f, {}, {}, true));
 }
 
+// Records the addresses handed to the desktop.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
 // A mat of the size with the margins, the "General" one.
 STRUCT_BASE_PLATE_DATA general(double width, double height, const QRectF& margins)
 {
@@ -137,6 +153,8 @@ private slots:
     void patternHasNineSquares();
     void testCutBytesInOrder();
     void pressuresClampedToTheRange();
+    void pressureOutsideTheMachineSendsNothing_data();
+    void pressureOutsideTheMachineSendsNothing();
     void defaultRadius_data();
     void defaultRadius();
     void materialIdByType_data();
@@ -172,6 +190,9 @@ private slots:
     void exitDialog();
     void customMaterials_data();
     void customMaterials();
+    void helpLinksOpenTheHelpCentre();
+    void filesUnderEitherModelNameAreFound();
+    void builtInMaterialsAreUsableForTheTestCut();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T8};
@@ -270,6 +291,50 @@ void TestCaliBridge::pressuresClampedToTheRange()
     QCOMPARE(asciiWords(m_peer).filter(QRegularExpression(QStringLiteral("^SP\\d+;$"))),
              (QStringList{"SP60;", "SP60;", "SP70;", "SP85;", "SP100;", "SP115;", "SP130;", "SP130;", "SP130;"}));
     QCOMPARE(m_bridge->squareOffsets().values(), (QList<int>{-60, -45, -30, -15, 0, 15, 30, 45, 60}));
+}
+
+void TestCaliBridge::pressureOutsideTheMachineSendsNothing_data()
+{
+    QTest::addColumn<bool>("alignment");
+    QTest::addColumn<int>("pressure");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("test cut above the field") << false << 70000 << 0 << 100000 << 0;
+    QTest::newRow("test cut below zero") << false << -500 << -1000 << 1000 << 0;
+    QTest::newRow("test cut at the int limit") << false << INT_MAX << 0 << INT_MAX << 0;
+    QTest::newRow("test cut's last square past the field") << false << 1990 << 0 << 5000 << 0;
+    QTest::newRow("frame above the field") << true << 1990 << 0 << 5000 << 20;
+    QTest::newRow("frame offset past the int limit") << true << INT_MAX << INT_MIN << INT_MAX << 10;
+    QTest::newRow("frame below zero") << true << INT_MIN << INT_MIN << 0 << -10;
+}
+
+void TestCaliBridge::pressureOutsideTheMachineSendsNothing()
+{
+    QFETCH(bool, alignment);
+    QFETCH(int, pressure);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, offset);
+    QVariantMap map = knife(pressure, minimum, maximum);
+    map.insert(QStringLiteral("cutPressureOffset"), offset);
+    QSignalSpy started(m_bridge.get(), &CaliBridge::canStartCalirate);
+    m_bridge->setAlignPlate(general(22.5, 30, QRectF(1, 1, 1, 1)));
+    if (alignment)
+        m_bridge->start_Aligncut(map);
+    else
+        m_bridge->start_cut(map);
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(m_bridge->pendingPackets(), 0);
+    QCOMPARE(m_host->calls.filter(QStringLiteral("toast:")).size(), 1);
+    QVERIFY(m_host->calls.last().contains(QStringLiteral("outside what the machine takes")));
+    // A job in range afterwards: the link carries it alone, so the refused one sent nothing.
+    m_bridge->start_cut(knife(100, 0, 1000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 10000);
+    const QStringList words = asciiWords(m_peer);
+    QVERIFY(words.first().startsWith(QLatin1String("SSSDDDTOTALCUT:")));
+    QCOMPARE(words.filter(QRegularExpression(QStringLiteral("^SP-?\\d+;$"))).size(), 9);
+    QCOMPARE(words.filter(QStringLiteral("SSSAJTKNFTIP;")).size(), 1);
 }
 
 void TestCaliBridge::defaultRadius_data()
@@ -757,10 +822,9 @@ void TestCaliBridge::customMaterials()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
     useMachine(kT8, QStringLiteral("M9/16"));   // a model code the file name escapes
-    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
-    QDir().mkpath(folder);
-    const QString path =
-        QDir(folder).filePath(QStringLiteral("customMater_%1_.json").arg(LocalProjectDb::escapeNamePart("M9/16")));
+    // The visitor's file of the machine's family.
+    const QString path = KLCanvasCommon::materialFilePath(QStringLiteral("customMater"), QString());
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("customMater_T8_.json"));
     QFile::remove(path);
     if (!file.isEmpty()) {
         QFile out(path);
@@ -773,6 +837,78 @@ void TestCaliBridge::customMaterials()
     for (const QVariant& material : result.value(QStringLiteral("data")).toList())
         seen << material.toMap().value(QStringLiteral("name")).toString();
     QCOMPARE(seen, names);
+}
+
+// The same machine under the model name of the series list and the one of
+// the built-in list: the materials of both files are found, once, under the
+// family's name.
+void TestCaliBridge::filesUnderEitherModelNameAreFound()
+{
+    useMachine(kT8, QStringLiteral("M916"));
+    Common::Instance()->setMachineFamily(QStringLiteral("M8"), QStringLiteral("T8"));
+    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("customMater_T8_.json")));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(QDir(folder).filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    write(QStringLiteral("customMater_M916_.json"),
+          R"([{"materialTypeId":-29,"localizedName":"My felt B","name":"felt"}])");
+    write(QStringLiteral("customMater_M8_.json"),
+          R"([{"materialTypeId":-29,"localizedName":"Cork","name":"cork"},)"
+          R"({"materialTypeId":-29,"localizedName":"My felt B","name":"felt"}])");
+    QStringList seen;
+    for (const QVariant& material : m_bridge->getLocalCustomMaterials().toMap().value(QStringLiteral("data")).toList())
+        seen << material.toMap().value(QStringLiteral("name")).toString();
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"cork", "felt"}));
+    // Taken once: the model-named files are kept aside, not read again.
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("customMater_M916_.json.taken"))));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("customMater_M8_.json"))));
+}
+
+// The page's help links go to the sub-window host the program makes, which
+// opens the user centre's help centre in the browser.
+void TestCaliBridge::helpLinksOpenTheHelpCentre()
+{
+    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("site/helpCenter"),
+                                                      QStringLiteral("https://help.example/"));
+    LinkRecorder links;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
+    klSubWinManager::instance()->openHelpCenter();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("site/helpCenter"), QString());
+    QCOMPARE(links.urls.size(), 1);
+    QCOMPARE(links.urls.first().host(), QStringLiteral("help.example"));
+}
+
+// Without a library the page offers the program's own materials: each has
+// the fine blade the test cut needs, a pressure range that fits the
+// machine and every mat.
+void TestCaliBridge::builtInMaterialsAreUsableForTheTestCut()
+{
+    const QVariantList groups = m_bridge->builtInMaterialGroups().toList();
+    QStringList names;
+    for (const QVariant& group : groups) {
+        for (const QVariant& value : group.toMap().value(QStringLiteral("sourceMaterialVOList")).toList()) {
+            const QVariantMap material = value.toMap();
+            names << material.value(QStringLiteral("localizedName")).toString();
+            QVERIFY(material.value(QStringLiteral("isCompatible")).toBool());
+            QVERIFY(material.value(QStringLiteral("supportSubplateCodeList")).toStringList().contains(
+                QStringLiteral("GeneralBasePlate")));
+            QVariantMap fine;
+            for (const QVariant& knife : material.value(QStringLiteral("supportKnifeConfigList")).toList()) {
+                if (knife.toMap().value(QStringLiteral("knifeName")).toString() == QLatin1String("cut_fine_blade"))
+                    fine = knife.toMap();
+            }
+            QVERIFY(!fine.isEmpty());
+            const int pressure = fine.value(QStringLiteral("defaultCutPressure")).toInt();
+            QVERIFY(CaliBridge::pressureFits(pressure - 60) && CaliBridge::pressureFits(pressure + 60));
+        }
+    }
+    QCOMPARE(names, (QStringList{"Card stock", "Vinyl", "Copy paper"}));
 }
 
 FERROW_TEST_MAIN(TestCaliBridge)

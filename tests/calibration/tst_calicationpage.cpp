@@ -92,6 +92,7 @@ private slots:
 
     void networkErrorOffersReload();
     void customOnlyLibrary();
+    void withoutAServiceTheBuiltInMaterialsServe();
     void defaultVinylPreselected();
     void materialWithoutTheFineBladeCannotStart();
     void searchWithoutMatchesAndItsReset();
@@ -207,6 +208,45 @@ void TestCalicationPage::networkErrorOffersReload()
     QTRY_COMPARE(shownCount(), 3);
     QVERIFY(item("materialGrid")->isVisible());
     QCOMPARE(m_view->rootObject()->property("manualIndex").toInt(), -1);
+}
+
+// No service set up: the page lists the program's own materials, a click
+// picks one (none is refused as "only for" another tool) and its test cut
+// starts with the fine blade's pressures.
+void TestCalicationPage::withoutAServiceTheBuiltInMaterialsServe()
+{
+    for (const char* name : {"api", "apiNoSsl"})
+        Kalvo::KLConfigManager::instance()->setHost(QLatin1String(name), QString());
+    m_bridge->setLogin(false);
+    Common::Instance()->setCurrentDeviceData([] {
+        Kalvo::KL_DEVICE_DATA device;
+        device.connected = true;
+        return device;
+    }());
+    load();
+    call("initAllMaterial");
+    QTRY_VERIFY(!m_view->rootObject()->property("isLoading").toBool());
+    QVERIFY(m_view->rootObject()->property("manualIndex").toInt() != 3);
+    QStringList titles;
+    for (const QVariant& tab : m_view->rootObject()->property("tabList").toList())
+        titles << tab.toMap().value(QStringLiteral("title")).toString();
+    QCOMPARE(titles.size(), 3);
+    QTRY_COMPARE(shownCount(), 1);
+    QCOMPARE(m_view->rootObject()->property("shownItems").toList().first().toMap().value("title").toString(),
+             QStringLiteral("Card stock"));
+    waitForFrame();
+    QList<QQuickItem*> shown;
+    QTRY_COMPARE((shown = cards()).size(), 1);
+    click(shown.first());
+    QTRY_COMPARE(m_view->rootObject()->property("selectedIndex").toInt(), 0);
+    QSignalSpy started(m_bridge.get(), &CaliBridge::canStartCalirate);
+    call("nextFromMaterials");
+    QCOMPARE(m_view->rootObject()->property("currentStackIndex").toInt(), 1);
+    m_bridge->setCanNext(true);
+    call("startTestCut");
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(m_bridge->calibrationMaterial().materialId, 7);
+    QCOMPARE(m_bridge->sentPressures().first(), 440);   // 500 - 60
 }
 
 void TestCalicationPage::customOnlyLibrary()

@@ -717,7 +717,7 @@ void TestPlotText::refusesBadPerspectivePoints()
     try {
         cnc::perspectiveMatrix(four, {{0, 0}});
     } catch (const std::runtime_error& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("需要4个点来计算透视变换"));
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("a perspective transform needs four points"));
     }
 }
 

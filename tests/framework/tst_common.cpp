@@ -324,8 +324,13 @@ void TestCommon::plateStyleFindsMatOfThatKind()
 void TestCommon::defaultPaperPrefersChoiceThenFlagThenFirst()
 {
     Common* common = Common::Instance();
+    // no list given: the built-in sheets, A4 first, with their mark frame
     common->setLocalPaperData({});
-    QVERIFY(common->getDefaultPaperData().name.isEmpty());
+    QCOMPARE(common->getDefaultPaperData().name, QString("A4"));
+    QCOMPARE(common->getLocalPaperData().size(), 2);
+    QCOMPARE(common->getLocalPaperData().at(1).name, QString("Letter"));
+    QCOMPARE(common->getDefaultPaperData().width, 21.0);
+    QCOMPARE(common->getDefaultPaperData().markInsets, QRectF(1, 1.5, 1, 1.5));
 
     common->setLocalPaperData({paper("A4"), paper("Letter")});
     QCOMPARE(common->getDefaultPaperData().name, QString("A4"));

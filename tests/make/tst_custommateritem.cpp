@@ -47,6 +47,7 @@ private slots:
     void untouchedSaveKeepsOneDefaultBlade();
     void pressureOnThePenSavesOnlyThePen();
     void passesGoToEveryMarkedBlade();
+    void penAddedToAnExistingMaterialIsKept();
     void cancelSavesOnlyANewMaterial();
     void compatibilityNeedsEveryRequiredTool_data();
     void compatibilityNeedsEveryRequiredTool();
@@ -122,6 +123,29 @@ void TestCustomMaterItem::passesGoToEveryMarkedBlade()
     QCOMPARE(m.supportKnifeConfigList.at(0).defaultCutTimes, 3);
     QCOMPARE(m.supportKnifeConfigList.at(1).defaultCutTimes, 3);
     QCOMPARE(row.passesLabel()->text(), QStringLiteral("3X"));
+}
+
+// A material that has a blade: choosing the pen and setting its pressure
+// adds the pen; the blade stays as it was.
+void TestCustomMaterItem::penAddedToAnExistingMaterialIsKept()
+{
+    MATER_INFO info = custom("Card");
+    info.supportKnifeConfigList = {blade("Base", 700, 2)};
+    MakeCustomMaterItem row;
+    row.resize(900, 61);
+    row.setMaterInfo(info);
+    row.editButton()->click();
+    const int pen = row.toolBox()->findText(QStringLiteral("Pen"));
+    QVERIFY(pen >= 0);
+    row.toolBox()->setCurrentIndex(pen);
+    row.slider()->slot_mulValue();
+    QSignalSpy save(&row, &MakeCustomMaterItem::sig_saveMater);
+    row.saveButton()->click();
+    const MATER_INFO m = saved(save);
+    QCOMPARE(m.supportKnifeConfigList.size(), 1);
+    QCOMPARE(m.supportKnifeConfigList.first().defaultCutPressure, 700);
+    QCOMPARE(m.supportPaintingBrushConfigList.size(), 1);
+    QCOMPARE(m.supportPaintingBrushConfigList.first().defaultCutPressure, 655);
 }
 
 void TestCustomMaterItem::cancelSavesOnlyANewMaterial()

@@ -21,6 +21,7 @@
 
 #include "klconfigmanager.h"
 
+#include <QPointer>
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,7 +88,7 @@ private slots:
     void startAsksForCalibration();
     void startRefusesAMatWithNothingToMake_data();
     void startRefusesAMatWithNothingToMake();
-    void calibrationChoiceWithoutItsWindowSaysSo();
+    void calibrationChoiceOpensTheCalibrationWindow();
     void t8PauseAndResumeSendOnePacket();
     void t6PauseIsAReport();
     void unloadPlateEjectsAndForgetsTheMaterial_data();
@@ -503,7 +504,9 @@ void TestMakePageSteps::startRefusesAMatWithNothingToMake()
 
 // The tips' calibration choice has no window to open yet: it says so, and
 // the tips stay so that the cut can be started.
-void TestMakePageSteps::calibrationChoiceWithoutItsWindowSaysSo()
+// The calibration prompt before a T8 cut opens the blade-pressure
+// calibration: the window is offered, as the Parts offer it.
+void TestMakePageSteps::calibrationChoiceOpensTheCalibrationWindow()
 {
     QVERIFY(useAscii(kT8));
     Kalvo::KLConfigManager::instance()->setPressCalibration(true);
@@ -511,22 +514,14 @@ void TestMakePageSteps::calibrationChoiceWithoutItsWindowSaysSo()
     QSignalSpy opened(m_page.get(), &MakePageWindow::sig_showPressCalibration);
     QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
     m_page->slot_start();
-    auto* tips = m_page->findChild<Kalvo::KLCommonDialog*>();
+    QPointer<Kalvo::KLCommonDialog> tips = m_page->findChild<Kalvo::KLCommonDialog*>();
     QVERIFY(tips && tips->isVisible());
     QButtonGroup* choices = tips->findChild<QButtonGroup*>();
     QVERIFY(choices && choices->button(3));
     choices->button(3)->click();
-    QCOMPARE(opened.count(), 0);
-    QVERIFY(tips->isVisible());
-    QVERIFY(!choices->button(3)->isEnabled());
-    QLabel* note = tips->findChild<QLabel*>(QStringLiteral("cutTipsNote"));
-    QVERIFY(note);
-    QCOMPARE(note->text(), MakePageWindow::tr("cut_PressCalibrationNotYet"));
-    QVERIFY(!note->text().startsWith(QLatin1String("cut_")));
+    QCOMPARE(opened.count(), 1);
+    QTRY_VERIFY(!tips || !tips->isVisible());
     QCOMPARE(sentPayloads(sent, QStringLiteral("startCut")).size(), 0);
-    // skipping it starts the cut
-    choices->button(2)->click();
-    QCOMPARE(sentPayloads(sent, QStringLiteral("startCut")).size(), 1);
     Kalvo::KLConfigManager::instance()->setPressCalibration(false);
 }
 

@@ -49,10 +49,12 @@ void signIn(const QString& account)
     Kalvo::KLAccountManager::Instance()->setAccount(account);
 }
 
+// A machine of no known family: its lists are named by its model code.
 void useMachine(const QString& modelCode)
 {
     Kalvo::KL_DEVICE_DATA device;
     device.typeName = modelCode;
+    device.series.clear();
     Common::Instance()->setCurrentDeviceData(device);
 }
 

@@ -13,10 +13,12 @@
 
 namespace {
 
-void useModel(const QString& typeName)
+// A machine of the model; the series names its family (empty: none).
+void useModel(const QString& typeName, const QString& series = QString())
 {
     Kalvo::KL_DEVICE_DATA device;
     device.typeName = typeName;
+    device.series = series;
     Common::Instance()->setCurrentDeviceData(device);
 }
 
@@ -102,20 +104,24 @@ void TestCustomMaterFiles::cleanup()
 void TestCustomMaterFiles::fileNamesOfVisitorAndAccount_data()
 {
     QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("series");
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("name");
-    QTest::newRow("visitor") << "M712" << "" << "customMater_M712_.json";
-    QTest::newRow("account") << "M712" << "alice" << "customMater_M712_alice.json";
-    QTest::newRow("account with a slash") << "M712" << "../x/y" << "customMater_M712_..%2Fx%2Fy.json";
-    QTest::newRow("model of dots") << ".." << "" << "customMater_%2E%2E_.json";
+    QTest::newRow("visitor") << "M712" << "" << "" << "customMater_M712_.json";
+    QTest::newRow("account") << "M712" << "" << "alice" << "customMater_M712_alice.json";
+    QTest::newRow("account with a slash") << "M712" << "" << "../x/y" << "customMater_M712_..%2Fx%2Fy.json";
+    QTest::newRow("model of dots") << ".." << "" << "" << "customMater_%2E%2E_.json";
+    QTest::newRow("a family: named by it") << "M712" << "Crafter Notch Plus" << "" << "customMater_T6_.json";
+    QTest::newRow("another model of the family") << "M8" << "Flint Notch Mini" << "bob" << "customMater_T8_bob.json";
 }
 
 void TestCustomMaterFiles::fileNamesOfVisitorAndAccount()
 {
     QFETCH(QString, model);
+    QFETCH(QString, series);
     QFETCH(QString, account);
     QFETCH(QString, name);
-    useModel(model);
+    useModel(model, series);
     Kalvo::KLAccountManager::Instance()->setAccount(account);
     const QFileInfo path(m_setting->_getMaterFile());
     QCOMPARE(path.fileName(), name);

@@ -102,6 +102,7 @@ private slots:
     void malformedLibraryReplyKeepsTheList();
     void unchangedSaveDoesNothing();
     void changedToolsAreSavedAndReported();
+    void visitorsToolChangesSurviveAReload();
     void reloadsCountDownToTheLastReply();
     void visitorReloadShowsTheVisitorFilesCustoms();
     void newCustomIdsAreAboveEveryId_data();
@@ -257,6 +258,37 @@ void TestMaterialLibrary::changedToolsAreSavedAndReported()
     QCOMPARE(file.at(0).toObject().value("supportKnifeConfigList").toArray().at(0).toObject().value("cutPressureOffset").toInt(),
              30);
     QCOMPARE(m_setting->otherMaterList().size(), 1);
+}
+
+// Every value a visitor can change on a library material, blade and pen,
+// comes back from the local file at the next start.
+void TestMaterialLibrary::visitorsToolChangesSurviveAReload()
+{
+    const QJsonObject material = serverMaterial(10, "Card", {bladeJson(1, "cut_fine_blade")});
+    m_setting->openSettingPage(QString::fromUtf8(QJsonDocument(material).toJson()), 2);
+    QList<ToolConfig*> tools = m_setting->currentEditingmodelUi()->tools();
+    QCOMPARE(tools.size(), 2);
+    qobject_cast<KnifeConfig*>(tools.at(0))->setDefaultCutTimes(4);
+    tools.at(0)->setCutPressureOffset(35);
+    tools.at(0)->setSpeedOffset(-20);
+    tools.at(1)->setCutPressureOffset(-40);
+    tools.at(1)->setSpeedOffset(-15);
+    m_setting->modifyDefaultMaterials(m_setting->currentEditingmodelUi());
+
+    m_setting = std::make_unique<KLSetting>();
+    m_setting->initCustomMater(m_setting->_getMaterFile());
+    m_server.setJsonReply("POST", kLibraryPath, libraryReply({material}));
+    QSignalSpy changed(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    m_setting->getMaterialList();
+    QVERIFY(changed.wait(5000));
+    ToolConfig* blade = shownTool(*m_setting, 0, 0, 0);
+    ToolConfig* pen = shownTool(*m_setting, 0, 0, 1);
+    QVERIFY(blade && pen);
+    QCOMPARE(blade->cutPressureOffset(), 35);
+    QCOMPARE(blade->speedOffset(), -20);
+    QCOMPARE(qobject_cast<KnifeConfig*>(blade)->defaultCutTimes(), 4);
+    QCOMPARE(pen->cutPressureOffset(), -40);
+    QCOMPARE(pen->speedOffset(), -15);
 }
 
 void TestMaterialLibrary::reloadsCountDownToTheLastReply()

@@ -34,7 +34,7 @@ private slots:
     void settingDataBrightnessOnlyForAConnectedT7();
     void settingsInfoOnlyOfTypeTwo_data();
     void settingsInfoOnlyOfTypeTwo();
-    void unknownMachineLanguageSelectsTheFirst();
+    void unknownMachineLanguageIsNotShownAsTheFirst();
     void repeatedLoginStatusNotifiesOnlyTheFlag();
     void unreadableLoginStatusClearsTheAccount();
     void materialPagesByType_data();
@@ -162,11 +162,11 @@ void TestSettingModel::settingsInfoOnlyOfTypeTwo()
     QCOMPARE(m_setting->backingBoardSize(), sizes);
 }
 
-void TestSettingModel::unknownMachineLanguageSelectsTheFirst()
+void TestSettingModel::unknownMachineLanguageIsNotShownAsTheFirst()
 {
     QSignalSpy changed(m_setting.get(), &KLSetting::machineLanguageIndexChanged);
     m_setting->setMachineLanguageIndex(77);
-    QCOMPARE(m_setting->machineLanguageIndex(), 0);
+    QCOMPARE(m_setting->machineLanguageIndex(), -1);
     m_setting->setMachineLanguageIndex(-1);
     QCOMPARE(m_setting->machineLanguageIndex(), -1);
     QCOMPARE(changed.count(), 2);

@@ -13,10 +13,12 @@
 
 namespace {
 
+// A machine of no known family: its files are named by its model code.
 void useModel(const QString& typeName)
 {
     Kalvo::KL_DEVICE_DATA device;
     device.typeName = typeName;
+    device.series.clear();
     Common::Instance()->setCurrentDeviceData(device);
 }
 
@@ -292,11 +294,19 @@ void TestSettingsCustom::visitorUploadsPerModelFile()
     QVERIFY(form.value("supportPaintingBrushConfig").isObject());
     const QJsonObject card = QJsonDocument::fromJson(lists.value("M916").at(0).toString().toUtf8()).object();
     QCOMPARE(card.value("popularFlag").toBool(), false);
-    // confirmed: the visitor files keep only their own other entries
+    QVERIFY(!m_setting->touristUploading());
+    // the account's list does not hold them yet: the visitor files keep them
+    QCOMPARE(fileArray(folder() + "/customMater_M712_.json").size(), 2);
+    QCOMPARE(fileArray(folder() + "/customMater_M916_.json").size(), 1);
+    // once it holds them, the visitor files keep only their own other entries
+    m_server->setJsonReply("POST", "/customMaterial/queryList",
+                           QJsonObject{{"ok", true},
+                                       {"data", QJsonArray{QJsonObject{{"id", 40}, {"localizedName", "Felt"}, {"materialTypeId", -29}},
+                                                           QJsonObject{{"id", 41}, {"localizedName", "Card"}, {"materialTypeId", -29}}}}});
+    m_setting->getCustomByHttp();
     QTRY_COMPARE(fileArray(folder() + "/customMater_M712_.json").size(), 1);
     QCOMPARE(fileArray(folder() + "/customMater_M712_.json").at(0).toObject().value("id").toInt(), 2);
     QTRY_COMPARE(fileArray(folder() + "/customMater_M916_.json").size(), 0);
-    QVERIFY(!m_setting->touristUploading());
 }
 
 void TestSettingsCustom::failedUploadKeepsTheVisitorFile()

@@ -68,9 +68,11 @@ private slots:
     void blocksByFamily_data();
     void blocksByFamily();
     void outlineFieldClampsAndSavesLater();
+    void outlineOffsetInTheChosenUnit();
     void calibrationButtonNeedsTheCard();
     void languageChoiceOpensThePrompt();
     void uploadPageReportsAndChanges();
+    void visitorCannotChooseTheCloud();
     void accountPageFollowsSignIn();
     void nicknameLimitsAndPaste();
     void deletionNeedsTheTick();
@@ -236,6 +238,25 @@ void TestSettingsDialog::outlineFieldClampsAndSavesLater()
     QCOMPARE(find("outlineSlider")->property("from").toInt(), -4);
 }
 
+// The outline offset is kept in millimetres; in inch mode the inch value
+// follows, and the slider's two ends say which way the outline moves.
+void TestSettingsDialog::outlineOffsetInTheChosenUnit()
+{
+    useDevice("Nova Notch Max", false);
+    m_setting->setCurMachineSeries("Nova Notch Max");
+    m_setting->setUnitIndex(1);
+    open();
+    QQuickItem* unit = nullptr;
+    QTRY_VERIFY((unit = find("outlineUnit")) && unit->isVisible());
+    QCOMPARE(find("outlineInward")->property("text").toString(), QStringLiteral("Inward"));
+    QCOMPARE(find("outlineOutward")->property("text").toString(), QStringLiteral("Outward"));
+    QMetaObject::invokeMethod(find("generalPage"), "setOutlineByUser",
+                              Q_ARG(QVariant, 2));
+    QTRY_COMPARE(unit->property("text").toString(), QStringLiteral("mm (0.08 in)"));
+    m_setting->setUnitIndex(0);
+    QTRY_COMPARE(unit->property("text").toString(), QStringLiteral("mm"));
+}
+
 void TestSettingsDialog::calibrationButtonNeedsTheCard()
 {
     m_setting->setCurMachineSeries("Flint Notch Mini");
@@ -281,6 +302,7 @@ void TestSettingsDialog::languageChoiceOpensThePrompt()
 
 void TestSettingsDialog::uploadPageReportsAndChanges()
 {
+    m_setting->setLoggedIn(true);
     m_setting->setUploadIndex(1);
     QSignalSpy notices(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_uploadSetChange);
     open();
@@ -295,6 +317,28 @@ void TestSettingsDialog::uploadPageReportsAndChanges()
     QCOMPARE(notices.at(1).at(0).toInt(), 0);
     QCOMPARE(m_setting->uploadIndex(), 0);
     QCOMPARE(Kalvo::KLConfigManager::instance()->uploadSetting(), 0);
+    m_setting->setLoggedIn(false);
+}
+
+// A visitor has no cloud: "In the cloud" cannot be chosen, a note says why,
+// and a stored cloud choice shows as "On this computer".
+void TestSettingsDialog::visitorCannotChooseTheCloud()
+{
+    m_setting->setLoggedIn(false);
+    m_setting->setUploadIndex(1);
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 4));
+    QQuickItem* cloud = nullptr;
+    QTRY_VERIFY((cloud = find("upload_1")) && cloud->isVisible());
+    QVERIFY(!cloud->isEnabled());
+    QTRY_VERIFY(find("upload_0")->property("checked").toBool());
+    QQuickItem* note = find("cloudNeedsSignIn");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->property("text").toString(), QStringLiteral("Sign in to keep images in the cloud."));
+    clickCentre(cloud);
+    QTest::qWait(50);
+    QVERIFY(!cloud->property("checked").toBool());
+    QCOMPARE(m_setting->uploadIndex(), 0);
 }
 
 void TestSettingsDialog::accountPageFollowsSignIn()
@@ -711,6 +755,14 @@ void TestSettingsDialog::emptyToolTypeBoxSaysWhy()
     const QPointF arrow = field->mapToScene(QPointF(field->width() - 16, field->height() / 2));
     QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, arrow.toPoint());
     QTRY_VERIFY(find("toolKindList")->isVisible());
+    // a click elsewhere in the dialog closes it; the field itself opens it too
+    const QPointF name = find("materialName")->mapToScene(QPointF(10, 10));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, name.toPoint());
+    QTRY_VERIFY(!find("toolKindList")->isVisible());
+    clickCentre(field);
+    QTRY_VERIFY(find("toolKindList")->isVisible());
+    clickCentre(field);
+    QTRY_VERIFY(!find("toolKindList")->isVisible());
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)

@@ -109,6 +109,8 @@ private slots:
     void choosingN8AsksBeforeTheRestart();
     void oneModelEntryPerModelCode();
     void withoutAListTheMachineInUseIsOffered();
+    void withoutMatsTheFamilysBuiltInMatsAreOffered_data();
+    void withoutMatsTheFamilysBuiltInMatsAreOffered();
     void sizeEntriesPerNameAndVariant();
     void inchLabelsWithTwoDecimals();
     void firstUsePaper_data();
@@ -187,6 +189,34 @@ void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
     m_host->slot_updateDeviceList();
     QCOMPARE(given.size(), 1);
     QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
+}
+
+void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("T6") << "Crafter Notch Plus" << QStringList{"None", "short 30.50x30.50 cm"};
+    QTest::newRow("T7") << "Nova Notch Max"
+                        << QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"};
+    QTest::newRow("T8") << "Flint Notch Mini"
+                        << QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"};
+}
+
+// No mat list from a server: the mat sizes are the machine family's built-in
+// mats, not "Not set" alone.
+void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered()
+{
+    QFETCH(QString, series);
+    QFETCH(QStringList, labels);
+    Common::Instance()->setBasePlateData({});
+    Common::Instance()->setMetric(false);
+    Common::Instance()->setCurrentDeviceData(device("X1", series));
+    m_host->rebuildDeviceLists();
+    QStringList shown;
+    for (const auto& name : m_host->sizeNames())
+        shown << name.second;
+    QCOMPARE(shown, labels);
+    QCOMPARE(Common::Instance()->getBasePlateData().size(), labels.size() - 1);
 }
 
 void TestSettingsHost::sizeEntriesPerNameAndVariant()
@@ -537,7 +567,7 @@ void TestSettingsHost::screenReportReachesTheModel_data()
     QTest::addColumn<int>("position");
     QTest::newRow("slot 1 two-part code") << 1 << 305 << -1;
     QTest::newRow("slot 1 German") << 1 << 3 << 1;
-    QTest::newRow("unknown code") << 2 << 42 << 0;
+    QTest::newRow("unknown code: no entry shown") << 2 << 42 << -1;
 }
 
 void TestSettingsHost::screenReportReachesTheModel()

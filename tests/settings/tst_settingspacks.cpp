@@ -8,6 +8,10 @@
 #include "klsettingshost.h"
 #include "testmain.h"
 
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <memory>
 
@@ -39,6 +43,28 @@ bool sawCommand(const AsciiPeer& peer, const QByteArray& word)
     return false;
 }
 
+// The machine language list offering one pack of the code at url, with the
+// digests and length the offer names (empty or -1: not named).
+void offerPack(KLSetting* setting, int code, const QString& url, const QByteArray& sha256Hex,
+               const QByteArray& md5Hex = QByteArray(), qint64 size = -1)
+{
+    QJsonObject file{{"fileUrl", url}};
+    if (!sha256Hex.isEmpty())
+        file.insert("sha256", QString::fromLatin1(sha256Hex));
+    if (!md5Hex.isEmpty())
+        file.insert("md5", QString::fromLatin1(md5Hex));
+    if (size >= 0)
+        file.insert("fileSize", size);
+    const QJsonObject package{{"langMachineCode", code}, {"originName", "Pack"}, {"packageFile", QJsonArray{file}}};
+    setting->getMachineLanguageFinished(
+        QJsonDocument(QJsonObject{{"data", QJsonArray{package}}}).toJson(QJsonDocument::Compact));
+}
+
+QByteArray sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 } // namespace
 
 // Machine languages and their packs: the T7 peer on a pseudo-terminal, the
@@ -55,6 +81,8 @@ private slots:
     void newPackSavedSentAndShown();
     void failedDownloadSendsNothing_data();
     void failedDownloadSendsNothing();
+    void packNotAsOfferedSendsNothing_data();
+    void packNotAsOfferedSendsNothing();
 
 private:
     std::unique_ptr<AsciiPeer> m_peer;
@@ -81,6 +109,7 @@ void TestSettingsPacks::init()
     m_peer->clear();
     m_peer->setLcdText("System:Brightness=3,ShowLanguage=0,Lug2=7");
     m_host = std::make_unique<KLSettingsHost>();
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server->baseUrl());
 }
 
 void TestSettingsPacks::cleanup()
@@ -120,9 +149,13 @@ void TestSettingsPacks::newPackSavedSentAndShown()
     m_server->setReply("GET", "/pack8.bin", reply);
     const QString path = KLSettingsHost::languagePackPath(8);
     QFile::remove(path);
+    offerPack(m_host->settingService(), 8, m_server->baseUrl() + "/pack8.bin", sha256Hex(pack), QByteArray(),
+              pack.size());
     QSignalSpy results(m_host->settingService(), &KLSetting::setMachineLanguageResult);
     bool fileBeforeTransfer = false;
-    connect(m_peer.get(), &AsciiPeer::sig_command, this, [&](const QByteArray& command) {
+    // a context that ends with this function: the lambda holds its locals
+    QObject watch;
+    connect(m_peer.get(), &AsciiPeer::sig_command, &watch, [&](const QByteArray& command) {
         if (command.startsWith(QByteArray::fromHex("1f1414")))
             fileBeforeTransfer = QFileInfo(path).size() == pack.size();
     });
@@ -164,6 +197,7 @@ void TestSettingsPacks::failedDownloadSendsNothing()
     QSignalSpy results(m_host->settingService(), &KLSetting::setMachineLanguageResult);
     QSignalSpy hidden(m_host.get(), &KLSettingsHost::sig_hideLoading2);
     const QString url = path.startsWith("http") ? path : m_server->baseUrl() + path;
+    offerPack(m_host->settingService(), 9, url, sha256Hex(QByteArray(5000, 'f')));
     m_host->checkMachineLang(9, url);
     QTRY_COMPARE(results.size(), 1);
     QCOMPARE(results.at(0).at(0).toBool(), false);
@@ -172,6 +206,68 @@ void TestSettingsPacks::failedDownloadSendsNothing()
     QCOMPARE(!m_server->requests().isEmpty(), requested);
     Kalvo::KLConfigManager::instance()->setLayerValue("settings/maxLanguagePackBytes", QString());
     // nothing reaches the machine, and a later answer of the link finds no handler
+    QCoreApplication::processEvents();
+    QVERIFY(!sawPackStart(*m_peer));
+    QVERIFY(!QFileInfo::exists(KLSettingsHost::languagePackPath(9)));
+    emit Kalvo::DeviceManager::instance()->sig_upgradeLangStatu(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(results.size(), 1);
+}
+
+// A pack is sent only as the list offered it: from the service host, whole,
+// of the offered length and digest, within the deadline; else nothing goes
+// to the machine and the page hears of the failure.
+void TestSettingsPacks::packNotAsOfferedSendsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("digest differs") << "digest";
+    QTest::newRow("md5 differs") << "md5";
+    QTest::newRow("no digest offered") << "nodigest";
+    QTest::newRow("short chunked body") << "short";
+    QTest::newRow("not the offered address") << "unoffered";
+    QTest::newRow("host that is no service host") << "otherhost";
+    QTest::newRow("server that drips past the deadline") << "drip";
+}
+
+void TestSettingsPacks::packNotAsOfferedSendsNothing()
+{
+    QFETCH(QString, how);
+    const QByteArray pack = packBytes(4000);
+    HttpTestServer::Reply reply;
+    reply.body = pack;
+    if (how == "short") {
+        reply.body = pack.left(1500);
+        reply.noLength = true;
+    } else if (how == "drip") {
+        reply.body = pack.left(200);
+        reply.dripMs = 50;
+        Kalvo::KLConfigManager::instance()->setLayerValue("settings/languagePackDeadlineMs", "1500");
+    }
+    m_server->setReply("GET", "/pack9.bin", reply);
+    QString url = m_server->baseUrl() + "/pack9.bin";
+    QString asked = url;
+    QByteArray sha = sha256Hex(pack);
+    QByteArray md5;
+    if (how == "digest")
+        sha = sha256Hex("another pack");
+    else if (how == "md5")
+        md5 = QCryptographicHash::hash("another pack", QCryptographicHash::Md5).toHex();
+    else if (how == "nodigest")
+        sha.clear();
+    else if (how == "unoffered")
+        asked = m_server->baseUrl() + "/other9.bin";
+    else if (how == "otherhost") {
+        url.replace("127.0.0.1", "localhost");
+        asked = url;
+    }
+    offerPack(m_host->settingService(), 9, url, sha, md5, how == "short" ? pack.size() : -1);
+    QSignalSpy results(m_host->settingService(), &KLSetting::setMachineLanguageResult);
+    QSignalSpy hidden(m_host.get(), &KLSettingsHost::sig_hideLoading2);
+    m_host->checkMachineLang(9, asked);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 15000);
+    Kalvo::KLConfigManager::instance()->setLayerValue("settings/languagePackDeadlineMs", QString());
+    QCOMPARE(results.at(0).at(0).toBool(), false);
+    QVERIFY(hidden.size() >= 1);
     QCoreApplication::processEvents();
     QVERIFY(!sawPackStart(*m_peer));
     QVERIFY(!QFileInfo::exists(KLSettingsHost::languagePackPath(9)));

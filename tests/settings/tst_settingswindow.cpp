@@ -16,6 +16,7 @@
 #include "klpushbutton.h"
 #include "klsetting.h"
 #include "klsettingshost.h"
+#include "klcanvascommon.h"
 #include "klsubwinmanager.h"
 #include "kluserinfoviewmgr.h"
 #include "programentry.h"
@@ -24,6 +25,7 @@
 #include "toolbaritem.h"
 #include "toolconfig.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QLabel>
 #include <QQuickItem>
@@ -84,6 +86,7 @@ private slots:
     void laterKeepsTheLanguageForTheNextStart();
     void machineLanguagePackReachesTheMachine();
     void visitorMaterialReachesTheAccount();
+    void connectedMachineIsTheSettingsMachine();
     void customMaterialCreatedAndDeleted();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
@@ -267,7 +270,9 @@ void TestSettingsWindow::machineLanguagePackReachesTheMachine()
                                                  {"langMachineCode", 8},
                                                  {"originName", "Japanese"},
                                                  {"packageFile", QJsonArray{QJsonObject{
-                                                                     {"fileUrl", server.baseUrl() + "/packs/jp.bin"}}}}}}}});
+                                                                     {"fileUrl", server.baseUrl() + "/packs/jp.bin"},
+                                                                     {"sha256", QString::fromLatin1(QCryptographicHash::hash(pack, QCryptographicHash::Sha256).toHex())},
+                                                                     {"fileSize", pack.size()}}}}}}}});
 
     AsciiPeer peer(AsciiPeer::T7);
     QVERIFY(peer.open());
@@ -337,7 +342,62 @@ void TestSettingsWindow::visitorMaterialReachesTheAccount()
             found = found || form.toString().contains("Visitor felt");
     }
     QVERIFY(found);
+    // The account's list lacks it: it is kept, in the visitor's file and the account's.
+    const QString visitorFile = KLCanvasCommon::materialFilePath(QStringLiteral("customMater"), QString());
+    const auto holds = [](const QString& path, const QString& name) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(name.toUtf8());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(holds(setting->_getMaterFile(), "Visitor felt"), 10000);
+    QVERIFY(holds(visitorFile, "Visitor felt"));
+    bool shown = false;
+    for (const MATER_INFO& record : setting->customMaterList())
+        shown = shown || record.localizedName == QLatin1String("Visitor felt");
+    QVERIFY(shown);
+    // Once the account's list holds it, the visitor's file lets it go.
+    server.setJsonReply("POST", "/customMaterial/queryList",
+                        QJsonObject{{"ok", true},
+                                    {"data", QJsonArray{QJsonObject{{"id", 501}, {"localizedName", "Visitor felt"},
+                                                                    {"materialTypeId", -29}}}}});
+    setting->getCustomByHttp();
+    QTRY_VERIFY_WITH_TIMEOUT(!holds(visitorFile, "Visitor felt"), 10000);
+    QVERIFY(holds(setting->_getMaterFile(), "Visitor felt"));
     Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+// The connected machine is the settings' machine, whatever model was chosen
+// last: its series shows and its record (link, firmware, serial) stays.
+void TestSettingsWindow::connectedMachineIsTheSettingsMachine()
+{
+    Kalvo::KL_DEVICE_DATA t8;
+    t8.typeName = "M916";
+    t8.series = "Flint Notch Mini";
+    Kalvo::KL_DEVICE_DATA t7;
+    t7.typeName = "M814";
+    t7.series = "Nova Notch Max";
+    Common::Instance()->setDevicesData({t8, t7});
+    Kalvo::KL_DEVICE_DATA connected = t7;
+    connected.connected = true;
+    connected.name = "M814-USB";
+    connected.firmwareVersion = "V1.2.3";
+    connected.sn = "SN0042";
+    Common::Instance()->setCurrentDeviceData(connected);
+    Common::Instance()->seralizeRecentUsedMachine("M916");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Nova Notch Max"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M814"));
+    QVERIFY(Common::Instance()->getCurrentDevice().connected);
+    QCOMPARE(Common::Instance()->getCurrentDevice().sn, QString("SN0042"));
+    // choosing the connected machine's model keeps its record
+    QSignalSpy changes(m_host, &KLSettingsHost::sig_deviceChange);
+    m_host->selectMachine(m_host->machineModels().indexOf("M814"));
+    QCOMPARE(changes.size(), 1);
+    const auto chosen = changes.at(0).at(0).value<Kalvo::KL_DEVICE_DATA>();
+    QVERIFY(chosen.connected);
+    QCOMPARE(chosen.firmwareVersion, QString("V1.2.3"));
+    m_host->destroySettingDialog();
+    Common::Instance()->setDevicesData({});
+    Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
 }
 
 void TestSettingsWindow::customMaterialCreatedAndDeleted()

@@ -4,6 +4,7 @@
 #include "toolconfig.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <memory>
@@ -45,6 +46,8 @@ private slots:
     void mergesByNameLaterWins();
     void mergeCopiesPassesOnlyBetweenBlades();
     void penIsAlwaysThePen();
+    void copyKeepsEveryField_data();
+    void copyKeepsEveryField();
     void passesDefaultToOneAndStayOnTheSelector_data();
     void passesDefaultToOneAndStayOnTheSelector();
     void compensationsAcrossBothKeyPairs_data();
@@ -151,6 +154,46 @@ void TestToolConfig::mergeCopiesPassesOnlyBetweenBlades()
     QCOMPARE(fine->defaultCutTimes(), 3);
     QCOMPARE(m_setting->currentToolConfigs().at(4)->knifeName(), QStringLiteral("cut_pen"));
     QCOMPARE(m_setting->currentToolConfigs().at(4)->cutPressureOffset(), 7);
+}
+
+void TestToolConfig::copyKeepsEveryField_data()
+{
+    QTest::addColumn<bool>("pen");
+    QTest::newRow("blade") << false;
+    QTest::newRow("pen") << true;
+}
+
+// A copy (the editor works on copies) reads the same in every property and
+// writes the same JSON as its original, with no field at its default.
+void TestToolConfig::copyKeepsEveryField()
+{
+    QFETCH(bool, pen);
+    QJsonObject json = blade("cut_fine_blade", 15);
+    json.insert("id", 77);
+    json.insert("materialId", 12);
+    json.insert("speedOffset", -30);
+    json.insert("toolRadius", 4);
+    json.insert("defaultCutTimes", 5);
+    json.insert("closureCompensation", 0.3);
+    json.insert("shapeAngleCompensation", 0.7);
+    std::unique_ptr<ToolConfig> original(pen ? static_cast<ToolConfig*>(BrushConfig::fromJson(json, nullptr))
+                                             : static_cast<ToolConfig*>(KnifeConfig::fromJson(json, nullptr)));
+    std::unique_ptr<ToolConfig> copy(original->clone(nullptr));
+    const QMetaObject* meta = original->metaObject();
+    QCOMPARE(copy->metaObject(), meta);
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (QByteArray(property.name()) == "objectName")
+            continue;
+        QCOMPARE(copy->property(property.name()), original->property(property.name()));
+    }
+    QCOMPARE(copy->toJson(), original->toJson());
+    if (!pen) {
+        QCOMPARE(qobject_cast<KnifeConfig*>(copy.get())->defaultCutTimes(), 5);
+        QVERIFY(qAbs(copy->toJson().value("closureCompensation").toDouble() - 0.3) < 1e-6);
+    }
+    QCOMPARE(copy->speedOffset(), -30);
+    QCOMPARE(copy->cutPressureOffset(), 15);
 }
 
 void TestToolConfig::penIsAlwaysThePen()

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <memory>
 
 namespace {
@@ -21,6 +22,24 @@ QJsonObject bladeJson(int pressure, int min, int max, int offset = 0)
     return {{"knifeName", "cut_fine_blade"}, {"knifeCode", "Base"}, {"defaultCutPressure", pressure},
             {"minCutPressure", min}, {"maxCutPressure", max}, {"cutPressureOffset", offset},
             {"defaultSpeed", 85}, {"minSpeed", 10}, {"maxSpeed", 85}, {"defaultCutTimes", 3}};
+}
+
+// Items of the name under the item, by the visual tree (a popup's rows sit
+// in the window's overlay).
+void itemsNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
+{
+    if (item->objectName() == name)
+        found->append(item);
+    for (QQuickItem* child : item->childItems())
+        itemsNamed(child, name, found);
+}
+
+QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& name)
+{
+    QList<QQuickItem*> found;
+    QQuickItem* root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    itemsNamed(root, name, &found);
+    return found;
 }
 
 } // namespace
@@ -33,7 +52,9 @@ private slots:
     void toolsDisplayKeys_data();
     void toolsDisplayKeys();
     void bladeEditorWritesIntoTheTool();
+    void passCountIsADropDown();
     void stepperStopsAtItsLimits();
+    void stepperButtonsStayPut();
     void penEditorAndDeleteButton();
     void settingModelFromQml();
     void onlyBladesAndPensGetCards_data();
@@ -113,6 +134,49 @@ void TestToolEditors::bladeEditorWritesIntoTheTool()
     QVERIFY(same.toBool());
 }
 
+// The blade's pass count: a drop-down showing the count, whose list opens on
+// a click, takes the row clicked and closes; a click on the box closes an
+// open list.
+void TestToolEditors::passCountIsADropDown()
+{
+    std::unique_ptr<KnifeConfig> tool(KnifeConfig::fromJson(bladeJson(650, 500, 1100), nullptr));
+    auto window = make("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                       "Window { width: 400; height: 700; visible: true\n"
+                       "  property alias editor: editor\n  BladeSettings { id: editor } }\n");
+    QVERIFY2(window, qPrintable(m_errors));
+    auto* quick = qobject_cast<QQuickWindow*>(window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(quick));
+    auto* editor = window->property("editor").value<QObject*>();
+    QMetaObject::invokeMethod(editor, "loadData", Q_ARG(QVariant, QVariant::fromValue<QObject*>(tool.get())));
+    auto* box = editor->findChild<QQuickItem*>(QStringLiteral("passBox"));
+    QVERIFY(box);
+    QCOMPARE(box->findChild<QQuickItem*>(QStringLiteral("shownText"))->property("text").toString(),
+             QStringLiteral("3x"));
+    const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
+    QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(box->property("opened").toBool());
+    QList<QQuickItem*> rows;
+    QTRY_COMPARE((rows = itemsNamed(quick, QStringLiteral("textComboRow"))).size(), 9);
+    QQuickItem* fifth = nullptr;
+    for (QQuickItem* row : rows) {
+        if (row->property("y").toReal() > 4 * 36 - 1 && row->property("y").toReal() < 4 * 36 + 1)
+            fifth = row;
+    }
+    QVERIFY(fifth);
+    QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier,
+                      fifth->mapToScene(QPointF(fifth->width() / 2, 18)).toPoint());
+    QTRY_VERIFY(!box->property("opened").toBool());
+    QCOMPARE(tool->defaultCutTimes(), 5);
+    QCOMPARE(box->findChild<QQuickItem*>(QStringLiteral("shownText"))->property("text").toString(),
+             QStringLiteral("5x"));
+    QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(box->property("opened").toBool());
+    QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(!box->property("opened").toBool());
+    QTest::qWait(50);
+    QVERIFY(!box->property("opened").toBool());
+}
+
 void TestToolEditors::stepperStopsAtItsLimits()
 {
     auto stepper = make("import QtQuick 2.15\nAdderSubtractor { defaultValue: 200; minValue: 1; maxValue: 210 }\n");
@@ -127,6 +191,39 @@ void TestToolEditors::stepperStopsAtItsLimits()
         QMetaObject::invokeMethod(stepper.get(), "plus");
     QCOMPARE(stepper->property("curOffset").toInt(), 10);
     QVERIFY(!stepper->property("plusEnabled").toBool());
+}
+
+// The label takes the room of its longest text: "+" stays where it was
+// while "Default(650)" grows to "Default(650)+5" and "-250".
+void TestToolEditors::stepperButtonsStayPut()
+{
+    auto window = make("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                       "Window { width: 400; height: 100; visible: true\n  property alias stepper: stepper\n"
+                       "  AdderSubtractor { id: stepper; defaultValue: 650; minValue: 400; maxValue: 900 } }\n");
+    QVERIFY2(window, qPrintable(m_errors));
+    auto* quick = qobject_cast<QQuickWindow*>(window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(quick));
+    QObject* stepper = window->property("stepper").value<QObject*>();
+    auto* plus = stepper->findChild<QQuickItem*>(QStringLiteral("plusButton"));
+    QVERIFY(plus);
+    // the row is laid out when a frame is drawn
+    const auto drawn = [quick] {
+        QSignalSpy swapped(quick, &QQuickWindow::frameSwapped);
+        quick->update();
+        return swapped.wait(5000);
+    };
+    QVERIFY(drawn());
+    const qreal x = plus->x();
+    QVERIFY(x > 0);
+    QMetaObject::invokeMethod(stepper, "plus");
+    QCOMPARE(stepper->property("labelText").toString(), QStringLiteral("Default(650)+5"));
+    QVERIFY(drawn());
+    QCOMPARE(plus->x(), x);
+    for (int i = 0; i < 60; ++i)
+        QMetaObject::invokeMethod(stepper, "minus");
+    QCOMPARE(stepper->property("labelText").toString(), QStringLiteral("Default(650)-250"));
+    QVERIFY(drawn());
+    QCOMPARE(plus->x(), x);
 }
 
 void TestToolEditors::penEditorAndDeleteButton()

@@ -169,13 +169,34 @@
         F.send("onMakeView", JSON.stringify(message));
     }
 
-    function materialRecord(m) {
+    // offset: the blade-pressure offset the calibration saved for the material.
+    function materialRecord(m, offset) {
         return JSON.stringify({
             id: m.id, materialTypeId: m.materialTypeId, localizedName: m.localizedName,
             supportKnifeConfigList: [{ knifeCode: "Base", knifeName: "cut_fine_blade",
-                                       defaultCutPressure: m.pressure, defaultSpeed: m.speed }],
+                                       defaultCutPressure: m.pressure, defaultSpeed: m.speed,
+                                       cutPressureOffset: offset || 0 }],
             knifeSelectList: [{ knifeCode: "cut_fine_blade", knifeName: "FP1" }]
         });
+    }
+
+    // The chosen material goes to the make page with its calibrated offset,
+    // which the program is asked for first.
+    function chooseMaterial(m) {
+        make.pending = m;
+        makeView("adjustPressure", JSON.stringify({ materialTypeId: m.materialTypeId, id: m.id }));
+    }
+
+    function takeMaterial(offset) {
+        var m = make.pending;
+        make.pending = null;
+        if (!m)
+            return;
+        var record = materialRecord(m, offset);
+        make.material = m.localizedName;
+        makeView("updateMater", record);
+        makeView("materPbClicked", record);
+        makeState("Material: " + m.localizedName + ". Load the mat into the machine.", ["materials"]);
     }
 
     // One state of the make steps: its note and which buttons show.
@@ -193,13 +214,7 @@
         make.note = el("p", { class: "make-note" });
         make.materials = el("div", { class: "materials" }, MATERIALS.map(function (m) {
             return el("button", { action: "material", title: m.localizedName, text: m.localizedName,
-                                  onclick: function () {
-                var record = materialRecord(m);
-                make.material = m.localizedName;
-                makeView("updateMater", record);
-                makeView("materPbClicked", record);
-                makeState("Material: " + m.localizedName + ". Load the mat into the machine.", ["materials"]);
-            } });
+                                  onclick: function () { chooseMaterial(m); } });
         }));
         make.start = el("button", { action: "start", class: "make", text: "Start", onclick: function () {
             make.started = true;
@@ -241,6 +256,10 @@
     }
 
     function listenMake() {
+        F.on("onAdjustPressure", function (payload) {
+            var offset = parseInt(payload, 10);
+            takeMaterial(isFinite(offset) && Math.abs(offset) <= 10000 ? offset : 0);
+        });
         F.on("onMakeViewType", function (payload) {
             show("make");
             if (payload === "1")

@@ -69,7 +69,8 @@ Rectangle {
 
     function initAllMaterial() {
         var local = CailBridge.login ? null : CailBridge.getLocalCustomMaterials()
-        Model.requestLibrary(Http, subplateCode, CailBridge.login, local).then(function(lists) {
+        Model.requestLibrary(Http, subplateCode, CailBridge.login, local,
+                             CailBridge.builtInMaterialGroups()).then(function(lists) {
             var built = Model.buildLibrary(lists.groups, lists.customs, alignDefaultIndex)
             if (built.networkError) {
                 isLoading = false

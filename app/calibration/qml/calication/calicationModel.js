@@ -195,13 +195,16 @@ function compatibility(item, operateList, subplateCode, tr) {
 // awaited together through `http` (post(path, body) and get(path, query),
 // each a promise of the parsed reply); a failed request counts as an empty
 // list. Signed out, the custom materials are `localCustoms` (the bridge's
-// {"data": [...]}). Resolves to {groups, customs}.
-function requestLibrary(http, subplateCode, login, localCustoms) {
+// {"data": [...]}). A library that does not answer gives `builtIn` (the
+// program's own groups, given only when no service is set up). Resolves to
+// {groups, customs}.
+function requestLibrary(http, subplateCode, login, localCustoms, builtIn) {
+    var fallback = Array.isArray(builtIn) ? builtIn.slice(0, maxEntries) : []
     var library = http.post("/material/queryAllList", {
         "searchType": 1,
         "subplateGroupQueryForm": { "subplateCode": subplateCode, "toolCodeList": ["Base"] },
         "isCalibrateMode": true
-    }).then(function(reply) { return listOf(reply) }, function() { return [] })
+    }).then(function(reply) { return listOf(reply) }, function() { return fallback })
     var custom = login
         ? http.post("/customMaterial/queryList", {}).then(function(reply) { return listOf(reply) },
                                                          function() { return [] })

@@ -37,8 +37,19 @@ Row {
         Text { anchors.centerIn: parent; text: "-" }
         MouseArea { anchors.fill: parent; enabled: stepper.minusEnabled; onClicked: stepper.minus() }
     }
+    // The widest text the label can hold, so the buttons after it stay put.
+    TextMetrics {
+        id: widest
+        font: valueLabel.font
+        text: stepper.title + "(" + stepper.defaultValue + ")-"
+              + Math.max(Math.abs(stepper.maxValue - stepper.defaultValue),
+                         Math.abs(stepper.defaultValue - stepper.minValue))
+    }
     Text {
+        id: valueLabel
         objectName: "valueLabel"
+        width: Math.max(implicitWidth, Math.ceil(widest.advanceWidth) + 2)
+        horizontalAlignment: Text.AlignHCenter
         text: stepper.labelText
         color: stepper.labelColor
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Common"
+import "consumables"
 
 // The editor of one blade of a material: passes, pressure and speed. Every
 // change goes straight into the tool given to loadData.
@@ -52,17 +53,13 @@ Column {
         }
     }
     Text { text: I18n.tr("cut_NumberOfCuts") }
-    Row {
-        spacing: 4
-        Repeater {
-            model: editor.passNames
-            Rectangle {
-                width: 28; height: 22; radius: 4
-                color: index === editor.passIndex ? "#30CCD8" : "#F2F2F2"
-                Text { anchors.centerIn: parent; text: modelData }
-                MouseArea { anchors.fill: parent; onClicked: editor.choosePass(index) }
-            }
-        }
+    TextCombobox {
+        id: passBox
+        objectName: "passBox"
+        model: editor.passNames
+        currentIndex: editor.passIndex
+        showText: editor.passNames[editor.passIndex]
+        onActivated: editor.choosePass(index)
     }
     Text { text: I18n.tr("cut_CuttingPressure") + "  " + I18n.tr("cut_CuttingPressureTips") }
     AdderSubtractor {

@@ -106,11 +106,13 @@ Item {
                 Text { text: I18n.tr("cut_contour_setting"); font.pixelSize: 14; color: "#191A1A" }
                 Row {
                     spacing: 8
-                    Rectangle {
-                        width: 16; height: 16; radius: 3
+                    Text {
+                        objectName: "outlineInward"
                         anchors.verticalCenter: parent.verticalCenter
-                        color: page.outlineValue < 0 ? "#EDEFF0" : "transparent"
-                        border.color: "#B4B8C4"
+                        text: I18n.tr("cut_outlineInward")
+                        font.pixelSize: 12
+                        font.bold: page.outlineValue < 0
+                        color: page.outlineValue < 0 ? "#191A1A" : "#8A8F99"
                     }
                     CenterZeroSlider {
                         id: outlineSlider
@@ -121,11 +123,13 @@ Item {
                         width: 220
                         onValueChangedByUser: page.setOutlineByUser(value)
                     }
-                    Rectangle {
-                        width: 16; height: 16; radius: 3
+                    Text {
+                        objectName: "outlineOutward"
                         anchors.verticalCenter: parent.verticalCenter
-                        color: page.outlineValue > 0 ? "#EDEFF0" : "transparent"
-                        border.color: "#B4B8C4"
+                        text: I18n.tr("cut_outlineOutward")
+                        font.pixelSize: 12
+                        font.bold: page.outlineValue > 0
+                        color: page.outlineValue > 0 ? "#191A1A" : "#8A8F99"
                     }
                     TextField {
                         id: outlineField
@@ -144,7 +148,14 @@ Item {
                                 text = String(page.outlineValue)
                         }
                     }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: "mm"; font.pixelSize: 14 }
+                    // Kept in whole millimetres; in inch mode the inch value follows.
+                    Text {
+                        objectName: "outlineUnit"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: SettingModel.unitIndex === 1
+                              ? I18n.tr("cut_outlineInInch").arg((page.outlineValue * 0.03937).toFixed(2)) : "mm"
+                        font.pixelSize: 14
+                    }
                 }
                 Row {
                     spacing: 8

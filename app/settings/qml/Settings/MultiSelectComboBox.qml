@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "../Common"
 import "consumables"
 
@@ -44,7 +45,33 @@ Item {
         }
     }
 
+    function toggleList() {
+        if (box.showsEmpty) {
+            list.visible = false
+            box.emptyPressed()
+        } else {
+            list.visible = !list.visible
+        }
+    }
+
     implicitHeight: field.height + (list.visible ? list.height + 4 : 0)
+
+    // While the list is open a press anywhere else in the window closes it;
+    // the press still reaches what is under it.
+    MouseArea {
+        objectName: "toolKindOutside"
+        parent: box.Window.contentItem
+        anchors.fill: parent
+        z: 10000
+        enabled: list.visible
+        visible: list.visible
+        onPressed: {
+            var at = mapToItem(box, mouse.x, mouse.y)
+            if (at.x < 0 || at.y < 0 || at.x > box.width || at.y > box.height)
+                list.visible = false
+            mouse.accepted = false
+        }
+    }
 
     Rectangle {
         id: field
@@ -53,10 +80,13 @@ Item {
         height: Math.max(36, chips.height + 8)
         radius: 6
         border.color: list.visible ? "#30CCD8" : "#DADADA"
+        // The whole field opens and closes the list (the chips' marks above it
+        // take their own clicks).
         MouseArea {
+            objectName: "toolKindFieldArea"
             anchors.fill: parent
-            enabled: box.showsEmpty
-            onClicked: box.emptyPressed()
+            cursorShape: Qt.PointingHandCursor
+            onClicked: box.toggleList()
         }
         Text {
             objectName: "toolKindEmpty"
@@ -94,14 +124,7 @@ Item {
             width: 32
             height: parent.height
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                if (box.showsEmpty) {
-                    list.visible = false
-                    box.emptyPressed()
-                } else {
-                    list.visible = !list.visible
-                }
-            }
+            onClicked: box.toggleList()
             Text { anchors.centerIn: parent; text: "\u25BE"; color: "#999999" }
         }
     }

@@ -8,7 +8,7 @@ Item {
     id: page
 
     function follow() {
-        var button = SettingModel.uploadIndex === 0 ? deviceChoice : cloudChoice
+        var button = SettingModel.uploadIndex === 0 || !SettingModel.loggedIn ? deviceChoice : cloudChoice
         if (!button.checked)
             button.checked = true
     }
@@ -31,13 +31,23 @@ Item {
             id: cloudChoice
             objectName: "upload_1"
             ButtonGroup.group: choices
+            // The cloud is an account's: a visitor keeps images on this computer.
+            enabled: SettingModel.loggedIn
             text: I18n.tr("cut_SaveCloud")
             onCheckedChanged: if (checked) SettingModel.uploadSetChange(1)
+        }
+        Text {
+            objectName: "cloudNeedsSignIn"
+            visible: !SettingModel.loggedIn
+            text: I18n.tr("cut_SaveCloudSignIn")
+            font.pixelSize: 12
+            color: "#8A8F99"
         }
     }
     Connections {
         target: SettingModel
         function onUploadIndexChanged() { page.follow() }
+        function onLoggedIndChanged() { page.follow() }
     }
     Component.onCompleted: follow()
 }
