@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -178,6 +179,8 @@ int main(int argc, char** argv)
         const QByteArray input = mutate(seeds[base], seeds, rng);
         run(input, qPrintable(QStringLiteral("mutation %1 of seed %2").arg(done).arg(names[int(base)])));
     }
+    // Work a target left on the pool ends before the process's statics go.
+    QThreadPool::globalInstance()->waitForDone();
     printf("fuzz replay: %zu seeds and %d mutations ran\n", seeds.size(), done);
     return 0;
 }
