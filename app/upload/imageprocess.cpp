@@ -3,6 +3,7 @@
 #include "imagematting.h"
 #include "imgloader.h"
 #include "klaccountmanager.h"
+#include "colorlayertracer.h"
 #include "common.h"
 #include "klhttp.h"
 #include "klconfigmanager.h"
@@ -25,6 +26,8 @@
 #include <QUrl>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <memory>
 
 namespace {
 
@@ -275,14 +278,19 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
         return;
     }
 
-    // One tracer call; an exception counts as no usable result.
-    const auto trace = [&rgba](int colours) {
+    // One tracer call; an exception counts as no usable result. The
+    // colour-layer calls of one request share one prepared picture.
+    std::unique_ptr<ColorLayerTracer> layers;
+    const auto trace = [&rgba, &layers](int colours) {
         std::vector<std::string> result;
         try {
-            if (colours == 0)
+            if (colours == 0) {
                 result = OCTTree::getColorSVG(rgba.clone(), 128, false, 1, 1, 1);
-            else
-                result = OCTTree::getColorLayersSVG(rgba.clone(), colours, 1, 1, 1);
+            } else {
+                if (!layers)
+                    layers = std::make_unique<ColorLayerTracer>(rgba, 1);
+                result = layers->trace(colours, 1, 1);
+            }
         } catch (const std::exception& e) {
             qCWarning(lcUpload) << "==================getSingleLayerSvg error" << e.what();
             result.clear();
