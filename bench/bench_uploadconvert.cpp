@@ -1,8 +1,11 @@
 // The upload worker's colour-layer variants: a 2,000 x 2,000 photo-like
 // picture (gradients, discs and noise) converted into the nine variants of
 // 1 to 9 colours, as the colour-layer page asks for them. The time is the
-// whole request; the counters give the first variant's latency (the moment
-// the page can show its first button) and the total, in milliseconds.
+// whole request; the counters, in milliseconds, give the time each variant
+// took from the one before (variant 1 from the request, with the picture's
+// preparation), the moment the first variant with content arrived (two
+// colours or more: variant 1 is one rectangle over the whole picture), and
+// the total. Measured on two cores: taskset -c 0,1 build/bench/bench_uploadconvert
 #include "imageprocess.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,25 +61,36 @@ void nineVariants(benchmark::State& state)
     photo(2000).save(path);
     ImageProcess process;
     QElapsedTimer clock;
-    double first = 0;
-    int variants = 0;
-    QObject::connect(&process, &ImageProcess::sig_imageConverResult, [&](const IMAGE_DATA&) {
-        if (variants++ == 0)
-            first = double(clock.nsecsElapsed()) / 1e6;
+    std::vector<double> arrivals;
+    double firstContent = -1;
+    QObject::connect(&process, &ImageProcess::sig_imageConverResult, [&](const IMAGE_DATA& result) {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        arrivals.push_back(now);
+        if (firstContent < 0 && result.color.contains(QLatin1Char(';')))
+            firstContent = now;
     });
-    double firstSum = 0;
+    std::vector<double> variantSums(9, 0.0);
+    double firstContentSum = 0;
     double totalSum = 0;
     for (auto _ : state) {
-        variants = 0;
+        arrivals.clear();
+        firstContent = -1;
         clock.start();
         process.slot_imageConverToSVG(path, 9, false);
         totalSum += double(clock.nsecsElapsed()) / 1e6;
-        firstSum += first;
-        if (variants != 9)
+        if (arrivals.size() != 9 || firstContent < 0) {
             state.SkipWithError("not nine variants");
+            break;
+        }
+        firstContentSum += firstContent;
+        for (size_t i = 0; i < 9; ++i)
+            variantSums[i] += arrivals[i] - (i == 0 ? 0.0 : arrivals[i - 1]);
     }
-    state.counters["first_variant_ms"] = firstSum / double(state.iterations());
-    state.counters["total_ms"] = totalSum / double(state.iterations());
+    const double runs = double(state.iterations());
+    for (size_t i = 0; i < 9; ++i)
+        state.counters["variant_" + std::to_string(i + 1) + "_ms"] = variantSums[i] / runs;
+    state.counters["first_content_ms"] = firstContentSum / runs;
+    state.counters["total_ms"] = totalSum / runs;
 }
 BENCHMARK(nineVariants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
