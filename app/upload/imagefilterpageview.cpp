@@ -1,4 +1,5 @@
 #include "imagefilterpageview.h"
+#include "imageprocess.h"
 #include "fileutil.h"
 #include "imagedetailitem.h"
 #include "imagedetailwidget.h"
@@ -646,7 +647,8 @@ void ImageFilterPageView::deleteImage(const SourceImageInfo& info)
     updateImageCount();
 }
 
-void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess)
+void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess,
+                                            QString reason)
 {
     if (bSuccess) {
         emit sig_entryEditImg(isSvg ? imgData.name : baseFilePath, imgData, isSvg);
@@ -657,14 +659,17 @@ void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA img
     auto* warning = new UploadWarningWidget(host);
     warning->setFixedSize(host->size());
     warning->setTitle(tr("cut_Upload_failed"));
-    warning->setContent(tr("cut_filei_ssues"));
+    const QString detail = reason.isEmpty() || reason == ImageProcess::tr("cut_LoadingImgFailed")
+        ? tr("cut_filei_ssues")
+        : reason;
+    warning->setContent(detail);
     warning->setButtonText(tr("cut_I_know"));
     warning->move(0, 0);
     warning->show();
     warning->raise();
     const QJsonObject properties{{"entry_type", QStringLiteral("本地解析文件失败")},
                                  {"fail_reason", QStringLiteral("本地解析失败")},
-                                 {"fail_detail", tr("cut_filei_ssues")},
+                                 {"fail_detail", detail},
                                  {"is_success", bSuccess},
                                  {"file_type", imgData.suffix}};
     Kalvo::KLTrack::trackEvent("PCUploadFail", QJsonDocument(properties).toJson(QJsonDocument::Compact).toStdString());

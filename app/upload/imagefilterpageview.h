@@ -59,7 +59,10 @@ public slots:
     void slot_showImageDetailInfo(SourceImageInfo info);
     void slot_addToCanvas(SourceImageInfo info);
     void slot_deleteImage(SourceImageInfo info);
-    void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true);
+    // reason: the worker's word on a file it could not read; the common
+    // word when empty or the worker's plain "could not be loaded".
+    void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true,
+                           QString reason = QString());
     void slot_localScrollBarValueChanged(int value);
     void slot_verticalScrollBarValueChanged(int value);
     void onLoginOrSkipLoginOccurs();

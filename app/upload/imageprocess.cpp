@@ -128,9 +128,12 @@ void ImageProcess::slot_loadLocalImage(QString filePath)
     IMAGE_DATA data;
     const QString basePath = workFile(QStringLiteral("baseImage.png"));
     const QString curPath = workFile(QStringLiteral("curImage.png"));
-    const QImage image = ImgLoader::load(filePath);
+    ImgLoader::Problem problem = ImgLoader::Problem::None;
+    const QImage image = ImgLoader::load(filePath, &problem);
     if (image.isNull()) {
-        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        emit sig_queryError(problem == ImgLoader::Problem::Damaged
+                                ? tr("The picture file is damaged: part of the picture is missing.")
+                                : tr("cut_LoadingImgFailed"));
         return;
     }
     if (!image.save(basePath)) {
@@ -405,7 +408,7 @@ void ImageProcess::queryAutoCutOutKey(QString filePath)
         qCWarning(lcUpload) << "queryAutoCutOutKey: no segmentation service is configured";
         m_active = false;
         stopCutOutTimer();
-        emit sig_queryError(tr("cut_NetworkAbnormality"));
+        emit sig_queryError(tr("The automatic cut-out service is not set up."));
         return;
     }
     initAutoCutHttp();
@@ -456,12 +459,13 @@ void ImageProcess::handleCutOutReply(KLHttp* http, const QByteArray& body)
         return;
     if (m_stage == 2) {
         stopCutOutTimer();
-        if (!ImgLoader::sizeAllowed(ImgLoader::headerSize(body))) {
+        // Decoded no larger than a loaded picture: the page edits at that size.
+        const QImage image = ImgLoader::decodeBytes(body, ImgLoader::kMaxSide);
+        if (image.isNull()) {
             qCWarning(lcUpload) << "queryAutoCutOutImage: the result is no picture within the size limit";
             endCutOut(tr("cut_LoadingImgFailed"));
             return;
         }
-        const QImage image = QImage::fromData(body);
         const QString path = workFile(QStringLiteral("curImage.png"));
         image.save(path, "PNG");
         m_active = false;

@@ -11,6 +11,7 @@
 #include "common.h"
 #include "klconfigmanager.h"
 #include "klwarningwidget.h"
+#include "imagingtesthelpers.h"
 #include "testmain.h"
 #include "uploaddbmanager.h"
 #include "uploadreplies.h"
@@ -574,6 +575,27 @@ private slots:
         popup.setImageInfo(info);
         QTRY_COMPARE(asked(), before + 1);
         QTRY_COMPARE(!popup.thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull(), picture);
+    }
+
+    // A thumbnail that declares 10000 x 10000 (from the server or in the
+    // local cache) is decoded small, never whole.
+    void largeThumbnailsAreDecodedSmall()
+    {
+        const QByteArray png = ImagingTest::flatPng(10000, 10000, 90, 90, 200);
+        HttpTestServer::Reply reply;
+        reply.body = png;
+        m_server.setReply("GET", "/thumb/big.png", reply);
+        QObject owner;
+        QSize fetched;
+        ImageDetailItem::fetchThumbnail(&owner, m_server.baseUrl() + "/thumb/big.png",
+                                        [&fetched](bool, const QPixmap& pixmap) { fetched = pixmap.size(); });
+        QTRY_VERIFY_WITH_TIMEOUT(fetched.isValid(), 20000);
+        QCOMPARE(fetched, QSize(ImageDetailItem::kThumbnailSide, ImageDetailItem::kThumbnailSide));
+
+        QTemporaryDir dir;
+        const QString path = Fixtures::writeBytes(dir.path(), "big_thumb.png", png);
+        QCOMPARE(ImageDetailItem::readLocalThumbnail(path).size(),
+                 QSize(ImageDetailItem::kThumbnailSide, ImageDetailItem::kThumbnailSide));
     }
 
     void localDeleteRemovesBothCacheFiles_data()
