@@ -9,9 +9,9 @@
 #include "klconfigmanager.h"
 #include "octtree.h"
 #include "svglimits.h"
-#include "svgtokenizer.h"
 #include "uploadlog.h"
 #include "uploadreplies.h"
+#include "uploadsvgrenderer.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -100,27 +100,12 @@ QImage ImageProcess::subtractImage(const QImage& a, const QImage& b)
 
 QImage ImageProcess::renderSvg(const QByteArray& svg)
 {
-    if (svg.size() > kMaxSvgFileBytes)
-        return QImage();
-    const SvgTokenizer::Census census = SvgTokenizer::TakeAsciiCensus(svg.constData(), size_t(svg.size()));
-    if (census.Verdict() != SvgParseStatus::Ok) {
-        qCWarning(lcUpload) << "SVG refused:" << SvgTokenizer::RefusalReason(census.Verdict());
-        return QImage();
-    }
-    QSvgRenderer renderer(svg);
-    const QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || !ImgLoader::sizeAllowed(size)) {
-        qCWarning(lcUpload) << "SVG refused, picture size" << size;
-        return QImage();
-    }
-    QImage image(size, QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    return UploadSvgRenderer::render(svg, ImgLoader::kMaxSide);
+}
+
+QImage ImageProcess::renderOwnSvg(const QByteArray& svg)
+{
+    return UploadSvgRenderer::renderOwn(svg, ImgLoader::kMaxSide);
 }
 
 void ImageProcess::slot_loadLocalImage(QString filePath)
@@ -256,7 +241,7 @@ IMAGE_DATA ImageProcess::toImageData(const QString& svg, const QString& color) c
     data.svgPath = workFile(QStringLiteral("curSvg.svg"));
     data.svgData = svg.toUtf8();
     data.color = color.isEmpty() ? QStringLiteral("#000000") : color;
-    data.curImage = renderSvg(data.svgData);
+    data.curImage = renderOwnSvg(data.svgData);
     return data;
 }
 

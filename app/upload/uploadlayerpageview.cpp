@@ -311,7 +311,7 @@ QList<IMAGE_DATA> UploadLayerPageView::splitColorLayers(const IMAGE_DATA& data, 
     for (int i = 0; i < colors.size() && i < lines.size(); ++i) {
         IMAGE_DATA layer;
         layer.svgData = QStringList{head, lines.at(i), tail}.join(QLatin1Char('\n')).toLatin1();
-        layer.curImage = ImageProcess::renderSvg(layer.svgData);
+        layer.curImage = ImageProcess::renderOwnSvg(layer.svgData);
         layer.color = colors.at(i);
         result.append(layer);
     }

@@ -1,4 +1,6 @@
 #include "uploadpagewindow.h"
+#include "imgloader.h"
+#include "uploadsvgrenderer.h"
 #include "buttonfactory.h"
 #include "cglobalnotifycenter.h"
 #include "common.h"
@@ -647,17 +649,14 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA baseImageData)
     const QString thumbPath = folder + QLatin1Char('/') + id + QStringLiteral("_thumb.png");
     const QByteArray source = readAll(baseImageData.svgPath);
     const bool copied = QFile::copy(baseImageData.svgPath, svgCopy);
-    const QImage rendered = ImageProcess::renderSvg(source);
-    if (!rendered.isNull()) {
-        const QSize size = rendered.size().scaled(256, 256, Qt::KeepAspectRatio);
-        QPixmap thumb(size);
-        thumb.fill(Qt::transparent);
-        QPainter painter(&thumb);
-        QSvgRenderer(source).render(&painter);
-        painter.end();
-        if (!thumb.save(thumbPath))
-            qCDebug(lcUpload) << "thumb.png error";
-    }
+    // The picture's own size fitted into 256 x 256, drawn without the
+    // pictures the text names outside itself.
+    const QSize size = UploadSvgRenderer::renderSize(UploadSvgRenderer::prepare(source, ImgLoader::kMaxSide),
+                                                     ImgLoader::kMaxSide)
+                           .scaled(256, 256, Qt::KeepAspectRatio);
+    const QImage thumb = size.isValid() ? UploadSvgRenderer::renderInto(source, size) : QImage();
+    if (!thumb.isNull() && !thumb.save(thumbPath))
+        qCDebug(lcUpload) << "thumb.png error";
     SourceImageInfo info;
     info.id = id;
     info.materialFileKey = svgCopy;
