@@ -20,10 +20,16 @@ ChoseConverPageView::ChoseConverPageView(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<Conver_Type>("Conver_Type");
     setMouseTracking(true);
+    // A white page of its own: the window behind the wizard is dark.
+    setObjectName(QStringLiteral("UPLOAD_CONVER_PAGE"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("QWidget#UPLOAD_CONVER_PAGE { background-color: #FFFFFF; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 80, 0, 0);
     layout->setSpacing(32);
     auto* title = new QLabel(tr("cut_convert"), this);
+    title->setObjectName(QStringLiteral("UPLOAD_CONVER_TITLE"));
+    title->setStyleSheet(QStringLiteral("QLabel { color: #191A1A; }"));
     QFont titleFont = title->font();
     titleFont.setPixelSize(20);
     titleFont.setBold(true);

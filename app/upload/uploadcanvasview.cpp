@@ -526,6 +526,10 @@ void UploadCanvasView::paintEvent(QPaintEvent* event)
 
 void UploadCanvasView::placeOverlays()
 {
+    // Sized from its text as the style sheet draws it (font and padding come
+    // with the polish, after the button was made).
+    m_pOriginalBtn->ensurePolished();
+    m_pOriginalBtn->setFixedWidth(qMax(108, m_pOriginalBtn->sizeHint().width()));
     m_pAerialView->move(kOverlayMargin, height() - m_pAerialView->height() - kOverlayMargin);
     m_pOriginalBtn->move(width() - m_pOriginalBtn->width() - kOverlayMargin,
                          height() - m_pOriginalBtn->height() - kOverlayMargin);

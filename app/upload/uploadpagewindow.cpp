@@ -700,7 +700,7 @@ void UploadPageWindow::showUploadSettings(const UploadMethod& type)
         radio->setCursor(Qt::PointingHandCursor);
         radio->setStyleSheet(QStringLiteral(
             "#OFFEST_ROUNDED2::indicator{width:20px;height:20px;}"
-            "#OFFEST_ROUNDED2::indicator:unchecked{image:url(:/images/ToolBar_icon/uncheckedbox.png);}"
+            "#OFFEST_ROUNDED2::indicator:unchecked{image:url(:/images/ToolBar_icon/uploadunchecked.png);}"
             "#OFFEST_ROUNDED2::indicator:checked{image:url(:/images/ToolBar_icon/checkedbox2.png);}"));
     }
     layout->addWidget(text);
