@@ -238,7 +238,8 @@ void UploadLayerPageView::queryMultiLayer(const IMAGE_DATA& rec)
 
 void UploadLayerPageView::slot_imageConverResult(IMAGE_DATA result)
 {
-    if (!isVisible())
+    // Before the page's own request there is no list to take it.
+    if (!isVisible() || !m_pListBtnGroup)
         return;
     auto* button = new LayerListButton(this);
     button->setImageData(result);

@@ -138,6 +138,18 @@ private slots:
         QCOMPARE(page.canvasView()->imageData().color, QString("#101010;#202020;#303030"));
     }
 
+    // A result that comes before the page asked for any (a late answer of
+    // the conversion page's request) is dropped, not taken into no list.
+    void resultBeforeTheFirstRequestIsDropped()
+    {
+        UploadLayerPageView page;
+        page.resize(1400, 900);
+        page.show();
+        page.slot_imageConverResult(variant(colours(2)));
+        page.slot_imageToSVGResult({});
+        QCOMPARE(page.variantButtons().size(), 0);
+    }
+
     void hiddenPageDropsResults()
     {
         UploadLayerPageView page;
