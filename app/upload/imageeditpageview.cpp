@@ -57,7 +57,7 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, int mode) : QWidget(parent
 
 ImageEditPageView::~ImageEditPageView()
 {
-    qCDebug(lcUpload) << "========析构抠图页========";
+    qCDebug(lcUpload) << "edit page destroyed";
     for (const QPointer<QThread>& thread : qAsConst(m_loadThreads))
         stopThread(thread);
     stopThread(m_pProcessThread);

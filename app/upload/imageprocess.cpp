@@ -252,12 +252,12 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
 
     QImageReader header(imagePath);
     if (!ImgLoader::sizeAllowed(header.size())) {
-        qCWarning(lcUpload) << "图像加载失败，请检查文件路径";
+        qCWarning(lcUpload) << "the picture to convert could not be read";
         return;
     }
     const cv::Mat source = cv::imread(imagePath.toStdString(), cv::IMREAD_UNCHANGED);
     if (source.empty()) {
-        qCWarning(lcUpload) << "图像加载失败，请检查文件路径";
+        qCWarning(lcUpload) << "the picture to convert could not be read";
         return;
     }
     const cv::Mat rgba = toRgba(source);
@@ -345,7 +345,7 @@ void ImageProcess::initAutoCutHttp()
         m_pCutOutTimer = new QTimer(this);
         m_pCutOutTimer->setSingleShot(true);
         connect(m_pCutOutTimer, &QTimer::timeout, this, [this] {
-            qCInfo(lcUpload) << "下载抠图结果超时，请重试！";
+            qCInfo(lcUpload) << "the cut-out result did not arrive in time";
             m_timedOut = true;
             endCutOut(tr("cut_NetworkAbnormality"));
         });
@@ -483,12 +483,12 @@ void ImageProcess::handleCutOutReply(KLHttp* http, const QByteArray& body)
         return;
     }
     static const QMap<int, const char*> failures{
-        {-1, "任务失败"},
-        {-2, "任务已完成，但结果图片上传OSS失败"},
-        {-3, "服务器无法下载您的文件，请检查源图像的 URL 是否可用"},
-        {-5, "图像超出大小（最大 15MB）"},
-        {-7, "图像文件无效。例如：图像损坏、格式不正确等"},
-        {-8, "处理超时，处理时间限制为 30 秒"},
+        {-1, "cut-out task failed"},
+        {-2, "cut-out task done, but its result picture was not stored"},
+        {-3, "the service could not fetch the source picture"},
+        {-5, "the picture is over 15 MB"},
+        {-7, "the picture file is invalid (damaged or of a wrong format)"},
+        {-8, "the cut-out took longer than its 30 s limit"},
     };
     if (failures.contains(state)) {
         qCWarning(lcUpload) << failures.value(state);

@@ -110,7 +110,7 @@ bool UploadCanvasView::mattingClick(const QPointF& pos)
         return true;
     if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
-    qCDebug(lcUpload) << "====================在抠图范围内";
+    qCDebug(lcUpload) << "matting click inside the picture";
     if (qAlpha(image.pixel(pixel)) == 0)
         return false;
     if (m_bMattingOpen) {

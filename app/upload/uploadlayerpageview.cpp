@@ -192,7 +192,7 @@ UploadLayerPageView::~UploadLayerPageView()
             thread->wait();
         }
     }
-    qCDebug(lcUpload) << "========析构图层页========";
+    qCDebug(lcUpload) << "colour-layer page destroyed";
 }
 
 void UploadLayerPageView::withBase(IMAGE_DATA& data) const
@@ -511,7 +511,7 @@ void UploadLayerPageView::onSingleResult(const IMAGE_DATA& result, QThread* thre
     withBase(m_curImageData);
     m_singleImageData = m_curImageData;
     m_pCanvasView->setImageData(m_curImageData);
-    qCDebug(lcUpload) << "单图层转化完成！";
+    qCDebug(lcUpload) << "single-layer conversion done";
     if (thread && thread->isRunning()) {
         thread->quit();
         thread->wait();
@@ -537,7 +537,7 @@ void UploadLayerPageView::slot_next()
 {
     if (!canConfirm())
         return;
-    qCInfo(lcUpload) << "=====图层页点击上传======";
+    qCInfo(lcUpload) << "colour-layer page: upload clicked";
     emit sig_showLoading();
     if (m_nTabIndex == 0) {
         if (!writeSvg(m_curImageData.svgPath, m_singleImageData.svgData))
@@ -557,7 +557,7 @@ void UploadLayerPageView::slot_uploadLocal()
     if (!canConfirm())
         return;
     emit sig_showLoading();
-    qCDebug(lcUpload) << "单/多图层本地上传============";
+    qCDebug(lcUpload) << "colour-layer page: kept on this computer";
     if (m_nTabIndex == 0) {
         if (!writeSvg(m_curImageData.svgPath, m_singleImageData.svgData))
             return;

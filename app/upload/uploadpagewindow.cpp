@@ -363,7 +363,7 @@ void UploadPageWindow::pageCancel()
     if (!current)
         return;
     if (current == m_pFilterPage) {
-        qCInfo(lcUpload) << "上传页首页点击取消！";
+        qCInfo(lcUpload) << "upload library page: cancel clicked";
         slot_cancelBtnClick();
         return;
     }
@@ -483,7 +483,7 @@ void UploadPageWindow::onEntryEditImg(const QString& baseFilePath, const IMAGE_D
             showUploadSettings(Upload_Pending);
         } else if (m_nUploadSetting == 1) {
             if (!Kalvo::KLAccountManager::Instance()->getLoginState()) {
-                qCInfo(lcUpload) << "=====用户未登录，弹出登录弹窗，登录后方可继续上传操作======";
+                qCInfo(lcUpload) << "not signed in: the sign-in opens, the upload goes on after it";
                 emit sig_hideLoading();
                 emit loginFromInvalidLogin();
                 return;
@@ -518,7 +518,7 @@ void UploadPageWindow::slot_converTypeChange(Conver_Type converType)
 
 void UploadPageWindow::signInThen(const std::function<void()>& continuation)
 {
-    qCInfo(lcUpload) << "=====用户未登录，弹出登录弹窗，登录后方可继续上传操作======";
+    qCInfo(lcUpload) << "not signed in: the sign-in opens, the upload goes on after it";
     emit sig_hideLoading();
     emit loginFromInvalidLogin();
     // Of several armed continuations only the first runs.
@@ -555,7 +555,7 @@ void UploadPageWindow::toast(const QString& text, bool success)
 void UploadPageWindow::slot_uploadSvg(QString name, QString filePath, IMAGE_DATA baseImageData)
 {
     Q_UNUSED(name)
-    qCDebug(lcUpload) << "用户上传图像：" << baseImageData.aiRemoveBg;
+    qCDebug(lcUpload) << "uploading a picture, cut-out used:" << baseImageData.aiRemoveBg;
     emit sig_showLoading();
     auto* worker = new ImageProcess;
     auto* thread = new QThread(this);
