@@ -570,9 +570,10 @@ void TestSvgRecords::saveRecordsMatchMakeRecordsButForMachineAnswers_data()
         << "<text x='5' y='20' font-size='12' name='label'>Hi</text>"
            "<rect x='0' y='0' width='4' height='4' visibility='hidden' aiStyleInfo='[1]'/>"
         << 2 << false;
+    // No paper size is known here: a picture for print then cut is not measured.
     QTest::newRow("a picture") << QStringLiteral("<image width='4' height='3' ctype='_ct_pc' xlink:href='%1'/>")
                                       .arg(pictureUri(qRgb(10, 200, 30)))
-                               << 1 << true;
+                               << 1 << false;
     QTest::newRow("groups nested and turned")
         << "<g name='outer'><g name='inner'><rect x='0' y='0' width='5' height='5' ctype='_ct_bw'/></g>"
            "<rect x='20' y='0' width='5' height='5' transform='rotate(30 22 2)'/>"
