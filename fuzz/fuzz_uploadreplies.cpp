@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const ImageListReply list = readImageListReply(bytes);
     check(list.list.size() <= ImageListReply::kMaxImages);
+    check(list.msg.size() <= ImageListReply::kMaxMessageLength);
     for (const SourceImageInfo& info : list.list)
         check(info.id.size() <= ImageListReply::kMaxTextLength && info.name.size() <= ImageListReply::kMaxTextLength
               && info.thumbnailFileUrl.size() <= ImageListReply::kMaxTextLength);

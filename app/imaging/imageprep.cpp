@@ -161,8 +161,9 @@ int blurKernelSize(int blurLevel)
 
 cv::Mat binarizeImage(const cv::Mat& image, int threshold, bool useOtsu, int blurLevel)
 {
+    // The conversions hand in R, G, B (, A).
     cv::Mat grey;
-    cv::cvtColor(image, grey, image.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    cv::cvtColor(image, grey, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
     const int k = blurKernelSize(blurLevel);
     cv::GaussianBlur(grey, grey, cv::Size(k, k), 3.0, 0, cv::BORDER_DEFAULT);
     cv::Mat binary;

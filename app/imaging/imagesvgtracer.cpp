@@ -121,11 +121,12 @@ void ImageSvgTracer::VisitedSet::insert(const cv::Point& p)
 
 std::string ImageSvgTracer::traceToSvg(cv::Mat image)
 {
+    // Its caller hands in R, G, B (, A).
     cv::Mat grey;
     if (image.channels() == 4)
-        cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY);
+        cv::cvtColor(image, grey, cv::COLOR_RGBA2GRAY);
     else if (image.channels() == 3)
-        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(image, grey, cv::COLOR_RGB2GRAY);
     else
         grey = image.clone();
     if (grey.empty())

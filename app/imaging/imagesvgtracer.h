@@ -49,7 +49,8 @@ public:
         bool revisit = false;
     };
 
-    // The SVG document; empty when the image has no stroke pixel.
+    // The SVG document of an image of 1, or R, G, B (, A) channels; empty
+    // when the image has no stroke pixel.
     static std::string traceToSvg(cv::Mat image);
     static cv::Mat thin(cv::Mat image);
     static std::string buildSvg(cv::Mat skeleton);

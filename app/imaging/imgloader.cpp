@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kMaxSide = 2000;
+constexpr int kMaxSide = ImgLoader::kMaxSide;
+constexpr int kHeadBytes = 32;
 
 // The libheif objects of one decode, released in reverse order on every path.
 struct HeifDecode
@@ -42,7 +43,7 @@ bool heifFailed(const heif_error& error, int line)
 QByteArray fileHead(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.read(kHeadBytes) : QByteArray();
 }
 
 // Qt's GIF reader spends seconds and hundreds of megabytes on a logical
@@ -73,6 +74,92 @@ QSize withGifScreen(const QByteArray& head, const QSize& frame)
         : frame;
 }
 
+void report(ImgLoader::Problem* problem, ImgLoader::Problem value)
+{
+    if (problem)
+        *problem = value;
+}
+
+bool isJpeg(const QByteArray& head)
+{
+    return head.startsWith("\xff\xd8\xff");
+}
+
+// A PNG whose header says its rows are interlaced (Adam7): Qt's reader then
+// decodes it whole before scaling.
+bool interlacedPng(const QByteArray& head)
+{
+    return head.size() > 28 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR"
+        && head.at(28) != 0;
+}
+
+// The size a picture of size stored is read at: the longer side at most maxSide.
+QSize cappedSize(const QSize& stored, int maxSide)
+{
+    const int w = stored.width();
+    const int h = stored.height();
+    const double ratio = double(w) / double(h);
+    if (w >= h && w > maxSide)
+        return QSize(maxSide, qMax(1, int(maxSide / ratio)));
+    if (w < h && h > maxSide)
+        return QSize(qMax(1, int(maxSide * ratio)), maxSide);
+    return QSize();
+}
+
+// Reads the picture the reader is set up for, capped to maxSide; head is the
+// start of its bytes. device, when given, is read again for the JPEG end.
+QImage readCapped(QImageReader& reader, const QByteArray& head, int maxSide, QIODevice* device,
+                  ImgLoader::Problem* problem)
+{
+    report(problem, ImgLoader::Problem::Unreadable);
+    if (!gifHeaderAcceptable(head))
+        return QImage();
+    const QSize stored = reader.size();
+    // The header must declare a size we accept: a picture of unknown size
+    // could allocate anything while decoding.
+    if (!ImgLoader::sizeAllowed(withGifScreen(head, stored))) {
+        if (stored.isValid()) {
+            qCDebug(lcImaging) << "Image refused, too many pixels:" << stored;
+            report(problem, ImgLoader::Problem::TooLarge);
+        }
+        return QImage();
+    }
+    const QSize scaled = cappedSize(stored, maxSide);
+    const bool scalesWhileDecoding =
+        (isJpeg(head) || head.startsWith("\x89PNG")) && !interlacedPng(head);
+    if (scaled.isValid() && !scalesWhileDecoding
+        && qint64(stored.width()) * stored.height() > ImgLoader::maxWholePixels()) {
+        qCDebug(lcImaging) << "Image refused, decoded whole it would take" << stored;
+        report(problem, ImgLoader::Problem::TooLarge);
+        return QImage();
+    }
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    if (!reader.canRead())
+        return QImage();
+    if (device && isJpeg(head)) {
+        const qint64 at = device->pos();
+        const bool complete = device->seek(0) && ImgLoader::jpegComplete(device);
+        device->seek(at);
+        if (!complete) {
+            qCDebug(lcImaging) << "Image refused: the JPEG data ends before its end marker";
+            report(problem, ImgLoader::Problem::Damaged);
+            return QImage();
+        }
+    }
+    qCDebug(lcImaging) << stored << scaled;
+
+    QImage image;
+    if (reader.read(&image)) {
+        qCDebug(lcImaging) << "Image load success!";
+        report(problem, ImgLoader::Problem::None);
+        return image;
+    }
+    qCDebug(lcImaging) << QString("Image load failed, last error:%1\n").arg(reader.errorString())
+             << int(reader.error());
+    return QImage();
+}
+
 } // namespace
 
 bool ImgLoader::sizeAllowed(const QSize& size)
@@ -94,13 +181,14 @@ QSize ImgLoader::headerSize(const QByteArray& bytes)
     return withGifScreen(bytes, reader.size());
 }
 
-QImage ImgLoader::load(const QString& path)
+QImage ImgLoader::load(const QString& path, Problem* problem)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("heic"))
-        return loadHeic(path);
-    if (suffix == QLatin1String("gif"))
-        return loadGifFirstFrame(path);
+    if (suffix == QLatin1String("heic") || suffix == QLatin1String("gif")) {
+        const QImage image = suffix == QLatin1String("gif") ? loadGifFirstFrame(path) : loadHeic(path);
+        report(problem, image.isNull() ? Problem::Unreadable : Problem::None);
+        return image;
+    }
 
     bool supported = false;
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
@@ -110,47 +198,88 @@ QImage ImgLoader::load(const QString& path)
             break;
         }
     }
-    if (!supported)
+    if (!supported) {
+        report(problem, Problem::Unreadable);
         return QImage();
+    }
 
-    const QByteArray head = fileHead(path);
-    if (!gifHeaderAcceptable(head))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(problem, Problem::Unreadable);
         return QImage();
+    }
+    const QByteArray head = file.peek(kHeadBytes);
     QImageReader reader;
     reader.setDecideFormatFromContent(true);
-    reader.setFileName(path);
+    reader.setDevice(&file);
+    return readCapped(reader, head, kMaxSide, &file, problem);
+}
 
-    const QSize stored = reader.size();
-    // The header must declare a size we accept: a picture of unknown size
-    // could allocate anything while decoding.
-    if (!sizeAllowed(withGifScreen(head, stored))) {
-        if (stored.isValid())
-            qCDebug(lcImaging) << "Image refused, too many pixels:" << stored;
+QImage ImgLoader::decodeBytes(const QByteArray& bytes, int maxSide, Problem* problem)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (bytes.isEmpty() || maxSide < 1 || !buffer.open(QIODevice::ReadOnly)) {
+        report(problem, Problem::Unreadable);
         return QImage();
     }
-    const int w = stored.width();
-    const int h = stored.height();
-    const double ratio = double(w) / double(h);
-    QSize scaled;
-    if (w >= h && w > kMaxSide)
-        scaled = QSize(kMaxSide, qMax(1, int(kMaxSide / ratio)));
-    else if (w < h && h > kMaxSide)
-        scaled = QSize(qMax(1, int(kMaxSide * ratio)), kMaxSide);
-    if (scaled.isValid())
-        reader.setScaledSize(scaled);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return readCapped(reader, bytes.left(kHeadBytes), maxSide, &buffer, problem);
+}
 
-    if (!reader.canRead())
-        return QImage();
-    qCDebug(lcImaging) << stored << scaled;
-
-    QImage image;
-    if (reader.read(&image)) {
-        qCDebug(lcImaging) << "Image load success!";
-        return image;
+bool ImgLoader::jpegComplete(QIODevice* device)
+{
+    // Markers up to the first start of scan, each skipped by its length;
+    // after it the entropy-coded data can hold 0xFF only as 0xFF 0x00, a
+    // restart or another marker, so an end marker 0xFF 0xD9 is the end.
+    const auto byteAt = [device](uchar& out) {
+        char c;
+        if (!device->getChar(&c))
+            return false;
+        out = uchar(c);
+        return true;
+    };
+    uchar b = 0;
+    if (!byteAt(b) || b != 0xFF || !byteAt(b) || b != 0xD8)
+        return true;
+    for (;;) {
+        if (!byteAt(b))
+            return false;
+        if (b != 0xFF)
+            return true;  // not a marker where one belongs: not for this check
+        uchar marker = 0;
+        do {
+            if (!byteAt(marker))
+                return false;
+        } while (marker == 0xFF);
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        uchar high = 0;
+        uchar low = 0;
+        if (!byteAt(high) || !byteAt(low))
+            return false;
+        const int length = high << 8 | low;
+        if (length < 2)
+            return true;
+        if (marker == 0xDA)
+            break;
+        if (!device->seek(device->pos() + length - 2) || device->atEnd())
+            return false;
     }
-    qCDebug(lcImaging) << QString("Image load failed, last error:%1\n").arg(reader.errorString())
-             << int(reader.error());
-    return QImage();
+    QByteArray chunk;
+    bool afterFF = false;
+    while (!(chunk = device->read(1 << 20)).isEmpty()) {
+        for (const char c : qAsConst(chunk)) {
+            const uchar u = uchar(c);
+            if (afterFF && u == 0xD9)
+                return true;
+            afterFF = u == 0xFF;
+        }
+    }
+    return false;
 }
 
 QImage ImgLoader::loadHeic(const QString& path)

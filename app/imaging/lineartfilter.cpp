@@ -1,5 +1,7 @@
 #include "lineartfilter.h"
 
+#include "colorclusters.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -38,40 +40,40 @@ struct ChannelHistograms
 
 std::vector<cv::Mat> LineArtFilter::clusterLayerMasks(const cv::Mat& image, int clusterCount)
 {
-    cv::Mat smoothed;
-    cv::bilateralFilter(image, smoothed, 9, 75, 75, cv::BORDER_DEFAULT);
-    cv::Mat samples;
-    smoothed.reshape(1, image.rows * image.cols).convertTo(samples, CV_32F);
-    cv::Mat labels;
-    cv::kmeans(samples, clusterCount, labels,
-               cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 50, 1.0), 10,
-               cv::KMEANS_PP_CENTERS);
+    return clusterLayerMasks(ColorClusters(image), image, clusterCount);
+}
+
+std::vector<cv::Mat> LineArtFilter::clusterLayerMasks(const ColorClusters& clusters, const cv::Mat& image,
+                                                      int clusterCount)
+{
+    CV_Assert(clusters.rows() == image.rows && clusters.cols() == image.cols && clusterCount >= 1);
+    const cv::Mat labels = clusters.labels(clusterCount);
 
     // Ordering colour of each cluster from the input's pixels, pure black left out.
-    std::vector<ChannelHistograms> histograms(clusterCount);
-    const int* label = labels.ptr<int>();
+    std::vector<ChannelHistograms> histograms(static_cast<size_t>(clusterCount));
     for (int y = 0; y < image.rows; ++y) {
         const cv::Vec3b* row = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < image.cols; ++x, ++label) {
+        const int* label = labels.ptr<int>(y);
+        for (int x = 0; x < image.cols; ++x) {
             if (row[x] != cv::Vec3b(0, 0, 0))
-                histograms[*label].add(row[x]);
+                histograms[size_t(label[x])].add(row[x]);
         }
     }
     std::vector<std::pair<int, float>> order;
     for (int i = 0; i < clusterCount; ++i)
-        order.emplace_back(i, float(colorBrightness(histograms[i].color())));
+        order.emplace_back(i, float(colorBrightness(histograms[size_t(i)].color())));
     std::sort(order.begin(), order.end(),
               [](const auto& a, const auto& b) { return a.second < b.second; });
 
-    std::vector<int> rank(clusterCount);
+    std::vector<int> rank(static_cast<size_t>(clusterCount));
     for (int r = 0; r < clusterCount; ++r)
-        rank[order[r].first] = r;
+        rank[size_t(order[size_t(r)].first)] = r;
     cv::Mat ranks(image.rows, image.cols, CV_8U);
-    label = labels.ptr<int>();
     for (int y = 0; y < image.rows; ++y) {
         uchar* row = ranks.ptr<uchar>(y);
+        const int* label = labels.ptr<int>(y);
         for (int x = 0; x < image.cols; ++x)
-            row[x] = uchar(std::min(rank[*label++], 255));
+            row[x] = uchar(std::min(rank[size_t(label[x])], 255));
     }
     std::vector<cv::Mat> masks;
     for (int l = 0; l < clusterCount; ++l) {
@@ -85,24 +87,18 @@ std::vector<cv::Mat> LineArtFilter::clusterLayerMasks(const cv::Mat& image, int 
     return masks;
 }
 
-std::vector<cv::Mat> LineArtFilter::buildLayerImages(const std::vector<cv::Mat>& masks,
-                                                     const cv::Mat& image)
+std::vector<LineArtFilter::LayerRegion> LineArtFilter::buildLayerRegions(const std::vector<cv::Mat>& masks,
+                                                                          const cv::Mat& image)
 {
-    std::vector<cv::Mat> inverses(masks.size());
-    for (size_t i = 0; i < masks.size(); ++i)
-        cv::bitwise_not(masks[i], inverses[i]);
-
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    std::vector<cv::Mat> layers;
-    for (size_t i = 0; i < inverses.size(); ++i) {
+    std::vector<LayerRegion> layers;
+    for (size_t i = 0; i < masks.size(); ++i) {
         // The pixels this layer adds to the one below it.
         cv::Mat added;
-        if (i == 0) {
-            cv::compare(inverses[0], cv::Scalar(0), added, cv::CMP_EQ);
-        } else {
-            cv::absdiff(inverses[i - 1], inverses[i], added);
-            cv::compare(added, cv::Scalar(255), added, cv::CMP_EQ);
-        }
+        if (i == 0)
+            added = masks[0];
+        else
+            cv::compare(masks[i], masks[i - 1], added, cv::CMP_GT);
         ChannelHistograms histograms;
         bool any = false;
         for (int y = 0; y < image.rows; ++y) {
@@ -117,25 +113,29 @@ std::vector<cv::Mat> LineArtFilter::buildLayerImages(const std::vector<cv::Mat>&
         }
         const std::vector<int> colour = any ? histograms.color() : std::vector<int>{0, 0, 0};
 
-        cv::Mat layer(image.size(), image.type(), cv::Scalar::all(255));
-        cv::Mat region;
-        cv::compare(inverses[i], cv::Scalar(0), region, cv::CMP_EQ);
-        layer.setTo(cv::Scalar(colour[0], colour[1], colour[2]), region);
-
-        cv::morphologyEx(layer, layer, cv::MORPH_OPEN, kernel, cv::Point(-1, -1), 1,
+        // The layer image is white outside the region and one colour darker
+        // than white inside, so its opening (erosion first) is the region's
+        // closing and its closing the region's opening; the default border
+        // value is neutral to both.
+        LayerRegion layer;
+        cv::compare(masks[i], cv::Scalar(0), layer.region, cv::CMP_NE);
+        cv::morphologyEx(layer.region, layer.region, cv::MORPH_CLOSE, kernel, cv::Point(-1, -1), 1,
                          cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
-        cv::morphologyEx(layer, layer, cv::MORPH_CLOSE, kernel, cv::Point(-1, -1), 1,
+        cv::morphologyEx(layer.region, layer.region, cv::MORPH_OPEN, kernel, cv::Point(-1, -1), 1,
                          cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
+        layer.colour = cv::Vec3b(uchar(colour[0]), uchar(colour[1]), uchar(colour[2]));
+        layers.push_back(layer);
+    }
+    return layers;
+}
 
-        cv::Mat rgba;
-        cv::cvtColor(layer, rgba, cv::COLOR_BGR2BGRA);
-        for (int y = 0; y < rgba.rows; ++y) {
-            cv::Vec4b* row = rgba.ptr<cv::Vec4b>(y);
-            for (int x = 0; x < rgba.cols; ++x) {
-                const cv::Vec4b& p = row[x];
-                row[x][3] = (p[0] == 255 && p[1] == 255 && p[2] == 255) ? 0 : 255;
-            }
-        }
+std::vector<cv::Mat> LineArtFilter::buildLayerImages(const std::vector<cv::Mat>& masks,
+                                                     const cv::Mat& image)
+{
+    std::vector<cv::Mat> layers;
+    for (const LayerRegion& layer : buildLayerRegions(masks, image)) {
+        cv::Mat rgba(image.size(), CV_8UC4, cv::Scalar(255, 255, 255, 0));
+        rgba.setTo(cv::Scalar(layer.colour[0], layer.colour[1], layer.colour[2], 255), layer.region);
         layers.push_back(rgba);
     }
     return layers;

@@ -1,7 +1,7 @@
 #include "octtree.h"
 
+#include "colorlayertracer.h"
 #include "imageprep.h"
-#include "lineartfilter.h"
 #include "potracetracer.h"
 
 #include <opencv2/imgproc.hpp>
@@ -23,64 +23,7 @@ std::vector<std::string> OCTTree::getColorLayersSVG(const cv::Mat& image, int co
                                                     int alphaMaxTenths, int blurLevel,
                                                     int speckleLevel)
 {
-    cv::Mat picture = resizeToFit(image, 1200, 1800);
-    cv::Mat keptAlpha;
-    const bool transparent = hasTransparency(picture);
-    if (transparent) {
-        cv::extractChannel(picture, keptAlpha, 3);
-        picture = compositeOnWhite(picture);
-    }
-    if (picture.channels() == 4) {
-        cv::Mat rgb;
-        cv::cvtColor(picture, rgb, cv::COLOR_RGBA2RGB);
-        picture = rgb;
-    } else {
-        picture = picture.clone();
-    }
-
-    const int clusters = std::min(colorCount, countDistinctColors(picture));
-    const int k = blurKernelSize(blurLevel);
-    cv::GaussianBlur(picture, picture, cv::Size(k, k), 0, 0, cv::BORDER_DEFAULT);
-
-    const std::vector<cv::Mat> masks = LineArtFilter::clusterLayerMasks(picture, clusters);
-    std::vector<cv::Mat> layers = LineArtFilter::buildLayerImages(masks, picture);
-    std::reverse(layers.begin(), layers.end());
-
-    const int width = picture.cols;
-    const int height = picture.rows;
-    std::string svg = svgHeader(width, height);
-    std::string colours;
-    const TraceBitmap bitmap(createTraceBitmap(width, height));
-    std::vector<unsigned char> flags(static_cast<size_t>(width));
-    for (size_t l = 0; l < layers.size(); ++l) {
-        cv::Mat& layer = layers[l];
-        std::vector<cv::Mat> channels;
-        cv::split(layer, channels);
-        if (transparent) {
-            channels[3].setTo(0, keptAlpha == 0);
-            cv::merge(channels, layer);
-        }
-        const cv::Scalar mean = cv::mean(layer, channels[3]);
-        const std::string colour =
-            colorToHex(cv::Vec3b(uchar(int(mean[0])), uchar(int(mean[1])), uchar(int(mean[2]))));
-
-        // The trace mask is dark exactly where the layer is opaque.
-        if (bitmap) {
-            for (int y = 0; y < height; ++y) {
-                const uchar* alpha = channels[3].ptr<uchar>(y);
-                for (int x = 0; x < width; ++x)
-                    flags[size_t(x)] = alpha[x] == 255;
-                setTraceBitmapLine(bitmap.get(), y, flags.data());
-            }
-        }
-        svg += PotraceTracer::traceToSvgPath(bitmap.get(), colour, 20 * speckleLevel,
-                                             alphaMaxTenths);
-        colours += colour;
-        if (l + 1 < layers.size())
-            colours += ';';
-    }
-    svg += "</svg>";
-    return {svg, colours};
+    return ColorLayerTracer(image, blurLevel).trace(colorCount, alphaMaxTenths, speckleLevel);
 }
 
 std::vector<std::string> OCTTree::getColorSVG(const cv::Mat& image, int threshold, bool useOtsu,

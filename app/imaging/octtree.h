@@ -15,7 +15,8 @@ public:
     // 0 where alpha is above the threshold, 255 elsewhere.
     static cv::Mat alphaToWhiteBlack(const cv::Mat& rgba, int alphaThreshold);
 
-    // K-means colour layers, lightest first, each one traced path.
+    // K-means colour layers, lightest first, each one traced path
+    // (ColorLayerTracer; one tracer serves several colour counts).
     static std::vector<std::string> getColorLayersSVG(const cv::Mat& image, int colorCount,
                                                       int alphaMaxTenths, int blurLevel,
                                                       int speckleLevel);

@@ -20,10 +20,16 @@ ChoseConverPageView::ChoseConverPageView(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<Conver_Type>("Conver_Type");
     setMouseTracking(true);
+    // A white page of its own: the window behind the wizard is dark.
+    setObjectName(QStringLiteral("UPLOAD_CONVER_PAGE"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("QWidget#UPLOAD_CONVER_PAGE { background-color: #FFFFFF; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 80, 0, 0);
     layout->setSpacing(32);
     auto* title = new QLabel(tr("cut_convert"), this);
+    title->setObjectName(QStringLiteral("UPLOAD_CONVER_TITLE"));
+    title->setStyleSheet(QStringLiteral("QLabel { color: #191A1A; }"));
     QFont titleFont = title->font();
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
@@ -61,7 +67,7 @@ ChoseConverPageView::ChoseConverPageView(QWidget* parent) : QWidget(parent)
 
 ChoseConverPageView::~ChoseConverPageView()
 {
-    qCDebug(lcUpload) << "========析构图层转化页========";
+    qCDebug(lcUpload) << "conversion page destroyed";
 }
 
 void ChoseConverPageView::setImageData(const IMAGE_DATA& data)
@@ -97,10 +103,10 @@ void ChoseConverPageView::slot_next()
         reportClick(true);
         return;
     }
-    qCInfo(lcUpload) << "=====平面图像转化页点击上传======";
+    qCInfo(lcUpload) << "conversion page: flat image upload clicked";
     auto* config = Kalvo::KLConfigManager::instance();
     if (config->uploadSetting() == 1 && !Kalvo::KLAccountManager::Instance()->getLoginState()) {
-        qCInfo(lcUpload) << "=====用户未登录，弹出登录弹窗，登录后方可继续上传操作======";
+        qCInfo(lcUpload) << "not signed in: the sign-in opens, the upload goes on after it";
         emit loginFromInvalidLogin();
         connect(KLMainFrame::instance(), &KLMainFrame::sigLogin, this, &ChoseConverPageView::onSignedIn,
                 Qt::UniqueConnection);
@@ -126,10 +132,10 @@ void ChoseConverPageView::slot_next()
         painter.drawImage(QPoint(0, 0), m_data.curImage);
     }
     if (config->uploadSetting() == 1) {
-        qCInfo(lcUpload) << "=====平面图像转化页点击上传云端======";
+        qCInfo(lcUpload) << "conversion page: flat image to the cloud library";
         emit sig_uploadSvg(m_data.name, m_data.svgPath, m_data);
     } else {
-        qCInfo(lcUpload) << "=====平面图像转化页点击上传本地======";
+        qCInfo(lcUpload) << "conversion page: flat image to this computer";
         emit sig_uploadLocalSvg(m_data);
     }
     reportClick(false);

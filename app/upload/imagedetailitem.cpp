@@ -78,9 +78,7 @@ QPixmap ImageDetailItem::readLocalThumbnail(const QString& path)
     QPixmap pixmap;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.size() <= KLHttp::kPictureReplyBytes) {
-        const QByteArray bytes = file.readAll();
-        if (ImgLoader::sizeAllowed(ImgLoader::headerSize(bytes)))
-            pixmap.loadFromData(bytes);
+        pixmap = QPixmap::fromImage(ImgLoader::decodeBytes(file.readAll(), kThumbnailSide));
     }
     return pixmap;
 }
@@ -93,11 +91,8 @@ void ImageDetailItem::fetchThumbnail(QObject* owner, const QString& url,
     http->setMaxReplyBytes(KLHttp::kPictureReplyBytes);
     QObject::connect(http, &KLHttp::signalReceiveResults, owner, [http, done](const QString&, const QByteArray& body) {
         http->deleteLater();
-        QPixmap pixmap;
-        // Checked against the picture cap from its header before decoding.
-        if (ImgLoader::sizeAllowed(ImgLoader::headerSize(body)))
-            pixmap.loadFromData(body);
-        done(true, pixmap);
+        // Checked against the picture cap from its header, decoded small.
+        done(true, QPixmap::fromImage(ImgLoader::decodeBytes(body, kThumbnailSide)));
     });
     QObject::connect(http, &KLHttp::signalHttpError, owner, [http, done](const QString& error) {
         http->deleteLater();

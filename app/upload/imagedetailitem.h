@@ -26,6 +26,9 @@ public:
     QLabel* nameLabel() const { return m_pNameLabel; }
     QLabel* thumbnailLabel() const { return m_pImageLabel; }
 
+    // Thumbnails are decoded with the longer side at most this, whatever
+    // the picture declares (the labels are about 200 pixels).
+    static constexpr int kThumbnailSide = 512;
     // A local thumbnail file, checked from its header before decoding; null
     // when missing, unreadable or too large.
     static QPixmap readLocalThumbnail(const QString& path);

@@ -57,7 +57,7 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, int mode) : QWidget(parent
 
 ImageEditPageView::~ImageEditPageView()
 {
-    qCDebug(lcUpload) << "========析构抠图页========";
+    qCDebug(lcUpload) << "edit page destroyed";
     for (const QPointer<QThread>& thread : qAsConst(m_loadThreads))
         stopThread(thread);
     stopThread(m_pProcessThread);
@@ -148,7 +148,8 @@ void ImageEditPageView::initUi()
     title->setFont(font);
 
     m_pEditFrame = new QFrame(this);
-    m_pEditFrame->setMinimumSize(419, 484);
+    // The column gives way before the tool strip covers the canvas.
+    m_pEditFrame->setMinimumSize(0, 484);
     m_pEditFrame->setContentsMargins(0, 0, 0, 0);
 
     m_pCanvas = new UploadCanvasView(m_pEditFrame);

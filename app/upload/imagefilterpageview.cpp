@@ -1,4 +1,5 @@
 #include "imagefilterpageview.h"
+#include "imageprocess.h"
 #include "fileutil.h"
 #include "imagedetailitem.h"
 #include "imagedetailwidget.h"
@@ -165,6 +166,11 @@ void ImageFilterPageView::initUI()
     auto* emptyText = new QLabel(tr("cut_DataEmpty"), empty);
     emptyText->setFont(emptyFont);
     emptyText->setStyleSheet(title->styleSheet());
+    emptyText->setWordWrap(true);
+    // The server's word may read as markup: shown as it is.
+    emptyText->setTextFormat(Qt::PlainText);
+    emptyText->setAlignment(Qt::AlignHCenter);
+    m_pEmptyText = emptyText;
     emptyLayout->addWidget(emptyPicture, 0, Qt::AlignHCenter);
     emptyLayout->addWidget(emptyText, 0, Qt::AlignHCenter);
     emptyLayout->addStretch();
@@ -248,6 +254,8 @@ void ImageFilterPageView::updateImageCount()
 {
     const int total = m_nTab == 0 ? UploadDBManager::instance()->queryImageCount() : m_cloudTotal;
     m_pCountLabel->setText(QStringLiteral("(%1)").arg(total));
+    if (m_pEmptyText)
+        m_pEmptyText->setText(m_nTab != 0 && !m_cloudProblem.isEmpty() ? m_cloudProblem : tr("cut_DataEmpty"));
     if (total > 0)
         showCurrentList();
     else
@@ -272,8 +280,14 @@ QList<ImageDetailItem*> ImageFilterPageView::cloudCards() const
 
 bool ImageFilterPageView::requestCloudPage(int page, CloudRequest kind, const QString& name, const QString& id)
 {
-    if (!Kalvo::KLAccountManager::Instance()->getLoginState() || Common::Instance()->getLoginVisitor())
+    if (!Kalvo::KLAccountManager::Instance()->getLoginState() || Common::Instance()->getLoginVisitor()) {
+        noteCloudProblem(tr("Sign in to see the pictures you keep in the cloud library."));
         return false;
+    }
+    if (Common::Instance()->getHost().isEmpty()) {
+        noteCloudProblem(tr("No cloud service is set up, so the cloud library cannot be listed."));
+        return false;
+    }
     auto* http = new KLHttp(this, true);
     http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
     http->setMaxReplyBytes(KLHttp::kListReplyBytes);
@@ -281,9 +295,10 @@ bool ImageFilterPageView::requestCloudPage(int page, CloudRequest kind, const QS
         http->deleteLater();
         onCloudReply(body, kind, id);
     });
-    connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
+    connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         qCWarning(lcUpload) << "getHistoryImageData:" << error;
         http->deleteLater();
+        noteCloudProblem(tr("The cloud library could not be listed: %1").arg(error));
     });
     const QJsonObject body{{"pageNum", page}, {"pageSize", kPageSize}, {"name", name}};
     http->post(QStringLiteral("HTTP_REQUEST_IMAGE_ALLLIST_QUERY"), Common::Instance()->getHost()
@@ -309,13 +324,18 @@ void ImageFilterPageView::onCloudReply(const QByteArray& body, CloudRequest kind
     const ImageListReply reply = readImageListReply(body);
     if (!reply.parsed) {
         qCWarning(lcUpload) << "CutSetting_HTTP: the image list reply is no JSON object";
+        noteCloudProblem(tr("The cloud library could not be listed: the server's answer could not be read."));
         return;
     }
     if (!reply.ok) {
+        m_cloudProblem = reply.msg.isEmpty()
+            ? tr("The cloud library could not be listed: the server refused.")
+            : tr("The cloud library could not be listed: the server refused (%1).").arg(reply.msg);
         if (kind == CloudRequest::Page)
             updateImageCount();
         return;
     }
+    m_cloudProblem.clear();
     if (reply.emptyFlag) {
         if (kind == CloudRequest::Page)
             m_cloudPage = qMax(1, m_cloudPage - 1);
@@ -341,6 +361,12 @@ void ImageFilterPageView::onCloudReply(const QByteArray& body, CloudRequest kind
     }
     if (kind == CloudRequest::Page)
         m_cloudTotal = reply.total;
+    updateImageCount();
+}
+
+void ImageFilterPageView::noteCloudProblem(const QString& problem)
+{
+    m_cloudProblem = problem;
     updateImageCount();
 }
 
@@ -646,7 +672,8 @@ void ImageFilterPageView::deleteImage(const SourceImageInfo& info)
     updateImageCount();
 }
 
-void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess)
+void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess,
+                                            QString reason)
 {
     if (bSuccess) {
         emit sig_entryEditImg(isSvg ? imgData.name : baseFilePath, imgData, isSvg);
@@ -657,14 +684,17 @@ void ImageFilterPageView::slot_entryEditImg(QString baseFilePath, IMAGE_DATA img
     auto* warning = new UploadWarningWidget(host);
     warning->setFixedSize(host->size());
     warning->setTitle(tr("cut_Upload_failed"));
-    warning->setContent(tr("cut_filei_ssues"));
+    const QString detail = reason.isEmpty() || reason == ImageProcess::tr("cut_LoadingImgFailed")
+        ? tr("cut_filei_ssues")
+        : reason;
+    warning->setContent(detail);
     warning->setButtonText(tr("cut_I_know"));
     warning->move(0, 0);
     warning->show();
     warning->raise();
     const QJsonObject properties{{"entry_type", QStringLiteral("本地解析文件失败")},
                                  {"fail_reason", QStringLiteral("本地解析失败")},
-                                 {"fail_detail", tr("cut_filei_ssues")},
+                                 {"fail_detail", detail},
                                  {"is_success", bSuccess},
                                  {"file_type", imgData.suffix}};
     Kalvo::KLTrack::trackEvent("PCUploadFail", QJsonDocument(properties).toJson(QJsonDocument::Compact).toStdString());

@@ -49,6 +49,8 @@ public:
     QList<ImageDetailItem*> localCards() const;
     QLabel* countLabel() const { return m_pCountLabel; }
     QStackedWidget* listStack() const { return m_pListStack; }
+    // The word of the empty list: nothing here, or why the cloud has nothing.
+    QLabel* emptyLabel() const { return m_pEmptyText; }
     QString lastToast() const { return m_lastToast; }
     ToastWidget* pageToast() const { return m_pToast; }
     ImageDetailWidget* detailWidget() const { return m_pDetailWidget; }
@@ -59,7 +61,10 @@ public slots:
     void slot_showImageDetailInfo(SourceImageInfo info);
     void slot_addToCanvas(SourceImageInfo info);
     void slot_deleteImage(SourceImageInfo info);
-    void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true);
+    // reason: the worker's word on a file it could not read; the common
+    // word when empty or the worker's plain "could not be loaded".
+    void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true,
+                           QString reason = QString());
     void slot_localScrollBarValueChanged(int value);
     void slot_verticalScrollBarValueChanged(int value);
     void onLoginOrSkipLoginOccurs();
@@ -96,6 +101,8 @@ private:
     QWidget* popupHost() const;
     enum class CloudRequest { Page, Lookup };
     // False when nothing was sent (signed out, a visitor or no server).
+    // The cloud query failed (or could not be made): the empty list says why.
+    void noteCloudProblem(const QString& problem);
     bool requestCloudPage(int page, CloudRequest kind, const QString& name = QString(),
                           const QString& id = QString());
     void onCloudReply(const QByteArray& body, CloudRequest kind, const QString& id);
@@ -109,6 +116,8 @@ private:
     UploadPageView* m_pUploadView = nullptr;
     QLabel* m_pCountLabel = nullptr;
     QStackedWidget* m_pListStack = nullptr;
+    QLabel* m_pEmptyText = nullptr;
+    QString m_cloudProblem;  // why the last cloud query gave nothing, empty when it did not fail
     QScrollArea* m_pLocalArea = nullptr;
     Kalvo::KLFlowLayout* m_pLocalLayout = nullptr;
     QScrollArea* m_pCloudArea = nullptr;

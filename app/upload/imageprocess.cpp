@@ -3,14 +3,15 @@
 #include "imagematting.h"
 #include "imgloader.h"
 #include "klaccountmanager.h"
+#include "colorlayertracer.h"
 #include "common.h"
 #include "klhttp.h"
 #include "klconfigmanager.h"
 #include "octtree.h"
 #include "svglimits.h"
-#include "svgtokenizer.h"
 #include "uploadlog.h"
 #include "uploadreplies.h"
+#include "uploadsvgrenderer.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -25,6 +26,8 @@
 #include <QUrl>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <memory>
 
 namespace {
 
@@ -97,27 +100,12 @@ QImage ImageProcess::subtractImage(const QImage& a, const QImage& b)
 
 QImage ImageProcess::renderSvg(const QByteArray& svg)
 {
-    if (svg.size() > kMaxSvgFileBytes)
-        return QImage();
-    const SvgTokenizer::Census census = SvgTokenizer::TakeAsciiCensus(svg.constData(), size_t(svg.size()));
-    if (census.Verdict() != SvgParseStatus::Ok) {
-        qCWarning(lcUpload) << "SVG refused:" << SvgTokenizer::RefusalReason(census.Verdict());
-        return QImage();
-    }
-    QSvgRenderer renderer(svg);
-    const QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || !ImgLoader::sizeAllowed(size)) {
-        qCWarning(lcUpload) << "SVG refused, picture size" << size;
-        return QImage();
-    }
-    QImage image(size, QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    return UploadSvgRenderer::render(svg, ImgLoader::kMaxSide);
+}
+
+QImage ImageProcess::renderOwnSvg(const QByteArray& svg)
+{
+    return UploadSvgRenderer::renderOwn(svg, ImgLoader::kMaxSide);
 }
 
 void ImageProcess::slot_loadLocalImage(QString filePath)
@@ -125,9 +113,12 @@ void ImageProcess::slot_loadLocalImage(QString filePath)
     IMAGE_DATA data;
     const QString basePath = workFile(QStringLiteral("baseImage.png"));
     const QString curPath = workFile(QStringLiteral("curImage.png"));
-    const QImage image = ImgLoader::load(filePath);
+    ImgLoader::Problem problem = ImgLoader::Problem::None;
+    const QImage image = ImgLoader::load(filePath, &problem);
     if (image.isNull()) {
-        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        emit sig_queryError(problem == ImgLoader::Problem::Damaged
+                                ? tr("The picture file is damaged: part of the picture is missing.")
+                                : tr("cut_LoadingImgFailed"));
         return;
     }
     if (!image.save(basePath)) {
@@ -250,7 +241,7 @@ IMAGE_DATA ImageProcess::toImageData(const QString& svg, const QString& color) c
     data.svgPath = workFile(QStringLiteral("curSvg.svg"));
     data.svgData = svg.toUtf8();
     data.color = color.isEmpty() ? QStringLiteral("#000000") : color;
-    data.curImage = renderSvg(data.svgData);
+    data.curImage = renderOwnSvg(data.svgData);
     return data;
 }
 
@@ -261,12 +252,12 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
 
     QImageReader header(imagePath);
     if (!ImgLoader::sizeAllowed(header.size())) {
-        qCWarning(lcUpload) << "图像加载失败，请检查文件路径";
+        qCWarning(lcUpload) << "the picture to convert could not be read";
         return;
     }
     const cv::Mat source = cv::imread(imagePath.toStdString(), cv::IMREAD_UNCHANGED);
     if (source.empty()) {
-        qCWarning(lcUpload) << "图像加载失败，请检查文件路径";
+        qCWarning(lcUpload) << "the picture to convert could not be read";
         return;
     }
     const cv::Mat rgba = toRgba(source);
@@ -275,14 +266,19 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
         return;
     }
 
-    // One tracer call; an exception counts as no usable result.
-    const auto trace = [&rgba](int colours) {
+    // One tracer call; an exception counts as no usable result. The
+    // colour-layer calls of one request share one prepared picture.
+    std::unique_ptr<ColorLayerTracer> layers;
+    const auto trace = [&rgba, &layers](int colours) {
         std::vector<std::string> result;
         try {
-            if (colours == 0)
+            if (colours == 0) {
                 result = OCTTree::getColorSVG(rgba.clone(), 128, false, 1, 1, 1);
-            else
-                result = OCTTree::getColorLayersSVG(rgba.clone(), colours, 1, 1, 1);
+            } else {
+                if (!layers)
+                    layers = std::make_unique<ColorLayerTracer>(rgba, 1);
+                result = layers->trace(colours, 1, 1);
+            }
         } catch (const std::exception& e) {
             qCWarning(lcUpload) << "==================getSingleLayerSvg error" << e.what();
             result.clear();
@@ -349,7 +345,7 @@ void ImageProcess::initAutoCutHttp()
         m_pCutOutTimer = new QTimer(this);
         m_pCutOutTimer->setSingleShot(true);
         connect(m_pCutOutTimer, &QTimer::timeout, this, [this] {
-            qCInfo(lcUpload) << "下载抠图结果超时，请重试！";
+            qCInfo(lcUpload) << "the cut-out result did not arrive in time";
             m_timedOut = true;
             endCutOut(tr("cut_NetworkAbnormality"));
         });
@@ -397,7 +393,7 @@ void ImageProcess::queryAutoCutOutKey(QString filePath)
         qCWarning(lcUpload) << "queryAutoCutOutKey: no segmentation service is configured";
         m_active = false;
         stopCutOutTimer();
-        emit sig_queryError(tr("cut_NetworkAbnormality"));
+        emit sig_queryError(tr("The automatic cut-out service is not set up."));
         return;
     }
     initAutoCutHttp();
@@ -448,12 +444,13 @@ void ImageProcess::handleCutOutReply(KLHttp* http, const QByteArray& body)
         return;
     if (m_stage == 2) {
         stopCutOutTimer();
-        if (!ImgLoader::sizeAllowed(ImgLoader::headerSize(body))) {
+        // Decoded no larger than a loaded picture: the page edits at that size.
+        const QImage image = ImgLoader::decodeBytes(body, ImgLoader::kMaxSide);
+        if (image.isNull()) {
             qCWarning(lcUpload) << "queryAutoCutOutImage: the result is no picture within the size limit";
             endCutOut(tr("cut_LoadingImgFailed"));
             return;
         }
-        const QImage image = QImage::fromData(body);
         const QString path = workFile(QStringLiteral("curImage.png"));
         image.save(path, "PNG");
         m_active = false;
@@ -486,12 +483,12 @@ void ImageProcess::handleCutOutReply(KLHttp* http, const QByteArray& body)
         return;
     }
     static const QMap<int, const char*> failures{
-        {-1, "任务失败"},
-        {-2, "任务已完成，但结果图片上传OSS失败"},
-        {-3, "服务器无法下载您的文件，请检查源图像的 URL 是否可用"},
-        {-5, "图像超出大小（最大 15MB）"},
-        {-7, "图像文件无效。例如：图像损坏、格式不正确等"},
-        {-8, "处理超时，处理时间限制为 30 秒"},
+        {-1, "cut-out task failed"},
+        {-2, "cut-out task done, but its result picture was not stored"},
+        {-3, "the service could not fetch the source picture"},
+        {-5, "the picture is over 15 MB"},
+        {-7, "the picture file is invalid (damaged or of a wrong format)"},
+        {-8, "the cut-out took longer than its 30 s limit"},
     };
     if (failures.contains(state)) {
         qCWarning(lcUpload) << failures.value(state);

@@ -39,10 +39,12 @@ public:
     // Pixels of a equal in all four channels to those of b become
     // transparent; the others keep a's value. Both in ARGB32, same size.
     static QImage subtractImage(const QImage& a, const QImage& b);
-    // An SVG text rendered at its default size on transparent black; null
-    // when the text is beyond the program's SVG bounds or the picture would
-    // pass the loader's pixel limit.
+    // An SVG text rendered at its default size, fitted into the loader's
+    // 2000 pixels, on transparent black, without the pictures it names
+    // outside itself (UploadSvgRenderer); null when refused.
     static QImage renderSvg(const QByteArray& svg);
+    // The same of a text the program's tracers wrote.
+    static QImage renderOwnSvg(const QByteArray& svg);
 
 public slots:
     void slot_loadLocalImage(QString filePath);

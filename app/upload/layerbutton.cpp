@@ -31,6 +31,13 @@ void LayerButton::setImageData(const IMAGE_DATA& data)
                                      .scaled(m_pImageLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void LayerButton::setRenderedImageData(const IMAGE_DATA& data, const QImage& preview)
+{
+    m_data = data;
+    if (!preview.isNull())
+        m_pImageLabel->setPixmap(QPixmap::fromImage(preview));
+}
+
 void LayerButton::setIcon(const QPixmap& pixmap)
 {
     m_pImageLabel->setPixmap(pixmap.scaled(m_pImageLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));

@@ -16,6 +16,9 @@ public:
 
     // Keeps the record with its rendered preview as curImage.
     void setImageData(const IMAGE_DATA& data);
+    // A record that carries its rendering already (curImage), shown by the
+    // preview given (drawn at the label's size elsewhere): nothing rendered here.
+    void setRenderedImageData(const IMAGE_DATA& data, const QImage& preview);
     IMAGE_DATA imageData() const { return m_data; }
     void setImageDataList(const QList<IMAGE_DATA>& list) { m_dataList = list; }
     QList<IMAGE_DATA> imageDataList() const { return m_dataList; }

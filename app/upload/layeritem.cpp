@@ -36,11 +36,23 @@ void LayerItem::setImageData(const IMAGE_DATA& data)
 {
     m_data = data;
     m_data.curImage = renderLayerPreview(data);
+    fitImage(m_data.curImage);
+}
+
+void LayerItem::setRenderedImageData(const IMAGE_DATA& data, const QImage& tile)
+{
+    m_data = data;
+    fitImage(tile.isNull() ? m_data.curImage : tile);
+}
+
+void LayerItem::fitImage(const QImage& image)
+{
+    m_shown = image;
     m_transform.reset();
     const double tileW = width();
     const double tileH = height();
-    const double w = m_data.curImage.width();
-    const double h = m_data.curImage.height();
+    const double w = image.width();
+    const double h = image.height();
     double scale = 1.0;
     if (w > 0 && h > 0) {
         if (w > h)
@@ -71,7 +83,7 @@ void LayerItem::paintEvent(QPaintEvent* event)
             painter.fillRect(k * cell, r * cell, cell, cell, (r + k) % 2 ? QColor(Qt::white) : QColor("#E3E2E3"));
     }
     painter.setTransform(m_transform);
-    painter.drawImage(0, 0, m_data.curImage);
+    painter.drawImage(0, 0, m_shown);
     painter.end();
     QPushButton::paintEvent(event);
 }

@@ -16,6 +16,9 @@ public:
 
     void setNumber(int number);
     void setImageData(const IMAGE_DATA& data);
+    // A record that carries its rendering already, drawn from tile (that
+    // rendering fitted into the tile elsewhere): nothing rendered here.
+    void setRenderedImageData(const IMAGE_DATA& data, const QImage& tile);
     IMAGE_DATA imageData() const { return m_data; }
     QTransform viewTransform() const { return m_transform; }
     QString numberText() const;
@@ -29,7 +32,10 @@ protected:
 
 private:
     QLabel* m_pNumberLabel;
+    void fitImage(const QImage& image);
+
     IMAGE_DATA m_data;
+    QImage m_shown;       // what is drawn: the rendering, or its tile
     QTransform m_transform;
     int m_number = 1;
 };

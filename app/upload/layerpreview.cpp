@@ -18,7 +18,7 @@ QImage renderLayerPreview(const IMAGE_DATA& data)
         file.write(text);
     // Rendered from the text itself, so a file another button rewrote in
     // the meantime never shows here.
-    return ImageProcess::renderSvg(text);
+    return ImageProcess::renderOwnSvg(text);
 }
 
 QString twoDigitNumber(int number)

@@ -1,6 +1,8 @@
 // The canvas itself: construction, fitting, records, zoom, the overview and
 // the 80-pixel rule, the percentage, painting, show and resize, SVG display.
 #include "uploadcanvasview.h"
+#include "svglimits.h"
+#include "uploadsvgrenderer.h"
 
 #include "aerialview.h"
 #include "imgloader.h"
@@ -10,7 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QSvgRenderer>
+#include <QFile>
 #include <QThread>
 #include <cmath>
 
@@ -524,6 +526,10 @@ void UploadCanvasView::paintEvent(QPaintEvent* event)
 
 void UploadCanvasView::placeOverlays()
 {
+    // Sized from its text as the style sheet draws it (font and padding come
+    // with the polish, after the button was made).
+    m_pOriginalBtn->ensurePolished();
+    m_pOriginalBtn->setFixedWidth(qMax(108, m_pOriginalBtn->sizeHint().width()));
     m_pAerialView->move(kOverlayMargin, height() - m_pAerialView->height() - kOverlayMargin);
     m_pOriginalBtn->move(width() - m_pOriginalBtn->width() - kOverlayMargin,
                          height() - m_pOriginalBtn->height() - kOverlayMargin);
@@ -552,18 +558,14 @@ void UploadCanvasView::resizeEvent(QResizeEvent* event)
 void UploadCanvasView::showSvgFile(const QString& path)
 {
     m_cropRect = QRectF();
-    QSvgRenderer renderer(path);
-    const QSize size = renderer.defaultSize();
-    // An unreadable file or one whose picture would pass the loader's limit
-    // leaves the canvas as it was.
-    if (!renderer.isValid() || !ImgLoader::sizeAllowed(size))
+    // An unreadable file or one whose picture the page refuses leaves the
+    // canvas as it was; the pictures it names outside itself are not drawn.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSvgFileBytes)
         return;
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
+    const QImage image = UploadSvgRenderer::render(file.readAll(), ImgLoader::kMaxSide);
+    if (image.isNull())
+        return;
     m_image = image;
     m_imageRect = QRectF(image.rect());
     m_imageData.curImage = image;

@@ -101,13 +101,16 @@ void UploadCanvasView::restoreStroke(QPainterPath segment)
 
 bool UploadCanvasView::mattingClick(const QPointF& pos)
 {
-    const QPoint pixel = m_transform.inverted().map(pos).toPoint();
+    // The pixel under the pointer: rounding would take the next one from a
+    // pixel's right or lower half, and leave the image from its last column.
+    const QPointF at = m_transform.inverted().map(pos);
+    const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
     QImage image = m_imageData.curImage;
     if (!image.rect().contains(pixel))
         return true;
     if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
-    qCDebug(lcUpload) << "====================在抠图范围内";
+    qCDebug(lcUpload) << "matting click inside the picture";
     if (qAlpha(image.pixel(pixel)) == 0)
         return false;
     if (m_bMattingOpen) {

@@ -50,7 +50,7 @@ void UploadDBManager::initAt(const QString& filePath)
     else
         qCWarning(lcUpload) << "Error: Fail to create table. " << query.lastError().text();
     if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_updateTime ON upload_local(updateTime DESC)")))
-        qCWarning(lcUpload) << ">>>>>>>>>>>>>>创建索引失败";
+        qCWarning(lcUpload) << "creating the index failed";
 }
 
 bool UploadDBManager::insertImage(const SourceImageInfo& info)

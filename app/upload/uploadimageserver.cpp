@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 UploadImageServer::UploadImageServer(QObject* parent) : QObject(parent), m_pServer(new QTcpServer(this))
 {
@@ -30,51 +31,77 @@ quint16 UploadImageServer::serverPort() const
 void UploadImageServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_pServer->nextPendingConnection()) {
-        // A peer that is not on this computer is not served.
-        if (!socket->peerAddress().isLoopback()) {
+        // A peer that is not on this computer is not served, nor more peers
+        // at once than a person editing pictures needs.
+        if (!socket->peerAddress().isLoopback() || m_expectedSizes.size() >= kMaxConnections) {
+            qCWarning(lcUpload) << "edited image connection refused";
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        m_expectedSizes.insert(socket, 0);
         connect(socket, &QTcpSocket::readyRead, this, &UploadImageServer::readEditedImage);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { dropConnection(socket); });
+        // A connection that stays silent or dribbles holds nothing for long.
+        QTimer::singleShot(m_deadlineMs, socket, [this, socket] {
+            qCWarning(lcUpload) << "edited image refused: the block did not arrive in time";
+            dropConnection(socket);
+        });
     }
+}
+
+int UploadImageServer::announcedBlocks() const
+{
+    int count = 0;
+    for (quint32 size : m_expectedSizes)
+        count += size != 0 ? 1 : 0;
+    return count;
+}
+
+void UploadImageServer::dropConnection(QTcpSocket* socket)
+{
+    if (!m_expectedSizes.remove(socket))
+        return;
+    socket->abort();
+    socket->deleteLater();
 }
 
 void UploadImageServer::readEditedImage()
 {
     auto* socket = qobject_cast<QTcpSocket*>(sender());
-    if (!socket)
+    if (!socket || !m_expectedSizes.contains(socket))
         return;
-    if (m_expectedSize == 0) {
+    quint32& expected = m_expectedSizes[socket];
+    if (expected == 0) {
         if (socket->bytesAvailable() < 4)
             return;
         QDataStream in(socket);
         in.setByteOrder(QDataStream::BigEndian);
-        in >> m_expectedSize;
-        if (m_expectedSize < 4 || m_expectedSize > kMaxBlockBytes) {
-            qCWarning(lcUpload) << "edited image refused: block size" << m_expectedSize;
-            m_expectedSize = 0;
-            socket->abort();
+        in >> expected;
+        if (expected < 4 || expected > kMaxBlockBytes) {
+            qCWarning(lcUpload) << "edited image refused: block size" << expected;
+            dropConnection(socket);
             return;
         }
     }
-    if (socket->bytesAvailable() < qint64(m_expectedSize))
+    if (socket->bytesAvailable() < qint64(expected))
         return;
-    const QByteArray block = socket->read(m_expectedSize);
-    m_expectedSize = 0;
+    const QByteArray block = socket->read(expected);
     QDataStream in(block);
     in.setByteOrder(QDataStream::BigEndian);
     quint32 length = 0;
     in >> length;
     const QByteArray bytes = block.mid(4);
-    if (length != quint32(bytes.size()) || !ImgLoader::sizeAllowed(ImgLoader::headerSize(bytes))) {
+    const QImage image = length == quint32(bytes.size()) ? ImgLoader::decodeBytes(bytes, ImgLoader::kMaxSide) : QImage();
+    if (image.isNull()) {
         qCWarning(lcUpload) << "edited image refused: no picture within the limits";
-        socket->abort();
+        dropConnection(socket);
         return;
     }
-    m_lastImage = QPixmap::fromImage(QImage::fromData(bytes));
-    socket->close();
+    m_lastImage = QPixmap::fromImage(image);
+    m_expectedSizes.remove(socket);
+    socket->disconnectFromHost();
+    socket->deleteLater();
 }
 
 bool UploadImageServer::sendImage(QIODevice* target, const QImage& image)

@@ -1,8 +1,6 @@
 #include "uploadlayerpageview.h"
 #include "imageprocess.h"
-#include "klaccountmanager.h"
 #include "klflowlayout.h"
-#include "klmainframe.h"
 #include "kltrack.h"
 #include "layerbutton.h"
 #include "layeritem.h"
@@ -194,7 +192,7 @@ UploadLayerPageView::~UploadLayerPageView()
             thread->wait();
         }
     }
-    qCDebug(lcUpload) << "========析构图层页========";
+    qCDebug(lcUpload) << "colour-layer page destroyed";
 }
 
 void UploadLayerPageView::withBase(IMAGE_DATA& data) const
@@ -240,7 +238,8 @@ void UploadLayerPageView::queryMultiLayer(const IMAGE_DATA& rec)
 
 void UploadLayerPageView::slot_imageConverResult(IMAGE_DATA result)
 {
-    if (!isVisible())
+    // Before the page's own request there is no list to take it.
+    if (!isVisible() || !m_pListBtnGroup)
         return;
     auto* button = new LayerListButton(this);
     button->setImageData(result);
@@ -257,20 +256,53 @@ void UploadLayerPageView::slot_imageToSVGResult(QList<IMAGE_DATA> imageDataList)
     Q_UNUSED(imageDataList);
     if (!isVisible())
         return;
-    qCDebug(lcUpload) << "多图层转化完成！";
+    qCDebug(lcUpload) << "all colour-layer variants arrived";
     m_pLoadingFrame->hide();
-    if (m_pListBtnGroup && !m_pListBtnGroup->checkedButton() && !m_listBtns.isEmpty())
-        m_listBtns.first()->setChecked(true);
+    if (!m_pListBtnGroup || m_pListBtnGroup->checkedButton() || m_listBtns.isEmpty())
+        return;
+    // The variant of as many colours as the picture shown (the conversion
+    // page's preview), so the list marks what the canvas shows and what
+    // Upload sends.
+    const int shown = m_curImageData.color.split(QLatin1Char(';')).size();
+    LayerListButton* match = qobject_cast<LayerListButton*>(m_listBtns.last());
+    for (QAbstractButton* button : qAsConst(m_listBtns)) {
+        auto* listButton = qobject_cast<LayerListButton*>(button);
+        if (listButton && listButton->number() == shown) {
+            match = listButton;
+            break;
+        }
+    }
+    if (!match)
+        return;
+    match->setChecked(true);
+    chooseVariant(match);
 }
 
 void UploadLayerPageView::slot_colorData(IMAGE_DATA imageData)
+{
+    takeVariant(imageData, qobject_cast<LayerListButton*>(sender()));
+}
+
+void UploadLayerPageView::chooseVariant(LayerListButton* button)
+{
+    const IMAGE_DATA chosen = button->imageData();
+    // The same layers as shown already: the bar stays as it is.
+    if (chosen.svgData == m_curImageData.svgData && chosen.color == m_curImageData.color) {
+        m_curImageData.layers = button->number();
+        m_multiImageData = m_curImageData;
+        return;
+    }
+    takeVariant(chosen, button);
+}
+
+void UploadLayerPageView::takeVariant(const IMAGE_DATA& imageData, LayerListButton* button)
 {
     m_curImageData.color = imageData.color;
     m_curImageData.svgData = imageData.svgData;
     m_curImageData.curImage = imageData.curImage;
     withBase(m_curImageData);
-    if (auto* listButton = qobject_cast<LayerListButton*>(sender()))
-        m_curImageData.layers = listButton->number();
+    if (button)
+        m_curImageData.layers = button->number();
     m_multiImageData = m_curImageData;
     if (m_pLayerRowLayout)
         rebuildLayerBar(imageData);
@@ -288,14 +320,30 @@ void UploadLayerPageView::rebuildLayerBar(const IMAGE_DATA& rec)
     m_pLayerBtnGroup->addButton(m_pDistributeBtn, m_pLayerBtnGroup->buttons().size());
     const QStringList colors = rec.color.split(QLatin1Char(';'));
     const int generation = ++m_barGeneration;
-    auto* watcher = new QFutureWatcher<QList<IMAGE_DATA>>(this);
-    connect(watcher, &QFutureWatcher<QList<IMAGE_DATA>>::finished, this, [this, watcher, generation] {
+    auto* watcher = new QFutureWatcher<QList<LayerPreview>>(this);
+    connect(watcher, &QFutureWatcher<QList<LayerPreview>>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         // A later rebuild owns the bar now.
         if (generation == m_barGeneration)
             showLayerButtons(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(&UploadLayerPageView::splitColorLayers, rec, colors));
+    watcher->setFuture(QtConcurrent::run(&UploadLayerPageView::splitWithPreviews, rec, colors));
+}
+
+QList<UploadLayerPageView::LayerPreview> UploadLayerPageView::splitWithPreviews(const IMAGE_DATA& data,
+                                                                                const QStringList& colors)
+{
+    QList<LayerPreview> previews;
+    for (const IMAGE_DATA& layer : splitColorLayers(data, colors)) {
+        LayerPreview preview;
+        preview.layer = layer;
+        if (!layer.curImage.isNull()) {
+            preview.icon = layer.curImage.scaled(QSize(29, 29), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            preview.tile = layer.curImage.scaled(QSize(240, 240), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        previews.append(preview);
+    }
+    return previews;
 }
 
 QList<IMAGE_DATA> UploadLayerPageView::splitColorLayers(const IMAGE_DATA& data, const QStringList& colors)
@@ -311,22 +359,27 @@ QList<IMAGE_DATA> UploadLayerPageView::splitColorLayers(const IMAGE_DATA& data, 
     for (int i = 0; i < colors.size() && i < lines.size(); ++i) {
         IMAGE_DATA layer;
         layer.svgData = QStringList{head, lines.at(i), tail}.join(QLatin1Char('\n')).toLatin1();
-        layer.curImage = ImageProcess::renderSvg(layer.svgData);
+        layer.curImage = ImageProcess::renderOwnSvg(layer.svgData);
         layer.color = colors.at(i);
         result.append(layer);
     }
     return result;
 }
 
-void UploadLayerPageView::showLayerButtons(const QList<IMAGE_DATA>& layers)
+void UploadLayerPageView::showLayerButtons(const QList<LayerPreview>& previews)
 {
-    for (const IMAGE_DATA& layer : layers) {
+    // The previews were drawn off this thread: the buttons only show them.
+    QList<IMAGE_DATA> layers;
+    m_layerTiles.clear();
+    for (const LayerPreview& preview : previews) {
         auto* button = new LayerButton(this);
-        button->setImageData(layer);
+        button->setRenderedImageData(preview.layer, preview.icon);
         m_pLayerBtnGroup->addButton(button, m_pLayerBtnGroup->buttons().size());
         m_pLayerRowLayout->addWidget(button);
-        updateBottomBarGeometry();
+        layers.append(preview.layer);
+        m_layerTiles.append(preview.tile);
     }
+    updateBottomBarGeometry();
     m_pLayerRowLayout->addStretch();
     m_pDistributeBtn->setImageDataList(layers);
     m_pStackBtn->setChecked(true);
@@ -348,10 +401,15 @@ void UploadLayerPageView::slot_layerBtnClicked(QAbstractButton* btn)
             return;
         clearLayout(m_pMultiFlowLayout);
         int number = 1;
-        for (const IMAGE_DATA& layer : layerButton->imageDataList()) {
+        const QList<IMAGE_DATA> layers = layerButton->imageDataList();
+        for (const IMAGE_DATA& layer : layers) {
             auto* item = new LayerItem(this);
+            const int index = number - 1;
             item->setNumber(number++);
-            item->setImageData(layer);
+            if (index < m_layerTiles.size() && !m_layerTiles.at(index).isNull())
+                item->setRenderedImageData(layer, m_layerTiles.at(index));
+            else
+                item->setImageData(layer);
             m_pMultiFlowLayout->addWidget(item);
             connect(item, &LayerItem::sig_colorData, this, &UploadLayerPageView::onLayerItemChosen);
         }
@@ -453,7 +511,7 @@ void UploadLayerPageView::onSingleResult(const IMAGE_DATA& result, QThread* thre
     withBase(m_curImageData);
     m_singleImageData = m_curImageData;
     m_pCanvasView->setImageData(m_curImageData);
-    qCDebug(lcUpload) << "单图层转化完成！";
+    qCDebug(lcUpload) << "single-layer conversion done";
     if (thread && thread->isRunning()) {
         thread->quit();
         thread->wait();
@@ -479,7 +537,7 @@ void UploadLayerPageView::slot_next()
 {
     if (!canConfirm())
         return;
-    qCInfo(lcUpload) << "=====图层页点击上传======";
+    qCInfo(lcUpload) << "colour-layer page: upload clicked";
     emit sig_showLoading();
     if (m_nTabIndex == 0) {
         if (!writeSvg(m_curImageData.svgPath, m_singleImageData.svgData))
@@ -499,7 +557,7 @@ void UploadLayerPageView::slot_uploadLocal()
     if (!canConfirm())
         return;
     emit sig_showLoading();
-    qCDebug(lcUpload) << "单/多图层本地上传============";
+    qCDebug(lcUpload) << "colour-layer page: kept on this computer";
     if (m_nTabIndex == 0) {
         if (!writeSvg(m_curImageData.svgPath, m_singleImageData.svgData))
             return;
@@ -508,13 +566,7 @@ void UploadLayerPageView::slot_uploadLocal()
         emit sig_uploadLocalSvg(m_curImageData);
         return;
     }
-    if (!Kalvo::KLAccountManager::Instance()->getLoginState()) {
-        emit sig_hideLoading();
-        emit loginFromInvalidLogin();
-        connect(KLMainFrame::instance(), &KLMainFrame::sigLogin, this, &UploadLayerPageView::onSignedIn,
-                Qt::UniqueConnection);
-        return;
-    }
+    // Kept on this computer: no account is needed, signed in or not.
     if (!writeSvg(m_curImageData.svgPath, m_curImageData.svgData))
         return;
     m_curImageData.convertType = QStringLiteral("multipleLayer");
@@ -525,12 +577,6 @@ void UploadLayerPageView::onLoginOrSkipLoginOccurs()
 {
     // The wizard's confirm button follows the page again.
     emit sig_confirmEnabled(canConfirm());
-}
-
-void UploadLayerPageView::onSignedIn()
-{
-    disconnect(KLMainFrame::instance(), &KLMainFrame::sigLogin, this, nullptr);
-    slot_uploadLocal();
 }
 
 void UploadLayerPageView::slot_prev()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class LayerButton;
+class LayerListButton;
 class QAbstractButton;
 class QButtonGroup;
 class QFrame;
@@ -55,6 +56,15 @@ public:
     Kalvo::KLFlowLayout* layerGrid() const { return m_pMultiFlowLayout; }
     // Splits a multi-colour SVG into one record per colour layer.
     static QList<IMAGE_DATA> splitColorLayers(const IMAGE_DATA& data, const QStringList& colors);
+    // One layer with its rendering scaled for the bar's button and the grid's tile.
+    struct LayerPreview
+    {
+        IMAGE_DATA layer;
+        QImage icon;
+        QImage tile;
+    };
+    // The split with those previews, all drawn on the calling (pool) thread.
+    static QList<LayerPreview> splitWithPreviews(const IMAGE_DATA& data, const QStringList& colors);
 
 public slots:
     void slot_next();
@@ -91,7 +101,10 @@ private:
     void querySingleLayer(const IMAGE_DATA& rec);
     void queryMultiLayer(const IMAGE_DATA& rec);
     void rebuildLayerBar(const IMAGE_DATA& rec);
-    void showLayerButtons(const QList<IMAGE_DATA>& layers);
+    void showLayerButtons(const QList<LayerPreview>& previews);
+    // A variant marked without a click: taken unless it shows the same layers.
+    void chooseVariant(LayerListButton* button);
+    void takeVariant(const IMAGE_DATA& imageData, LayerListButton* button);
     void onSingleResult(const IMAGE_DATA& result, QThread* thread);
     void onLayerItemChosen(IMAGE_DATA data);
     void updateScrollBarVisible();
@@ -100,7 +113,6 @@ private:
     void clearLayout(QLayout* layout);
     bool writeSvg(const QString& path, const QByteArray& svg);
     void withBase(IMAGE_DATA& data) const;
-    void onSignedIn();
 
     IMAGE_DATA m_baseImageData;
     IMAGE_DATA m_curImageData;
@@ -128,4 +140,5 @@ private:
     int m_barGeneration = 0;       // layer bar rebuilds; older splits are dropped
     bool m_singlePending = false;  // a single-layer conversion is running
     QList<QPointer<QThread>> m_singleThreads;
+    QList<QImage> m_layerTiles;    // the grid's tiles of the bar's layers
 };

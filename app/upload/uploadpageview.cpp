@@ -163,7 +163,7 @@ void UploadPageView::loadLocalFile(const QString& filePath)
     connect(worker, &ImageProcess::sig_imageConverResult, this,
             [this, isSvg, filePath, thread](const IMAGE_DATA& result) { onResult(result, isSvg, filePath, thread); });
     connect(worker, &ImageProcess::sig_queryError, this,
-            [this, filePath, thread](const QString&) { onError(filePath, thread); });
+            [this, filePath, thread](const QString& error) { onError(filePath, error, thread); });
     // The request reaches this file's worker only.
     const QMetaObject::Connection request =
         isSvg ? connect(this, &UploadPageView::sig_loadLocalImage, worker, &ImageProcess::slot_loadLocalSVG)
@@ -202,14 +202,14 @@ void UploadPageView::onResult(const IMAGE_DATA& result, bool isSvg, const QStrin
     stopThread(thread);
 }
 
-void UploadPageView::onError(const QString& filePath, QThread* thread)
+void UploadPageView::onError(const QString& filePath, const QString& reason, QThread* thread)
 {
     stopThread(thread);
     IMAGE_DATA data;
     const QFileInfo info(filePath);
     data.suffix = info.suffix();
     data.name = info.completeBaseName();
-    emit sig_entryEditImg(QString(), data, false, false);
+    emit sig_entryEditImg(QString(), data, false, false, reason);
 }
 
 void UploadPageView::registerResultPage()

@@ -34,7 +34,9 @@ public:
     QString unsupportedPrompt() const;
 
 signals:
-    void sig_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true);
+    // reason: why a file could not be read (empty: the common word).
+    void sig_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true,
+                          QString reason = QString());
     void sig_showLoading();
     void sig_hideLoading();
     void sig_loadLocalImage(QString filePath);
@@ -50,7 +52,7 @@ private:
     void openFileDialog();
     void loadLocalFile(const QString& filePath);
     void onResult(const IMAGE_DATA& result, bool isSvg, const QString& filePath, QThread* thread);
-    void onError(const QString& filePath, QThread* thread);
+    void onError(const QString& filePath, const QString& reason, QThread* thread);
     void UploadElementClick();
     void registerResultPage();
     bool insideFrame(const QPoint& pos) const;

@@ -1,4 +1,6 @@
 #include "uploadpagewindow.h"
+#include "imgloader.h"
+#include "uploadsvgrenderer.h"
 #include "buttonfactory.h"
 #include "cglobalnotifycenter.h"
 #include "common.h"
@@ -361,7 +363,7 @@ void UploadPageWindow::pageCancel()
     if (!current)
         return;
     if (current == m_pFilterPage) {
-        qCInfo(lcUpload) << "上传页首页点击取消！";
+        qCInfo(lcUpload) << "upload library page: cancel clicked";
         slot_cancelBtnClick();
         return;
     }
@@ -481,7 +483,7 @@ void UploadPageWindow::onEntryEditImg(const QString& baseFilePath, const IMAGE_D
             showUploadSettings(Upload_Pending);
         } else if (m_nUploadSetting == 1) {
             if (!Kalvo::KLAccountManager::Instance()->getLoginState()) {
-                qCInfo(lcUpload) << "=====用户未登录，弹出登录弹窗，登录后方可继续上传操作======";
+                qCInfo(lcUpload) << "not signed in: the sign-in opens, the upload goes on after it";
                 emit sig_hideLoading();
                 emit loginFromInvalidLogin();
                 return;
@@ -516,7 +518,7 @@ void UploadPageWindow::slot_converTypeChange(Conver_Type converType)
 
 void UploadPageWindow::signInThen(const std::function<void()>& continuation)
 {
-    qCInfo(lcUpload) << "=====用户未登录，弹出登录弹窗，登录后方可继续上传操作======";
+    qCInfo(lcUpload) << "not signed in: the sign-in opens, the upload goes on after it";
     emit sig_hideLoading();
     emit loginFromInvalidLogin();
     // Of several armed continuations only the first runs.
@@ -553,7 +555,7 @@ void UploadPageWindow::toast(const QString& text, bool success)
 void UploadPageWindow::slot_uploadSvg(QString name, QString filePath, IMAGE_DATA baseImageData)
 {
     Q_UNUSED(name)
-    qCDebug(lcUpload) << "用户上传图像：" << baseImageData.aiRemoveBg;
+    qCDebug(lcUpload) << "uploading a picture, cut-out used:" << baseImageData.aiRemoveBg;
     emit sig_showLoading();
     auto* worker = new ImageProcess;
     auto* thread = new QThread(this);
@@ -647,17 +649,14 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA baseImageData)
     const QString thumbPath = folder + QLatin1Char('/') + id + QStringLiteral("_thumb.png");
     const QByteArray source = readAll(baseImageData.svgPath);
     const bool copied = QFile::copy(baseImageData.svgPath, svgCopy);
-    const QImage rendered = ImageProcess::renderSvg(source);
-    if (!rendered.isNull()) {
-        const QSize size = rendered.size().scaled(256, 256, Qt::KeepAspectRatio);
-        QPixmap thumb(size);
-        thumb.fill(Qt::transparent);
-        QPainter painter(&thumb);
-        QSvgRenderer(source).render(&painter);
-        painter.end();
-        if (!thumb.save(thumbPath))
-            qCDebug(lcUpload) << "thumb.png error";
-    }
+    // The picture's own size fitted into 256 x 256, drawn without the
+    // pictures the text names outside itself.
+    const QSize size = UploadSvgRenderer::renderSize(UploadSvgRenderer::prepare(source, ImgLoader::kMaxSide),
+                                                     ImgLoader::kMaxSide)
+                           .scaled(256, 256, Qt::KeepAspectRatio);
+    const QImage thumb = size.isValid() ? UploadSvgRenderer::renderInto(source, size) : QImage();
+    if (!thumb.isNull() && !thumb.save(thumbPath))
+        qCDebug(lcUpload) << "thumb.png error";
     SourceImageInfo info;
     info.id = id;
     info.materialFileKey = svgCopy;
@@ -701,7 +700,7 @@ void UploadPageWindow::showUploadSettings(const UploadMethod& type)
         radio->setCursor(Qt::PointingHandCursor);
         radio->setStyleSheet(QStringLiteral(
             "#OFFEST_ROUNDED2::indicator{width:20px;height:20px;}"
-            "#OFFEST_ROUNDED2::indicator:unchecked{image:url(:/images/ToolBar_icon/uncheckedbox.png);}"
+            "#OFFEST_ROUNDED2::indicator:unchecked{image:url(:/images/ToolBar_icon/uploadunchecked.png);}"
             "#OFFEST_ROUNDED2::indicator:checked{image:url(:/images/ToolBar_icon/checkedbox2.png);}"));
     }
     layout->addWidget(text);

@@ -56,6 +56,7 @@ ImageListReply readImageListReply(const QByteArray& body)
         return reply;
     reply.parsed = true;
     reply.ok = object.value(QStringLiteral("ok")).toBool(false);
+    reply.msg = object.value(QStringLiteral("msg")).toString().left(ImageListReply::kMaxMessageLength);
     if (!reply.ok)
         return reply;
     const QJsonObject data = KLHttp::replyData(object).toObject();

@@ -33,11 +33,13 @@ struct ImageListReply
 {
     static constexpr int kMaxImages = 100;         // images read from one reply
     static constexpr int kMaxTextLength = 4096;    // characters of one field
+    static constexpr int kMaxMessageLength = 200;  // characters of the server's word kept
     bool parsed = false;
     bool ok = false;
     bool emptyFlag = false;
     int total = 0;
     int pages = 0;
+    QString msg;                  // the server's word, up to kMaxMessageLength
     QList<SourceImageInfo> list;  // thumbnail addresses as the server wrote them
 };
 ImageListReply readImageListReply(const QByteArray& body);

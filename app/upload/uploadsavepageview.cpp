@@ -79,7 +79,7 @@ void UploadSavePageView::slot_prev()
 
 void UploadSavePageView::slot_uploadSvgData()
 {
-    qCDebug(lcUpload) << "用户上传自定义图像！";
+    qCDebug(lcUpload) << "uploading a custom picture";
     if (!Kalvo::KLAccountManager::Instance()->getLoginState()) {
         emit loginFromInvalidLogin();
         return;

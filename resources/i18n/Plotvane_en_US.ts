@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Sign in to see the pictures you keep in the cloud library.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>No cloud service is set up, so the cloud library cannot be listed.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>The cloud library could not be listed: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>The cloud library could not be listed: the server&apos;s answer could not be read.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>The cloud library could not be listed: the server refused.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>The cloud library could not be listed: the server refused (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>Local</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>The picture file is damaged: part of the picture is missing.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>The automatic cut-out service is not set up.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>The picture could not be loaded</translation>

@@ -7,8 +7,10 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <opencv2/core.hpp>
+#include <zlib.h>
 
 #include <string>
+#include <vector>
 
 // Helpers shared by the imaging tests: SVG text rendered to pixels, and
 // picture headers that declare sizes no test should have to allocate.
@@ -67,4 +69,54 @@ inline QByteArray pngHeaderOnly(quint32 width, quint32 height)
     return png;
 }
 
+
+// A real PNG of width x height pixels in one colour (8-bit RGB), compressed
+// row by row: a few hundred kilobytes for 10000 x 10000, so a test can hand
+// out a picture that would take 400 MB decoded whole. interlaced only marks
+// the header (the data is then not a valid interlaced picture).
+inline QByteArray flatPng(quint32 width, quint32 height, quint8 r, quint8 g, quint8 b, bool interlaced = false)
+{
+    std::vector<unsigned char> row(size_t(width) * 3 + 1, 0);
+    for (quint32 x = 0; x < width; ++x) {
+        row[1 + 3 * x] = r;
+        row[2 + 3 * x] = g;
+        row[3 + 3 * x] = b;
+    }
+    z_stream zs{};
+    deflateInit(&zs, 9);
+    QByteArray data;
+    std::vector<unsigned char> out(1 << 16);
+    for (quint32 y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        zs.next_in = last ? nullptr : row.data();
+        zs.avail_in = last ? 0 : uInt(row.size());
+        do {
+            zs.next_out = out.data();
+            zs.avail_out = uInt(out.size());
+            deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
+            data.append(reinterpret_cast<const char*>(out.data()), int(out.size() - zs.avail_out));
+        } while (zs.avail_out == 0);
+    }
+    deflateEnd(&zs);
+    const auto chunk = [](const QByteArray& type, const QByteArray& body) {
+        char be[4];
+        QByteArray c;
+        qToBigEndian(quint32(body.size()), be);
+        c.append(be, 4);
+        const QByteArray typed = type + body;
+        c.append(typed);
+        qToBigEndian(crc32(typed), be);
+        c.append(be, 4);
+        return c;
+    };
+    char be[4];
+    QByteArray ihdr;
+    qToBigEndian(width, be);
+    ihdr.append(be, 4);
+    qToBigEndian(height, be);
+    ihdr.append(be, 4);
+    ihdr.append("\x08\x02\x00\x00", 4);
+    ihdr.append(interlaced ? '\x01' : '\x00');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", data) + chunk("IEND", QByteArray());
+}
 }

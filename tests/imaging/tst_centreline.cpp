@@ -58,6 +58,15 @@ private slots:
                          "</svg>\n"));
     }
 
+    // Channels are R, G, B, A: pure blue is grey 29 (a stroke), pure red 76.
+    void blueIsAStrokeAndRedIsNot()
+    {
+        const cv::Mat blue = drawing(40, 20, [](cv::Mat& m) { cv::line(m, {5, 10}, {30, 10}, cv::Scalar(0, 0, 255, 255), 1); });
+        QVERIFY(!Tracer::traceToSvg(blue).empty());
+        const cv::Mat red = drawing(40, 20, [](cv::Mat& m) { cv::line(m, {5, 10}, {30, 10}, cv::Scalar(255, 0, 0, 255), 1); });
+        QVERIFY(Tracer::traceToSvg(red).empty());
+    }
+
     void straightLineIsOneSegment()
     {
         const cv::Mat image = drawing(640, 480, [](cv::Mat& m) {

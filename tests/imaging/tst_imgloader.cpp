@@ -84,6 +84,22 @@ QByteArray gif(const QList<int>& frames, quint16 width = 2, quint16 height = 2)
     return out;
 }
 
+// A BMP header of width x height (24 bits) without its pixels.
+QByteArray bmpHeaderOnly(qint32 width, qint32 height)
+{
+    QByteArray bmp(54, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    qToLittleEndian(quint32(54 + 4), bmp.data() + 2);
+    qToLittleEndian(quint32(54), bmp.data() + 10);
+    qToLittleEndian(quint32(40), bmp.data() + 14);
+    qToLittleEndian(width, bmp.data() + 18);
+    qToLittleEndian(height, bmp.data() + 22);
+    qToLittleEndian(quint16(1), bmp.data() + 26);
+    qToLittleEndian(quint16(24), bmp.data() + 28);
+    return bmp + QByteArray(4, '\0');
+}
+
 } // namespace
 
 class TestImgLoader : public QObject
@@ -179,6 +195,70 @@ private slots:
         writeAll(path, bytes);
         QVERIFY(ImgLoader::load(path).isNull());
         QVERIFY(!ImgLoader::sizeAllowed(ImgLoader::headerSize(bytes)));
+    }
+
+    // A JPEG cut short loads as nothing, with the reason, whether it comes
+    // from a file or as bytes; Qt would fill the missing rows with grey.
+    void cutJpegIsDamaged_data()
+    {
+        QTest::addColumn<double>("kept");
+        QTest::newRow("a third") << 1.0 / 3;
+        QTest::newRow("all but the end marker") << -2.0;
+    }
+    void cutJpegIsDamaged()
+    {
+        QFETCH(double, kept);
+        const QByteArray whole = readAll(FERROW_TEST_DATA "/tabbycat.jpg");
+        QVERIFY(whole.size() > 1000);
+        const QByteArray cut = kept < 0 ? whole.left(whole.size() + int(kept)) : whole.left(int(whole.size() * kept));
+        const QString path = m_dir.filePath("cut.jpg");
+        writeAll(path, cut);
+        ImgLoader::Problem problem = ImgLoader::Problem::None;
+        QVERIFY(ImgLoader::load(path, &problem).isNull());
+        QCOMPARE(problem, ImgLoader::Problem::Damaged);
+        problem = ImgLoader::Problem::None;
+        QVERIFY(ImgLoader::decodeBytes(cut, 2000, &problem).isNull());
+        QCOMPARE(problem, ImgLoader::Problem::Damaged);
+
+        writeAll(path, whole);
+        QCOMPARE(ImgLoader::load(path, &problem).size(), QSize(451, 300));
+        QCOMPARE(problem, ImgLoader::Problem::None);
+        QCOMPARE(ImgLoader::decodeBytes(whole, 2000).size(), QSize(451, 300));
+    }
+
+    // Bytes decode at the size asked for: a flat 10000 x 10000 PNG of a few
+    // hundred kilobytes comes out 2000 x 2000, read row by row.
+    void bytesDecodeAtTheSizeAskedFor()
+    {
+        const QByteArray png = ImagingTest::flatPng(10000, 10000, 20, 200, 40);
+        QVERIFY(png.size() < 2 * 1024 * 1024);
+        ImgLoader::Problem problem = ImgLoader::Problem::Unreadable;
+        const QImage image = ImgLoader::decodeBytes(png, 2000, &problem);
+        QCOMPARE(image.size(), QSize(2000, 2000));
+        QCOMPARE(problem, ImgLoader::Problem::None);
+        QCOMPARE(QColor(image.pixel(1000, 1000)), QColor(20, 200, 40));
+        QCOMPARE(ImgLoader::decodeBytes(png, 256).size(), QSize(256, 256));
+        const QString path = m_dir.filePath("flat.png");
+        writeAll(path, png);
+        QCOMPARE(ImgLoader::load(path).size(), QSize(2000, 2000));
+    }
+
+    // Formats decoded whole before scaling are refused beyond their cap.
+    void wholeDecodesAreCapped_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("interlaced png 8000 x 8000") << ImagingTest::flatPng(8000, 8000, 1, 2, 3, true) << true;
+        QTest::newRow("bmp 7000 x 7000") << bmpHeaderOnly(7000, 7000) << true;
+        QTest::newRow("bmp 3000 x 2000") << bmpHeaderOnly(3000, 2000) << false;
+    }
+    void wholeDecodesAreCapped()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        ImgLoader::Problem problem = ImgLoader::Problem::None;
+        ImgLoader::decodeBytes(bytes, 2000, &problem);
+        QCOMPARE(problem == ImgLoader::Problem::TooLarge, refused);
     }
 
     void pixelCapBoundary()

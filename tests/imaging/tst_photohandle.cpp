@@ -1,12 +1,16 @@
 // Image preparation, colour clustering and the SVG conversions built on the
 // tracer: colour layers, single colour, print-then-cut, and the cut-out.
+#include "colorclusters.h"
+#include "colorlayertracer.h"
 #include "imageprep.h"
 #include "imagingtesthelpers.h"
 #include "lineartfilter.h"
 #include "octtree.h"
 #include "testmain.h"
 
+#include <QColor>
 #include <QtTest>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <potracelib.h>
 
@@ -43,6 +47,40 @@ cv::Mat inkOnPaper(int width, int height)
     cv::rectangle(image, cv::Rect(width * 2 / 3, height / 4, width / 10, height / 2),
                   cv::Scalar(0, 0, 0, 255), -1);
     return image;
+}
+
+// The warm photograph of tests/data as R, G, B, A.
+cv::Mat tabbyCat()
+{
+    const cv::Mat bgr = cv::imread(FERROW_TEST_DATA "/tabbycat.jpg", cv::IMREAD_UNCHANGED);
+    cv::Mat rgba;
+    if (!bgr.empty())
+        cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+    return rgba;
+}
+
+cv::Vec3i colourOf(const QString& hex)
+{
+    const QColor colour(hex);
+    return cv::Vec3i(colour.red(), colour.green(), colour.blue());
+}
+
+// Sum over the pixels of the squared distance to their nearest centre.
+double compactness(const cv::Mat& rgb, const std::vector<cv::Vec3f>& centres)
+{
+    double sum = 0;
+    for (int y = 0; y < rgb.rows; ++y) {
+        for (int x = 0; x < rgb.cols; ++x) {
+            const cv::Vec3b p = rgb.at<cv::Vec3b>(y, x);
+            double best = 1e30;
+            for (const cv::Vec3f& c : centres) {
+                const double d0 = p[0] - c[0], d1 = p[1] - c[1], d2 = p[2] - c[2];
+                best = std::min(best, d0 * d0 + d1 * d1 + d2 * d2);
+            }
+            sum += best;
+        }
+    }
+    return sum;
 }
 
 } // namespace
@@ -224,7 +262,7 @@ private slots:
         const std::vector<std::string> result = OCTTree::getColorLayersSVG(image, 3, 1, 1, 1);
         QCOMPARE(int(result.size()), 2);
         QCOMPARE(text(result[1]), QString("#7090d0"));
-        QVERIFY(text(result[0]).startsWith(header(90, 60) + "<path d=\"M "));
+        QVERIFY(text(result[0]).startsWith(header(90, 60) + "<path id=\"layer1_ct_jc\" d=\"M "));
         QVERIFY(text(result[0]).endsWith("fill=\"#7090d0\"  fill-rule=\"evenodd\"/>\n</svg>"));
         const QImage drawn = ImagingTest::renderSvg(result[0], QSize(90, 60));
         QVERIFY(ImagingTest::opaqueAt(drawn, 1, 1));
@@ -299,6 +337,107 @@ private slots:
         cv::rectangle(image, cv::Rect(10, 10, 40, 40), cv::Scalar(170, 170, 170, 255), -1);
         const QString svg = text(OCTTree::getColorSVG(image, threshold, false, 10, 1, 1)[0]);
         QCOMPARE(svg.contains("#00000000"), !ink);
+    }
+
+    void layerPathsAreMarkedAsFilledCuts()
+    {
+        const QString svg = text(OCTTree::getColorLayersSVG(inkOnPaper(300, 200), 2, 1, 1, 1)[0]);
+        const QStringList lines = svg.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[1].startsWith("<path id=\"layer1_ct_jc\" d=\"M "));
+        QVERIFY(lines[2].startsWith("<path id=\"layer2_ct_jc\" d=\"M "));
+        // A layer whose trace is empty stays the unmarked transparent frame.
+        cv::Mat speck(200, 300, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+        cv::rectangle(speck, cv::Rect(10, 10, 3, 3), cv::Scalar(0, 0, 0, 255), -1);
+        const QString specks = text(OCTTree::getColorLayersSVG(speck, 2, 1, 1, 1)[0]);
+        QCOMPARE(specks.split('\n').at(2), transparentFrame(300, 200).trimmed());
+    }
+
+    void oneTracerGivesWhatEachCallGives()
+    {
+        const cv::Mat cat = tabbyCat();
+        QVERIFY(!cat.empty());
+        const ColorLayerTracer tracer(cat, 1);
+        for (int count : {1, 2, 3, 5, 9}) {
+            QCOMPARE(text(tracer.trace(count, 1, 1)[1]), text(OCTTree::getColorLayersSVG(cat, count, 1, 1, 1)[1]));
+            QCOMPARE(tracer.trace(count, 1, 1), tracer.trace(count, 1, 1));
+        }
+    }
+
+    // A photograph's warm browns and pinks stay warm in every palette (red
+    // above blue); with the channels read in the wrong order they turn into
+    // cold blues and greys.
+    void warmPhotographKeepsWarmPalettes()
+    {
+        const cv::Mat cat = tabbyCat();
+        QVERIFY(!cat.empty());
+        const ColorLayerTracer tracer(cat, 1);
+        for (int count = 2; count <= 9; ++count) {
+            const QStringList colours = text(tracer.trace(count, 1, 1)[1]).split(';');
+            QCOMPARE(colours.size(), count);
+            for (const QString& hex : colours) {
+                const cv::Vec3i c = colourOf(hex);
+                QVERIFY2(c[0] > c[2] + 10, qPrintable(QString("%1 of %2 colours").arg(hex).arg(count)));
+            }
+        }
+    }
+
+    // The clustering over binned colours is as compact as OpenCV's k-means
+    // over every pixel, within a few per cent.
+    void clustersAreAsCompactAsFullKMeans_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("2") << 2;
+        QTest::newRow("5") << 5;
+        QTest::newRow("9") << 9;
+    }
+    void clustersAreAsCompactAsFullKMeans()
+    {
+        QFETCH(int, k);
+        cv::Mat rgb;
+        cv::cvtColor(tabbyCat(), rgb, cv::COLOR_RGBA2RGB);
+        cv::Mat smoothed;
+        cv::bilateralFilter(rgb, smoothed, 9, 75, 75, cv::BORDER_DEFAULT);
+        cv::Mat samples;
+        smoothed.reshape(1, smoothed.rows * smoothed.cols).convertTo(samples, CV_32F);
+        cv::Mat labels;
+        cv::Mat centres;
+        cv::setRNGSeed(7);
+        const double full = cv::kmeans(samples, k, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 50, 1.0),
+                                       10, cv::KMEANS_PP_CENTERS, centres);
+        const ColorClusters clusters(rgb);
+        QVERIFY(clusters.pointCount() > 0);
+        const double ours = compactness(smoothed, clusters.centres(k));
+        QVERIFY2(ours <= full * 1.03, qPrintable(QString("%1 against %2").arg(ours).arg(full)));
+    }
+
+    void fewColoursAreClusteredExactly()
+    {
+        cv::Mat rgb(40, 60, CV_8UC3, cv::Scalar(10, 200, 30));
+        rgb(cv::Rect(0, 0, 30, 40)).setTo(cv::Scalar(11, 201, 31));
+        const ColorClusters clusters(rgb);
+        QCOMPARE(clusters.pointCount(), 2);
+        const cv::Mat labels = clusters.labels(2);
+        QVERIFY(labels.at<int>(5, 5) != labels.at<int>(5, 55));
+        QCOMPARE(cv::countNonZero(labels == labels.at<int>(5, 5)), 30 * 40);
+    }
+
+    // The one-colour conversion reads R, G, B as its callers pass them: pure
+    // blue is darker than pure red (grey 29 against 76).
+    void singleColourGreysRedGreenBlue()
+    {
+        cv::Mat image(60, 120, CV_8UC4, cv::Scalar::all(255));
+        cv::rectangle(image, cv::Rect(10, 10, 40, 40), cv::Scalar(0, 0, 255, 255), -1); // blue
+        cv::rectangle(image, cv::Rect(70, 10, 40, 40), cv::Scalar(255, 0, 0, 255), -1); // red
+        const QImage drawn = ImagingTest::renderSvg(OCTTree::getColorSVG(image, 50, false, 1, 1, 1)[0], QSize(120, 60));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 30, 30));
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 90, 30));
+
+        cv::Mat rgb;
+        cv::cvtColor(image, rgb, cv::COLOR_RGBA2RGB);
+        const cv::Mat binary = binarizeImage(rgb, 50, false, 0);
+        QCOMPARE(int(binary.at<cv::Vec3b>(30, 30)[0]), 0);
+        QCOMPARE(int(binary.at<cv::Vec3b>(30, 90)[0]), 255);
     }
 
     void singleColourShrinksLargePictures()

@@ -97,6 +97,8 @@ private slots:
     void attachMergeIsMeasuredByItsLeafCutTypes();
     void cardDefaultMatServesBasicCuts();
     void printCutUsesThePaperWorkArea();
+    void printCutWithoutAPaperSizeIsNotTooLarge_data();
+    void printCutWithoutAPaperSizeIsNotTooLarge();
     void printCutOnT8UsesAPaperSize_data();
     void printCutOnT8UsesAPaperSize();
     void recordsFindWavyAndSpecialToolCuts();
@@ -369,6 +371,35 @@ void TestSvgMake::printCutUsesThePaperWorkArea()
     rect->SetAttribute(L"width", QString::number(19 * kUnitsPerCm).toStdWString(), true);
     rect->BuildPath();
     QCOMPARE(doc.GetSvgRoot()->GetOversizeCutType(), QString("_ct_pc"));
+}
+
+// No paper size is known (no server, no machine's list): a picture for
+// print then cut is not measured against a sheet of no size.
+void TestSvgMake::printCutWithoutAPaperSizeIsNotTooLarge_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("widthIn");
+    QTest::addColumn<double>("heightIn");
+    QTest::newRow("T7, 2.50 x 2.40 in") << "T7" << 2.50 << 2.40;
+    QTest::newRow("T7, 8.33 x 5.56 in") << "T7" << 8.33 << 5.56;
+    QTest::newRow("T8, 8.33 x 5.56 in") << "T8" << 8.33 << 5.56;
+    QTest::newRow("no machine, 2.50 x 2.40 in") << "" << 2.50 << 2.40;
+}
+
+void TestSvgMake::printCutWithoutAPaperSizeIsNotTooLarge()
+{
+    QFETCH(QString, family);
+    QFETCH(double, widthIn);
+    QFETCH(double, heightIn);
+    useFamily(family);
+    Common::Instance()->setBasePlateData({mat("General", 30, 30, true)});
+    Common::Instance()->setLocalPaperData({});
+    CSVGDocument doc;
+    const double cmPerInch = 2.54;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), 0, 0, widthIn * cmPerInch * kUnitsPerCm,
+                                     heightIn * cmPerInch * kUnitsPerCm);
+    rect->SetAttribute(L"ctype", L"_ct_pc", true);
+    QCOMPARE(doc.GetSvgRoot()->GetOversizeCutType(), QString());
 }
 
 void TestSvgMake::printCutOnT8UsesAPaperSize_data()

@@ -2,6 +2,7 @@
 #include "fixtures.h"
 #include "httptestserver.h"
 #include "imageprocess.h"
+#include "imagingtesthelpers.h"
 #include "klconfigmanager.h"
 #include "segmentationservice.h"
 #include "testmain.h"
@@ -208,6 +209,24 @@ private slots:
         QCOMPARE(service.count("/result.png"), address.isEmpty() ? 1 : 0);
     }
 
+    // A result picture of 10000 x 10000 (400 MB decoded whole) arrives at the
+    // size a loaded picture has, decoded row by row.
+    void largeResultIsDecodedAtTheLoadedSize()
+    {
+        SegmentationService service;
+        QVERIFY(service.start());
+        service.polls.append(json(pollReply("1", service.resultUrl())));
+        service.result.body = ImagingTest::flatPng(10000, 10000, 10, 20, 30);
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_updateImageData);
+        worker.cutOut(m_image);
+        QVERIFY(results.wait(30000));
+        const QImage image = results.first().first().value<QImage>();
+        QCOMPARE(image.size(), QSize(2000, 2000));
+        QCOMPARE(QColor(image.pixel(500, 500)), QColor(10, 20, 30));
+        QCOMPARE(QImage(results.first().at(1).toString()).size(), QSize(2000, 2000));
+    }
+
     void unparsableTaskReplyFails()
     {
         SegmentationService service;
@@ -232,7 +251,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         worker.cutOut(m_image);
         QVERIFY(errors.wait(5000));
-        QCOMPARE(errors.first().first().toString(), QString("cut_NetworkAbnormality"));
+        QCOMPARE(errors.first().first().toString(), QString("The automatic cut-out service is not set up."));
         QCOMPARE(server.requests().size(), 0);
     }
 };

@@ -20,6 +20,7 @@ private slots:
     void mattingClickOnTransparentPixelDoesNothing();
     void mattingClickIsAnsweredOnce();
     void twoQuickClicksAreEachAnsweredOnce();
+    void mattingClickTakesThePixelUnderThePointer();
     void ctrlWheelZoomsInSteps();
     void ctrlWheelZoomInStopsAt600();
     void plainWheelAlignsShortImageToEdges_data();
@@ -204,6 +205,27 @@ void TestCanvasBrushes::mattingClickIsAnsweredOnce()
     QCOMPARE(qAlpha(data.curImage.pixel(150, 50)), 255);
     // The view stays where it was.
     QCOMPARE(view.viewTransform(), zoomed);
+}
+
+// At scale 1.5 a click on the right or lower half of a pixel is that pixel,
+// also on the image's last column, where rounding would leave the image.
+void TestCanvasBrushes::mattingClickTakesThePixelUnderThePointer()
+{
+    UploadCanvasView view;
+    show(view, QSize(450, 150), record(twoDiscs()));
+    QCOMPARE(view.viewTransform().m11(), 1.5);
+    view.setManualType(1);
+    QSignalSpy asked(&view, &UploadCanvasView::sig_imageMatting);
+    UploadEdit::press(&view, view.viewTransform().map(QPointF(150.8, 50.7)));
+    UploadEdit::release(&view, view.viewTransform().map(QPointF(150.8, 50.7)));
+    QTRY_COMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().toPoint(), QPoint(150, 50));
+    QTRY_COMPARE(view.openMattingRuns(), 0);
+    UploadEdit::press(&view, view.viewTransform().map(QPointF(199.7, 99.7)));
+    UploadEdit::release(&view, view.viewTransform().map(QPointF(199.7, 99.7)));
+    QTRY_COMPARE(asked.count(), 2);
+    QCOMPARE(asked.last().first().toPoint(), QPoint(199, 99));
+    QTRY_COMPARE(view.openMattingRuns(), 0);
 }
 
 void TestCanvasBrushes::twoQuickClicksAreEachAnsweredOnce()

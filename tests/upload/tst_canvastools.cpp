@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <cmath>
 
 using namespace CanvasTest;
 
@@ -26,6 +27,7 @@ private slots:
     void applyingCutsWritesAndRefits();
     void cropAfterPanCutsWhatLiesUnderFrame();
     void frameOffTheImageChangesNothing();
+    void cropKeepsPartlyCoveredPixels();
 
 private:
     QString cropFile() const
@@ -264,6 +266,44 @@ void TestCanvasTools::frameOffTheImageChangesNothing()
     QVERIFY(after.cropType.isEmpty());
     QCOMPARE(scaled.count(), 0);
     QCOMPARE(canvas.manualType(), 5);
+}
+
+// At a scale that is no whole number the frame's edges fall inside pixels:
+// the cut keeps the last column and row the frame covers in part.
+void TestCanvasTools::cropKeepsPartlyCoveredPixels()
+{
+    // Each pixel tells its place: red = x, green = y.
+    QImage image(120, 80, QImage::Format_ARGB32);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            image.setPixel(x, y, qRgb(x, y, 200));
+    QTemporaryDir dir;
+    UploadCanvasView canvas;
+    show(canvas, QSize(800, 600), record(image, dir.path()));
+    const qreal scale = canvas.viewTransform().m11();
+    QVERIFY(qAbs(scale - 800.0 / 120) < 1e-6);
+    canvas.setManualType(4);
+    const QRectF f = canvas.cropRect();
+    // The right edge to widget x 403 and the bottom edge to widget y 303.
+    const QPointF right(f.right() - 1, f.center().y());
+    UploadEdit::press(&canvas, right);
+    UploadEdit::move(&canvas, right + QPointF(403 - f.right(), 0));
+    UploadEdit::release(&canvas, right + QPointF(403 - f.right(), 0));
+    const QPointF bottom(canvas.cropRect().center().x(), canvas.cropRect().bottom() - 1);
+    UploadEdit::press(&canvas, bottom);
+    UploadEdit::move(&canvas, bottom + QPointF(0, 303 - canvas.cropRect().bottom()));
+    UploadEdit::release(&canvas, bottom + QPointF(0, 303 - canvas.cropRect().bottom()));
+    const QRectF covered = canvas.viewTransform().inverted().mapRect(canvas.cropRect());
+    // The edges lie inside pixels, not on their borders.
+    QVERIFY2(covered.right() - std::floor(covered.right()) > 0.1, text(covered));
+    QVERIFY2(covered.bottom() - std::floor(covered.bottom()) > 0.1, text(covered));
+    const QSize expected(int(std::ceil(covered.right())), int(std::ceil(covered.bottom())));
+    canvas.applyCrop();
+    const QImage cut = canvas.imageData().curImage;
+    QCOMPARE(cut.size(), expected);
+    const QPoint last(expected.width() - 1, expected.height() - 1);
+    QCOMPARE(qRed(cut.pixel(last)), last.x());
+    QCOMPARE(qGreen(cut.pixel(last)), last.y());
 }
 
 FERROW_TEST_MAIN(TestCanvasTools)

@@ -4,9 +4,14 @@
 #include "imageprocess.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "imagingtesthelpers.h"
+#include "imgloader.h"
 #include "testmain.h"
+#include "uploadsvgrenderer.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
+#include <QSvgRenderer>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -189,13 +194,28 @@ private slots:
     void refusesSvgBeyondTheBounds_data()
     {
         QTest::addColumn<QString>("svg");
-        QTest::newRow("picture over the pixel limit")
-            << Fixtures::svgDocument(Fixtures::svgRect(0, 0, 10, 10), 20000, 20000);
         QString many;
         for (int i = 0; i < 1000001; ++i)
             many += "<g/>";
         QTest::newRow("too many elements") << Fixtures::svgDocument(many);
         QTest::newRow("no svg") << QString("just text");
+        // Each level draws the one below ten times: 10^7 elements drawn.
+        QString bomb = "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+        for (int level = 1; level <= 7; ++level) {
+            bomb += QString("<g id=\"l%1\">").arg(level);
+            for (int i = 0; i < 10; ++i)
+                bomb += QString("<use xlink:href=\"#l%1\"/>").arg(level - 1);
+            bomb += "</g>";
+        }
+        bomb += "</defs><use xlink:href=\"#l7\"/>";
+        QTest::newRow("use references drawing 10^7") << Fixtures::svgDocument(bomb);
+        QTest::newRow("use loop") << Fixtures::svgDocument("<g id=\"a\"><use xlink:href=\"#a\"/></g>");
+        QString deep;
+        for (int i = 0; i < 300; ++i)
+            deep += "<g>";
+        for (int i = 0; i < 300; ++i)
+            deep += "</g>";
+        QTest::newRow("nested 300 deep") << Fixtures::svgDocument(deep);
     }
     void refusesSvgBeyondTheBounds()
     {
@@ -209,6 +229,97 @@ private slots:
         QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
         QVERIFY(worker.idle());
         QCOMPARE(results.size(), 0);
+    }
+
+    // A picture the SVG names by path or address is not read from disk (nor
+    // handed on inside the rendering); one embedded as data is drawn.
+    void svgPicturesOutsideTheTextAreNotDrawn_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("absolute path") << "href=\"%1\"" << false;
+        QTest::newRow("xlink absolute path") << "xlink:href=\"%1\"" << false;
+        QTest::newRow("file address") << "xlink:href=\"file://%1\"" << false;
+        QTest::newRow("padded path") << "href=\"  %1\"" << false;
+        QTest::newRow("embedded") << "xlink:href=\"data:image/png;base64,%2\"" << true;
+    }
+    void svgPicturesOutsideTheTextAreNotDrawn()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(bool, drawn);
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString picture = Fixtures::writeImage(m_dir.path(), "secret.png", red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        const QString image = QString("<image x=\"0\" y=\"0\" width=\"40\" height=\"40\" %1/>")
+                                  .arg(QString(attribute).replace("%1", picture).replace("%2", QString::fromLatin1(png.toBase64())));
+        const QString path = Fixtures::writeText(m_dir.path(), "pictured.svg", Fixtures::svgDocument(image, 40, 40));
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
+        QVERIFY(arrived(results));
+        const QImage shown = results.first().first().value<IMAGE_DATA>().curImage;
+        QCOMPARE(shown.size(), QSize(40, 40));
+        QCOMPARE(shown.pixel(20, 20) == qRgb(255, 0, 0), drawn);
+        QCOMPARE(ImageProcess::renderSvg(Fixtures::svgDocument(image, 40, 40).toUtf8()).pixel(20, 20) == qRgb(255, 0, 0),
+                 drawn);
+    }
+
+    // A few bytes that ask for 10000 x 10000 render at the loader's size.
+    void largeSvgRendersAtTheLoadedSize()
+    {
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10000\" height=\"10000\">"
+                               "<rect width=\"5000\" height=\"10000\" fill=\"#00f\"/></svg>";
+        QVERIFY(svg.size() < 160);
+        const QImage image = ImageProcess::renderSvg(svg);
+        QCOMPARE(image.size(), QSize(2000, 2000));
+        QCOMPARE(image.pixel(500, 1000), qRgb(0, 0, 255));
+        QCOMPARE(qAlpha(image.pixel(1500, 1000)), 0);
+        const QString path = Fixtures::writeBytes(m_dir.path(), "huge.svg", svg);
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
+        QVERIFY(arrived(results));
+        QCOMPARE(results.first().first().value<IMAGE_DATA>().curImage.size(), QSize(1000 * 2, 1000 * 2));
+    }
+
+    // An embedded picture that declares more than the rendering is scaled
+    // down before the renderer decodes it.
+    void largeEmbeddedPictureIsScaledDown()
+    {
+        const QByteArray png = ImagingTest::flatPng(10000, 10000, 0, 128, 0);
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"100\" height=\"100\"><image width=\"100\" height=\"100\" "
+                               "xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/></svg>";
+        const QByteArray prepared = UploadSvgRenderer::prepare(svg, 100);
+        const int start = prepared.indexOf("base64,") + 7;
+        QVERIFY(start > 7);
+        const QByteArray embedded = QByteArray::fromBase64(prepared.mid(start, prepared.indexOf('"', start) - start));
+        QCOMPARE(ImgLoader::headerSize(embedded), QSize(100, 100));
+        QCOMPARE(UploadSvgRenderer::render(svg, 100).pixel(50, 50), qRgb(0, 128, 0));
+    }
+
+    // What the page does not drop draws as before: gradients and shapes
+    // drawn again by reference.
+    void preparedTextDrawsTheSame()
+    {
+        const QString body = "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/>"
+                             "<stop offset=\"1\" stop-color=\"#00f\"/></linearGradient>"
+                             "<linearGradient id=\"h\" xlink:href=\"#g\" x2=\"0\" y2=\"1\"/>"
+                             "<circle id=\"c\" cx=\"10\" cy=\"10\" r=\"8\" fill=\"url(#h)\"/></defs>"
+                             "<use xlink:href=\"#c\"/><use xlink:href=\"#c\" x=\"30\"/>"
+                             "<text x=\"5\" y=\"38\" font-size=\"8\">A &amp; B</text>";
+        const QByteArray svg = Fixtures::svgDocument(body, 60, 40).toUtf8();
+        QSvgRenderer plain(svg);
+        QImage expected(60, 40, QImage::Format_ARGB32);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        plain.render(&painter);
+        painter.end();
+        QCOMPARE(ImageProcess::renderSvg(svg), expected);
     }
 
     void clickRemovesEnclosedRegion()

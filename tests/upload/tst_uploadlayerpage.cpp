@@ -108,9 +108,46 @@ private slots:
             QCOMPARE(button->number(), i + 1);
             QCOMPARE(button->imageData().color, colours(i + 1).join(';'));
         }
-        QVERIFY(page.variantButtons().first()->isChecked());
+        // Marked: the variant of as many colours as the picture shown, and
+        // it is what the page holds.
+        QVERIFY(page.variantButtons().at(2)->isChecked());
+        QVERIFY(!page.variantButtons().first()->isChecked());
         QVERIFY(!page.loadingFrame()->isVisible());
         QCOMPARE(page.currentImageData().color, handed.color);
+        QCOMPARE(page.currentImageData().layers, 3);
+    }
+
+    // The picture shown had another look than the variant of its colour
+    // count: the page takes the variant, bar and canvas follow.
+    void markedVariantIsShown()
+    {
+        UploadLayerPageView page;
+        page.resize(1400, 900);
+        page.show();
+        page.setImageData(handedRecord());
+        for (int i = 1; i <= 3; ++i) {
+            IMAGE_DATA result = variant(colours(i));
+            if (i == 3)
+                result.color = QStringList{"#101010", "#202020", "#303030"}.join(';');
+            page.slot_imageConverResult(result);
+        }
+        page.slot_imageToSVGResult({});
+        QVERIFY(page.variantButtons().at(2)->isChecked());
+        QCOMPARE(page.currentImageData().color, QString("#101010;#202020;#303030"));
+        QCOMPARE(page.currentImageData().layers, 3);
+        QCOMPARE(page.canvasView()->imageData().color, QString("#101010;#202020;#303030"));
+    }
+
+    // A result that comes before the page asked for any (a late answer of
+    // the conversion page's request) is dropped, not taken into no list.
+    void resultBeforeTheFirstRequestIsDropped()
+    {
+        UploadLayerPageView page;
+        page.resize(1400, 900);
+        page.show();
+        page.slot_imageConverResult(variant(colours(2)));
+        page.slot_imageToSVGResult({});
+        QCOMPARE(page.variantButtons().size(), 0);
     }
 
     void hiddenPageDropsResults()
@@ -229,7 +266,8 @@ private slots:
         QCOMPARE(written.readAll(), variant(colours(4)).svgData);
     }
 
-    void signedOutLocalSaveWaitsForSignIn()
+    // Kept on this computer, a visitor's colour layers need no account.
+    void signedOutLocalSaveIsKeptAtOnce()
     {
         Kalvo::KLAccountManager::Instance()->setLoginState(false);
         UploadLayerPageView page;
@@ -239,12 +277,10 @@ private slots:
         QSignalSpy local(&page, &UploadLayerPageView::sig_uploadLocalSvg);
         QSignalSpy login(&page, &UploadLayerPageView::loginFromInvalidLogin);
         page.slot_uploadLocal();
-        page.slot_uploadLocal();
-        QCOMPARE(login.size(), 2);
-        QCOMPARE(local.size(), 0);
-        Kalvo::KLAccountManager::Instance()->setLoginState(true);
-        emit KLMainFrame::instance()->sigLogin(QByteArray());
+        QCOMPARE(login.size(), 0);
         QCOMPARE(local.size(), 1);
+        QCOMPARE(local.first().first().value<IMAGE_DATA>().convertType, QString("multipleLayer"));
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
     }
 
     void barWidthFollowsTheFormulaAndCap_data()

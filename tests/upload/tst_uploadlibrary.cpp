@@ -11,6 +11,7 @@
 #include "common.h"
 #include "klconfigmanager.h"
 #include "klwarningwidget.h"
+#include "imagingtesthelpers.h"
 #include "testmain.h"
 #include "uploaddbmanager.h"
 #include "uploadreplies.h"
@@ -167,6 +168,58 @@ private slots:
         QCOMPARE(view.listStack()->currentIndex(), 2);
     }
 
+    // An empty cloud tab says why when its query failed, and only then
+    // that there is nothing.
+    void cloudTabSaysWhyItIsEmpty_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty library") << 200 << QJsonDocument(page({}, 0, true)).toJson()
+                                       << ImageFilterPageView::tr("cut_DataEmpty");
+        QTest::newRow("server error") << 500 << QByteArray("oops")
+                                      << ImageFilterPageView::tr("The cloud library could not be listed:");
+        QTest::newRow("no JSON") << 200 << QByteArray("<html>")
+                                 << ImageFilterPageView::tr("The cloud library could not be listed: the server's answer could not be read.");
+        QTest::newRow("refused") << 200 << QJsonDocument(QJsonObject{{"ok", false}, {"msg", "token expired"}}).toJson()
+                                 << ImageFilterPageView::tr("The cloud library could not be listed: the server refused (token expired).");
+    }
+    void cloudTabSaysWhyItIsEmpty()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        HttpTestServer::Reply reply;
+        reply.status = status;
+        reply.body = body;
+        server.setReply("POST", "/userImage/queryPage", reply);
+        Kalvo::KLConfigManager::instance()->setHost("api", server.baseUrl());
+        ImageFilterPageView view(nullptr, 1);
+        QTRY_COMPARE(server.requests().size(), 1);
+        QTRY_VERIFY(view.emptyLabel()->text().startsWith(shown));
+        QCOMPARE(view.listStack()->currentIndex(), 2);
+        Kalvo::KLConfigManager::instance()->setHost("api", m_server.baseUrl());
+    }
+
+    void cloudTabWithoutAServiceOrAccountSaysSo()
+    {
+        Kalvo::KLConfigManager::instance()->setHost("api", QString());
+        {
+            ImageFilterPageView view(nullptr, 1);
+            QCOMPARE(view.emptyLabel()->text(), ImageFilterPageView::tr("No cloud service is set up, so the cloud library cannot be listed."));
+        }
+        Kalvo::KLConfigManager::instance()->setHost("api", m_server.baseUrl());
+        Kalvo::KLAccountManager::Instance()->setLoginState(false);
+        ImageFilterPageView view(nullptr, 1);
+        QCOMPARE(view.emptyLabel()->text(), ImageFilterPageView::tr("Sign in to see the pictures you keep in the cloud library."));
+        QCOMPARE(listRequests(), 0);
+        // The local tab keeps its own word.
+        view.setCurrentTab(0);
+        QCOMPARE(view.emptyLabel()->text(), ImageFilterPageView::tr("cut_DataEmpty"));
+    }
+
     void refusedReplyAddsNothing()
     {
         m_pages = {QJsonObject{{"ok", false}, {"data", page({image("a")}, 1).value("data")}}};
@@ -205,8 +258,17 @@ private slots:
         auto* warning = view.findChild<KLWarningWidget*>();
         QVERIFY(warning);
         emit warning->sig_ok();
-        QTRY_VERIFY(m_server.requests().last().path.startsWith("/userImage/delete/"));
-        QCOMPARE(m_server.requests().last().path, QString("/userImage/delete/a%2Fb%20c"));
+        // The card's thumbnail request may come before or after the delete.
+        const auto deletes = [this] {
+            QStringList paths;
+            for (const auto& request : m_server.requests()) {
+                if (request.path.startsWith("/userImage/delete/"))
+                    paths << request.path;
+            }
+            return paths;
+        };
+        QTRY_COMPARE(deletes().size(), 1);
+        QCOMPARE(deletes().first(), QString("/userImage/delete/a%2Fb%20c"));
         QTRY_COMPARE(view.cloudCards().size(), 0);
         QCOMPARE(view.countLabel()->text(), QString("(2)"));
         // A card not loaded: the total still drops.
@@ -574,6 +636,27 @@ private slots:
         popup.setImageInfo(info);
         QTRY_COMPARE(asked(), before + 1);
         QTRY_COMPARE(!popup.thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull(), picture);
+    }
+
+    // A thumbnail that declares 10000 x 10000 (from the server or in the
+    // local cache) is decoded small, never whole.
+    void largeThumbnailsAreDecodedSmall()
+    {
+        const QByteArray png = ImagingTest::flatPng(10000, 10000, 90, 90, 200);
+        HttpTestServer::Reply reply;
+        reply.body = png;
+        m_server.setReply("GET", "/thumb/big.png", reply);
+        QObject owner;
+        QSize fetched;
+        ImageDetailItem::fetchThumbnail(&owner, m_server.baseUrl() + "/thumb/big.png",
+                                        [&fetched](bool, const QPixmap& pixmap) { fetched = pixmap.size(); });
+        QTRY_VERIFY_WITH_TIMEOUT(fetched.isValid(), 20000);
+        QCOMPARE(fetched, QSize(ImageDetailItem::kThumbnailSide, ImageDetailItem::kThumbnailSide));
+
+        QTemporaryDir dir;
+        const QString path = Fixtures::writeBytes(dir.path(), "big_thumb.png", png);
+        QCOMPARE(ImageDetailItem::readLocalThumbnail(path).size(),
+                 QSize(ImageDetailItem::kThumbnailSide, ImageDetailItem::kThumbnailSide));
     }
 
     void localDeleteRemovesBothCacheFiles_data()

@@ -20,6 +20,7 @@
 #include "uploadpagewindow.h"
 #include "uploadwarningwidget.h"
 #include "uploadbody.h"
+#include "uploadpageview.h"
 #include "kltrack.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -519,6 +521,32 @@ private slots:
         QPointer<UploadWarningWidget> guard(warning);
         warning->button()->click();
         QTRY_VERIFY(!guard);
+    }
+
+    // A photo cut to a third is not opened for editing with a grey bottom:
+    // the warning says the file is damaged.
+    void cutPhotoSaysTheFileIsDamaged()
+    {
+        UploadPageWindow window;
+        window.resize(1000, 700);
+        window.show();
+        QFile photo(FERROW_TEST_DATA "/tabbycat.jpg");
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        const QByteArray whole = photo.readAll();
+        const QString cut = Fixtures::writeBytes(m_dir.path(), "Cut Cat.jpg", whole.left(whole.size() / 3));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(cut)});
+        UploadPageView* box = window.libraryPage()->uploadBox();
+        const QPoint inside = box->dropFrame()->mapTo(box, box->dropFrame()->rect().center());
+        QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        UploadWarningWidget* warning = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((warning = window.findChild<UploadWarningWidget*>()) && warning->isVisible(), 20000);
+        QCOMPARE(warning->contentLabel()->text(),
+                 ImageProcess::tr("The picture file is damaged: part of the picture is missing."));
+        QVERIFY(!window.editPage() || window.pageStack()->currentWidget() != window.editPage());
     }
 
     void cloudChoiceWhileSignedOutSavesAfterSignIn()

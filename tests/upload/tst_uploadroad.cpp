@@ -60,9 +60,12 @@ void onNextModal(const std::function<void(T*)>& answer)
     timer->start();
 }
 
+// Clicks the widget once it is shown and enabled (a page may enable it a
+// moment after it shows).
 void click(QWidget* widget)
 {
-    QVERIFY(widget && widget->isVisible() && widget->isEnabled());
+    QVERIFY(widget);
+    QTRY_VERIFY_WITH_TIMEOUT(widget->isVisible() && widget->isEnabled(), 20000);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 

@@ -712,6 +712,9 @@ std::optional<QString> CSVGElement::OversizeOfShape(CSVGElementShape* shape, con
     QSizeF area;
     if (printCut) {
         area = pass ? pass->printArea(common) : printArea(common);
+        // No paper size is known: nothing to measure the picture against.
+        if (area.isEmpty())
+            return std::nullopt;
     } else {
         cutType = processOf(leaf, ctype);
         area = pass ? pass->matArea(common, cutType) : readMatArea(common, cutType);

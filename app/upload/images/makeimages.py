@@ -122,5 +122,16 @@ def main():
     img = [row[::-1] for row in img]
     save_png(img, f"{tb}/right_top.png")
 
+    # The upload settings' radio marks: a grey ring, a teal ring with its dot.
+    img = blank(20, 20)
+    disc(img, 10, 10, 9, LIGHT)
+    disc(img, 10, 10, 7.5, WHITE)
+    save_png(img, f"{tb}/uploadunchecked.png")
+    img = blank(20, 20)
+    disc(img, 10, 10, 9, TEAL)
+    disc(img, 10, 10, 7.5, WHITE)
+    disc(img, 10, 10, 4.5, TEAL)
+    save_png(img, f"{tb}/checkedbox2.png")
+
 
 main()
