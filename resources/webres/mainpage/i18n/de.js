@@ -2,7 +2,7 @@
 Ferrow.addTexts("de", {
     "cut_NoPageNamed": "Keine Seite mit dem Namen %1",
     "cut_NewDesign": "Neues Design",
-    "cut_Continue": "Weiter",
+    "cut_Continue": "Fortsetzen",
     "cut_UploadImage": "Bild hochladen",
     "cut_MyProjects": "Meine Projekte",
     "cut_NoLocalProjects": "Noch keine Projekte auf diesem Computer.",
