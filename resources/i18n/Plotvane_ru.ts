@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>cut_ConnectedDevice</source>
-        <translation>Подключить устройство</translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>cut_LoginNow</source>

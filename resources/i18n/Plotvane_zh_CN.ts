@@ -1682,7 +1682,7 @@
     </message>
     <message>
         <source>cut_LoginNow</source>
-        <translation>登录</translation>
+        <translation>立即登录</translation>
     </message>
     <message>
         <source>cut_Preview</source>

@@ -62,6 +62,9 @@ var Ferrow = (function () {
             var args = parseJson(node.dataset.trArgs || "[]", []);
             node.textContent = tr.apply(null, [node.dataset.tr].concat(Array.isArray(args) ? args : []));
         });
+        Array.prototype.forEach.call(document.querySelectorAll("[data-tr-title]"), function (node) {
+            node.title = tr(node.dataset.trTitle);
+        });
     }
 
     function record(dir, method, payload) {
@@ -132,8 +135,8 @@ var Ferrow = (function () {
     }
 
     // A node built from a tag, properties and children; program texts always
-    // go in as text ("text" property, or "tr" for a key of the tables),
-    // never as markup.
+    // go in as text ("text" property, or "tr" and "trTitle" for a key of the
+    // tables), never as markup.
     function el(tag, props, children) {
         var node = document.createElement(tag);
         Object.keys(props || {}).forEach(function (key) {
@@ -142,6 +145,10 @@ var Ferrow = (function () {
                 node.textContent = text(value);
             else if (key === "tr")
                 setText(node, value);
+            else if (key === "trTitle") {
+                node.dataset.trTitle = value;
+                node.title = tr(value);
+            }
             else if (key === "class")
                 node.className = value;
             else if (key === "action")

@@ -192,7 +192,7 @@
     function buildMakeView() {
         make.note = el("p", { class: "make-note" });
         make.materials = el("div", { class: "materials" }, MATERIALS.map(function (m) {
-            return el("button", { action: "material", title: F.tr(m.nameKey), tr: m.nameKey,
+            return el("button", { action: "material", trTitle: m.nameKey, tr: m.nameKey,
                                   onclick: function () {
                 var record = materialRecord(m);
                 make.material = F.tr(m.nameKey);
