@@ -6,10 +6,12 @@
 
 #include "testmain.h"
 
+#include "common.h"
 #include "commonqml.h"
 #include "klqmltexttables.h"
 #include "kllanguagemanager.h"
 #include "klsettingshost.h"
+#include "plt_manager.h"
 #include "qmlregistration.h"
 
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
@@ -165,6 +168,8 @@ private slots:
     void webTableTranslatesEveryText();
     void qmlTextALanguageLacksShowsEnglish_data();
     void qmlTextALanguageLacksShowsEnglish();
+    void machineErrorsSpeakTheLanguage_data();
+    void machineErrorsSpeakTheLanguage();
 };
 
 void TestTranslations::initTestCase()
@@ -290,6 +295,35 @@ void TestTranslations::qmlTextALanguageLacksShowsEnglish()
     QVERIFY(QMetaObject::invokeMethod(probe.get(), "textOf", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, code),
                                       Q_ARG(QVariant, lacking), Q_ARG(QVariant, key)));
     QCOMPARE(result.toString(), text);
+}
+
+void TestTranslations::machineErrorsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << "de" << QString::fromUtf8("Unbekannter Fehler");
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("不明なエラー");
+    QTest::newRow("no catalogue") << "" << "Unknown error";
+}
+
+// The plotter jobs' machine errors come through the catalogue.
+void TestTranslations::machineErrorsSpeakTheLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, text);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/Plotvane_%1.qm").arg(catalogue)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    Common::Instance()->setCalibrate(true);   // the jobs read replies while calibrating
+    PLT_Manager jobs;
+    QSignalSpy warn(&jobs, &PLT_Manager::sig_showWarn);
+    jobs.slot_readData("SSSPAPERERR:Boom;");
+    Common::Instance()->setCalibrate(false);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(warn.size(), 1);
+    QCOMPARE(warn.first().at(0).toString(), text);
 }
 
 FERROW_TEST_MAIN(TestTranslations)
