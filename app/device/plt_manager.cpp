@@ -23,19 +23,24 @@ constexpr int kMaxReply = AsciiReplyReader::kMaxReply;
 const QMap<QString, QString>& englishTexts()
 {
     static const QMap<QString, QString> texts = {
-        {QStringLiteral("cut_CutFailed"), QStringLiteral("Cutting failed. Please try again.")},
-        {QStringLiteral("cut_MatLengthError"),
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_CutFailed")),
+         QStringLiteral("Cutting failed. Please try again.")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_MatLengthError")),
          QStringLiteral("The mat size is unsuitable. Please replace it with a %1 mat.")},
-        {QStringLiteral("cut_inch"), QStringLiteral("Inch")},
-        {QStringLiteral("cut_cm"), QStringLiteral("cm")},
-        {QStringLiteral("cut_XaxisError"), QStringLiteral("X-axis motor error")},
-        {QStringLiteral("cut_YaxisError"), QStringLiteral("Y-axis motor error")},
-        {QStringLiteral("cut_centerError"), QStringLiteral("The material center cannot be detected.")},
-        {QStringLiteral("cut_leftRightError"), QStringLiteral("The material left or right cannot be detected.")},
-        {QStringLiteral("cut_XthanError"),
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_inch")), QStringLiteral("Inch")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_cm")), QStringLiteral("cm")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_XaxisError")),
+         QStringLiteral("X-axis motor error")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_YaxisError")),
+         QStringLiteral("Y-axis motor error")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_centerError")),
+         QStringLiteral("The material center cannot be detected.")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_leftRightError")),
+         QStringLiteral("The material left or right cannot be detected.")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_XthanError")),
          QStringLiteral("The machine is malfunctioning and cannot operate normally. Please contact customer "
                         "service. (Error: Positive blade X-axis has exceeds the limit.)")},
-        {QStringLiteral("cut_otherError"), QStringLiteral("Unknow Error")},
+        {QLatin1String(QT_TRANSLATE_NOOP("PLT_Manager", "cut_otherError")), QStringLiteral("Unknown error")},
     };
     return texts;
 }

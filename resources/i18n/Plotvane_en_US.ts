@@ -3408,6 +3408,49 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>PLT_Manager</name>
+    <message>
+        <source>cut_CutFailed</source>
+        <translation>Cutting failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_MatLengthError</source>
+        <translation>The mat size is unsuitable. Please replace it with a %1 mat.</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_centerError</source>
+        <translation>The material center cannot be detected.</translation>
+    </message>
+    <message>
+        <source>cut_leftRightError</source>
+        <translation>The material left or right cannot be detected.</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_otherError</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>ShadowLabel</name>
     <message>
         <source>cut_RotateLayer</source>

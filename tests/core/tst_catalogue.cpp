@@ -1,5 +1,6 @@
-// The English catalogue against the sources: lupdate over app/, libs/ and
-// framework/ into a copy of it finds every key with a finished English text.
+// The English catalogue against the sources: lupdate over app/, libs/,
+// framework/ and resources/ (the label editor's and the sign-in pages' QML)
+// into a copy of it finds every key with a finished English text.
 
 #include "testmain.h"
 
@@ -114,7 +115,8 @@ void TestCatalogue::everyKeyOfTheSourcesHasEnglishText()
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(FERROW_LUPDATE),
                   {QStringLiteral("-recursive"), QStringLiteral("app"), QStringLiteral("libs"),
-                   QStringLiteral("framework"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,ui"),
+                   QStringLiteral("framework"), QStringLiteral("resources"), QStringLiteral("-extensions"),
+                   QStringLiteral("cpp,h,qml,ui"),
                    QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-ts"), ts});
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,

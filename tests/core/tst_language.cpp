@@ -141,11 +141,12 @@ void TestLanguage::keyTheLanguageLacksShowsEnglish_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("english");
-    QTest::newRow("German context menu") << "de" << "View_MainWindow" << "cut_Combo" << "Group";
-    QTest::newRow("German save dialog") << "de" << "KLSaveDialog" << "cut_ProjectName" << "Project name";
-    QTest::newRow("German tab") << "de" << "KLMainWindow" << "cut_Untitled" << "Untitled*";
-    QTest::newRow("French size unit") << "fr" << "CSVGDocument" << "cut_Cm" << "cm";
-    QTest::newRow("Japanese weld") << "ja" << "View_MainWindow" << "cut_weld" << "Weld";
+    // Arabic has a catalogue of a few texts and is not offered in the settings.
+    QTest::newRow("context menu") << "ar" << "View_MainWindow" << "cut_Combo" << "Group";
+    QTest::newRow("save dialog") << "ar" << "KLSaveDialog" << "cut_ProjectName" << "Project name";
+    QTest::newRow("tab") << "ar" << "KLMainWindow" << "cut_Untitled" << "Untitled*";
+    QTest::newRow("size unit") << "ar" << "CSVGDocument" << "cut_Cm" << "cm";
+    QTest::newRow("weld") << "ar" << "View_MainWindow" << "cut_weld" << "Weld";
 }
 
 // The chosen catalogue lacks the key; the English text shows, never the key.

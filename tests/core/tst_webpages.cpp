@@ -73,6 +73,9 @@ private slots:
     void unknownPageStillConnects();
     void buttonsTakeThePagesFace();
     void pageLogKeepsABoundedHistory();
+    void pageTakesTheProgramsLanguage_data();
+    void pageTakesTheProgramsLanguage();
+    void keyALanguageLacksShowsEnglish();
 
 private:
     // Sends heartbeat to the page and waits for its answer: every command the
@@ -649,6 +652,41 @@ void TestWebPages::pageLogKeepsABoundedHistory()
     const QJsonArray log = QJsonDocument::fromJson(js(m_main, "JSON.stringify(Ferrow.log)").toString().toUtf8()).array();
     QCOMPARE(log.last().toObject().value("method").toString(), QStringLiteral("heartbeat"));
     QCOMPARE(log.last().toObject().value("dir").toString(), QStringLiteral("out"));
+}
+
+void TestWebPages::pageTakesTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");   // the page object's i18nName
+    QTest::addColumn<QString>("newDesign");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("German") << "de-DE" << "Neues Design" << "Gespeichert";
+    QTest::newRow("Chinese") << "zh-CN" << QString::fromUtf8("新建设计") << QString::fromUtf8("已保存");
+    QTest::newRow("Turkish") << "tr-TR" << QString::fromUtf8("Yeni tasarım") << "Kaydedildi";
+    QTest::newRow("a language without a table") << "pt-BR" << "New design" << "Saved";
+    QTest::newRow("English") << "en-US" << "New design" << "Saved";
+}
+
+// What the page built before the language came and what it shows after.
+void TestWebPages::pageTakesTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, newDesign);
+    QFETCH(QString, saved);
+    m_mainPage->setI18nName(language);
+    QTRY_COMPARE(textOf(m_main, QStringLiteral("[data-action=\"new\"]")), newDesign);
+    m_mainPage->sendToJs(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1"));
+    QTRY_COMPARE(textOf(m_main, QStringLiteral(".status")), saved);
+    m_mainPage->setI18nName(QStringLiteral("en-US"));
+    QTRY_COMPARE(textOf(m_main, QStringLiteral("[data-action=\"new\"]")), QStringLiteral("New design"));
+}
+
+void TestWebPages::keyALanguageLacksShowsEnglish()
+{
+    QCOMPARE(js(m_main, "Ferrow.addTexts('xx', {cut_Save: 'Sv'}); Ferrow.setLanguage('xx');"
+                        " [Ferrow.tr('cut_Save'), Ferrow.tr('cut_Open'), Ferrow.tr('cut_CuttingPercent', 40),"
+                        "  Ferrow.tr('cut_NoSuchText')].join('|')").toString(),
+             QStringLiteral("Sv|Open|Cutting: 40 %|cut_NoSuchText"));
+    QVERIFY(js(m_main, "Ferrow.setLanguage('en-US'); true").toBool());
 }
 
 FERROW_TEST_MAIN(TestWebPages)

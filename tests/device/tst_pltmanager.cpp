@@ -433,7 +433,7 @@ void TestPLTManager::paperErrorsWarnAndAskForAlarm_data()
     QTest::newRow("Y motor") << QByteArray("Y_Motor") << "Y-axis motor error";
     QTest::newRow("middle sensor") << QByteArray("M_Sensor") << "The material center cannot be detected.";
     QTest::newRow("side sensors") << QByteArray("L&R_Sensor") << "The material left or right cannot be detected.";
-    QTest::newRow("unknown") << QByteArray("Boom") << "Unknow Error";
+    QTest::newRow("unknown") << QByteArray("Boom") << "Unknown error";
 }
 
 void TestPLTManager::paperErrorsWarnAndAskForAlarm()

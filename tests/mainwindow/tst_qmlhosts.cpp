@@ -398,7 +398,7 @@ void TestQmlHosts::textTablesReadALanguage_data()
     QTest::addColumn<QString>("apply");   // empty: no table
     QTest::newRow("English") << "en" << "Apply";
     QTest::newRow("Chinese") << "zh" << QString::fromUtf8("应用");
-    QTest::newRow("language without a table") << "ja" << "";
+    QTest::newRow("language without a table") << "pt" << "";
     QTest::newRow("region: not the language's table") << "zh_CN" << "";
     QTest::newRow("a path") << "../../Common/qmldir" << "";
     QTest::newRow("a path of a table") << "en/../zh" << "";
@@ -427,8 +427,8 @@ void TestQmlHosts::textTablesReadEachTableOnce()
                  QStringLiteral("Cancel"));
     QCOMPARE(KLQmlTextTables().read(QStringLiteral("en")).toMap().size(), tables.read("en").toMap().size());
     // A language without a table is looked for once too.
-    QVERIFY(!tables.read(QStringLiteral("fr")).isValid());
-    QVERIFY(!tables.read(QStringLiteral("fr")).isValid());
+    QVERIFY(!tables.read(QStringLiteral("ko")).isValid());
+    QVERIFY(!tables.read(QStringLiteral("ko")).isValid());
     QCOMPARE(KLQmlTextTables::resourceReads(), reads + 1);
 }
 

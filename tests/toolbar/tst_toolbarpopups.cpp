@@ -174,7 +174,7 @@ private slots:
         QTest::addColumn<QString>("apply");
         QTest::newRow("program language") << "zh" << "" << QString::fromUtf8("应用");
         QTest::newRow("page language") << "" << "en" << "Apply";
-        QTest::newRow("language without a table") << "ja" << "" << "Apply";
+        QTest::newRow("language without a table") << "pt" << "" << "Apply";
         QTest::newRow("region of a known language") << "" << "zh_CN" << QString::fromUtf8("应用");
         QTest::newRow("not a language code") << "" << "../../Common/qmldir" << "Apply";
     }

@@ -8,6 +8,8 @@ Rectangle {
     property string title: ""
     property color textColor: "#191A1A"
     property int pixelSize: 14
+    // A button of fixed width: a title longer than it fits in a smaller font.
+    property bool fitTitle: false
     readonly property bool hovered: mouseArea.containsMouse
 
     signal clicked()
@@ -22,7 +24,12 @@ Rectangle {
 
     Text {
         id: label
+        objectName: "title"
         anchors.centerIn: parent
+        width: button.fitTitle ? button.width - 12 : implicitWidth
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: button.fitTitle ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 8
         text: button.title
         font.bold: true
         font.pixelSize: button.pixelSize

@@ -202,6 +202,7 @@ Item {
                 radius: 340
                 color: root.makeVislable ? "#23d0d8" : "#4D23d0d8"
                 textColor: "#FFFFFF"
+                fitTitle: true
                 title: qsTr("cut_Make")
                 onClicked: {
                     if (root.makeVislable)

@@ -307,15 +307,32 @@ Window {
                 }
             }
 
-            // Footer
-            Row {
+            // Footer: the agreement and its links on one line, or the links
+            // under it where a language's words need more room.
+            Grid {
+                objectName: "footer"
                 Layout.alignment: Qt.AlignHCenter
                 visible: stack.currentIndex !== 4 && stack.currentIndex !== 5
-                spacing: 4
-                Text { text: I18n.tr("cut_Agreement"); font.pixelSize: 12; color: "#808080" }
-                AccountClickableText { text: I18n.tr("cut_UserAgreement"); font.pixelSize: 12; onClicked: SubBridge.openUserAgreement() }
-                Text { text: "\u00B7"; font.pixelSize: 12; color: "#808080" }
-                AccountClickableText { text: I18n.tr("cut_PrivacyPolicy"); font.pixelSize: 12; onClicked: SubBridge.openPrivacyPolicy() }
+                columns: agreement.implicitWidth + links.implicitWidth + columnSpacing <= 370 ? 2 : 1
+                columnSpacing: 4
+                rowSpacing: 2
+                horizontalItemAlignment: Grid.AlignHCenter
+                Text {
+                    id: agreement
+                    width: Math.min(implicitWidth, 370)
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: I18n.tr("cut_Agreement")
+                    font.pixelSize: 12
+                    color: "#808080"
+                }
+                Row {
+                    id: links
+                    spacing: 4
+                    AccountClickableText { text: I18n.tr("cut_UserAgreement"); font.pixelSize: 12; onClicked: SubBridge.openUserAgreement() }
+                    Text { text: "\u00B7"; font.pixelSize: 12; color: "#808080" }
+                    AccountClickableText { text: I18n.tr("cut_PrivacyPolicy"); font.pixelSize: 12; onClicked: SubBridge.openPrivacyPolicy() }
+                }
             }
         }
         Rectangle {

@@ -2,6 +2,9 @@
 // registered under that name and connects it to its message object. Commands
 // go out with Ferrow.send, messages come in through Ferrow.on handlers, and
 // both are kept in Ferrow.log (newest last) for the program's tests.
+// Texts come from the tables of i18n/<code>.js by key (Ferrow.tr), in the
+// program's language once the channel tells it; a key a language lacks
+// shows its English text.
 var Ferrow = (function () {
     "use strict";
 
@@ -9,10 +12,59 @@ var Ferrow = (function () {
     var log = [];
     var handlers = Object.create(null);
     var pages = Object.create(null);
+    var tables = Object.create(null);
+    var language = "en";
     var bridge = null;
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value);
+    }
+
+    function addTexts(code, table) {
+        if (table && typeof table === "object")
+            tables[code] = table;
+    }
+
+    function lookUp(code, key) {
+        var table = tables[code];
+        return table && typeof table[key] === "string" ? table[key] : null;
+    }
+
+    // The text of a key in the page's language, %1... replaced by the
+    // further arguments.
+    function tr(key) {
+        var args = Array.prototype.slice.call(arguments, 1);
+        var value = lookUp(language, key);
+        if (value === null)
+            value = lookUp("en", key);
+        if (value === null)
+            value = text(key);
+        return value.replace(/%([1-9])/g, function (all, n) {
+            return args[n - 1] === undefined ? all : text(args[n - 1]);
+        });
+    }
+
+    // Shows a key's text in a node, again after a change of language.
+    function setText(node, key) {
+        var args = Array.prototype.slice.call(arguments, 2);
+        node.dataset.tr = key;
+        node.dataset.trArgs = JSON.stringify(args.map(text));
+        node.textContent = tr.apply(null, [key].concat(args));
+    }
+
+    // The program's interface language ("de-DE", "zh-CN", ...): texts shown
+    // by key take it.
+    function setLanguage(name) {
+        var code = text(name).split(/[-_]/)[0].toLowerCase();
+        language = tables[code] ? code : "en";
+        document.documentElement.lang = language;
+        Array.prototype.forEach.call(document.querySelectorAll("[data-tr]"), function (node) {
+            var args = parseJson(node.dataset.trArgs || "[]", []);
+            node.textContent = tr.apply(null, [node.dataset.tr].concat(Array.isArray(args) ? args : []));
+        });
+        Array.prototype.forEach.call(document.querySelectorAll("[data-tr-title]"), function (node) {
+            node.title = tr(node.dataset.trTitle);
+        });
     }
 
     function record(dir, method, payload) {
@@ -83,13 +135,20 @@ var Ferrow = (function () {
     }
 
     // A node built from a tag, properties and children; program texts always
-    // go in as text ("text" property), never as markup.
+    // go in as text ("text" property, or "tr" and "trTitle" for a key of the
+    // tables), never as markup.
     function el(tag, props, children) {
         var node = document.createElement(tag);
         Object.keys(props || {}).forEach(function (key) {
             var value = props[key];
             if (key === "text")
                 node.textContent = text(value);
+            else if (key === "tr")
+                setText(node, value);
+            else if (key === "trTitle") {
+                node.dataset.trTitle = value;
+                node.title = tr(value);
+            }
             else if (key === "class")
                 node.className = value;
             else if (key === "action")
@@ -112,13 +171,17 @@ var Ferrow = (function () {
         if (page)
             page.build(root);
         else
-            root.appendChild(el("p", { class: "unknown", text: "No page named " + name }));
+            setText(root.appendChild(el("p", { class: "unknown" })), "cut_NoPageNamed", name);
         if (typeof qt === "undefined" || !qt.webChannelTransport) {
             record("error", "channel", "no channel to the program");
             return;
         }
         new QWebChannel(qt.webChannelTransport, function (channel) {
             bridge = channel.objects.webCommon;
+            setLanguage(bridge.i18nName);
+            bridge.i18nNameChanged.connect(function () {
+                setLanguage(bridge.i18nName);
+            });
             bridge.recvFromQt.connect(receive);
             bridge.sigQueryLocalDbLocalProject.connect(function (json) {
                 receive("sigQueryLocalDbLocalProject", json);
@@ -147,6 +210,10 @@ var Ferrow = (function () {
         parseJson: parseJson,
         property: property,
         text: text,
-        el: el
+        el: el,
+        addTexts: addTexts,
+        tr: tr,
+        setText: setText,
+        setLanguage: setLanguage
     };
 })();

@@ -16,12 +16,12 @@
     var THUMBNAIL = /^data:image\/png;base64,[A-Za-z0-9+\/=]*$/;
     var FILE_KEY = /^[A-Za-z0-9_.-]+$/;
 
-    // Materials this page offers without a material library: the blade and
-    // the pressure and speed of each.
+    // Materials this page offers without a material library: the key of
+    // the name, the blade and the pressure and speed of each.
     var MATERIALS = [
-        { id: 7, materialTypeId: 3, localizedName: "Card stock", pressure: 500, speed: 120 },
-        { id: 8, materialTypeId: 4, localizedName: "Vinyl", pressure: 300, speed: 150 },
-        { id: 9, materialTypeId: 5, localizedName: "Copy paper", pressure: 200, speed: 150 }
+        { id: 7, materialTypeId: 3, nameKey: "cut_CardStock", pressure: 500, speed: 120 },
+        { id: 8, materialTypeId: 4, nameKey: "cut_Vinyl", pressure: 300, speed: 150 },
+        { id: 9, materialTypeId: 5, nameKey: "cut_CopyPaper", pressure: 200, speed: 150 }
     ];
 
     var views = {};
@@ -42,7 +42,7 @@
 
     function showAi(open) {
         aiOpen = open;
-        aiButton.textContent = open ? "Close AI creation" : "AI creation";
+        F.setText(aiButton, open ? "cut_CloseAiCreation" : "cut_AiCreation");
         aiButton.setAttribute("aria-pressed", open ? "true" : "false");
         document.body.classList.toggle("ai-rail", open && !views.canvas.hidden);
     }
@@ -102,22 +102,22 @@
         var actions = el("span", { class: "actions" });
         function offerDelete() {
             actions.textContent = "";
-            actions.appendChild(el("button", { action: "open", text: "Open", onclick: function () {
+            actions.appendChild(el("button", { action: "open", tr: "cut_Open", onclick: function () {
                 F.send("editProject", JSON.stringify({
                     isEncrypt: row.isEncrypt === true, type: 0, name: name,
                     fileKey: F.text(row.fileKey), id: id
                 }));
             } }));
-            actions.appendChild(el("button", { action: "delete", text: "Delete", onclick: confirmDelete }));
+            actions.appendChild(el("button", { action: "delete", tr: "cut_Delete", onclick: confirmDelete }));
         }
         function confirmDelete() {
             actions.textContent = "";
-            actions.appendChild(el("span", { class: "question", text: "Delete?" }));
-            actions.appendChild(el("button", { action: "confirm-delete", text: "Yes", onclick: function () {
+            actions.appendChild(el("span", { class: "question", tr: "cut_DeleteQuestion" }));
+            actions.appendChild(el("button", { action: "confirm-delete", tr: "cut_Yes", onclick: function () {
                 F.send("deleteProject", JSON.stringify({ id: id }));
                 F.send("queryLocalDbLocalProject", "");
             } }));
-            actions.appendChild(el("button", { action: "keep", text: "No", onclick: offerDelete }));
+            actions.appendChild(el("button", { action: "keep", tr: "cut_No", onclick: offerDelete }));
         }
         offerDelete();
         return el("li", { class: "project" }, [
@@ -172,7 +172,7 @@
     // offset: the blade-pressure offset the calibration saved for the material.
     function materialRecord(m, offset) {
         return JSON.stringify({
-            id: m.id, materialTypeId: m.materialTypeId, localizedName: m.localizedName,
+            id: m.id, materialTypeId: m.materialTypeId, localizedName: F.tr(m.nameKey),
             supportKnifeConfigList: [{ knifeCode: "Base", knifeName: "cut_fine_blade",
                                        defaultCutPressure: m.pressure, defaultSpeed: m.speed,
                                        cutPressureOffset: offset || 0 }],
@@ -193,10 +193,10 @@
         if (!m)
             return;
         var record = materialRecord(m, offset);
-        make.material = m.localizedName;
+        make.material = F.tr(m.nameKey);
         makeView("updateMater", record);
         makeView("materPbClicked", record);
-        makeState("Material: " + m.localizedName + ". Load the mat into the machine.", ["materials"]);
+        makeState(F.tr("cut_MaterialLoadMat", make.material), ["materials"]);
     }
 
     // One state of the make steps: its note and which buttons show.
@@ -213,36 +213,36 @@
     function buildMakeView() {
         make.note = el("p", { class: "make-note" });
         make.materials = el("div", { class: "materials" }, MATERIALS.map(function (m) {
-            return el("button", { action: "material", title: m.localizedName, text: m.localizedName,
+            return el("button", { action: "material", trTitle: m.nameKey, tr: m.nameKey,
                                   onclick: function () { chooseMaterial(m); } });
         }));
-        make.start = el("button", { action: "start", class: "make", text: "Start", onclick: function () {
+        make.start = el("button", { action: "start", class: "make", tr: "cut_Start", onclick: function () {
             make.started = true;
             makeView("cutStrat");
-            makeState("Starting...", ["pause", "cancel"]);
+            makeState(F.tr("cut_Starting"), ["pause", "cancel"]);
         } });
-        make.pause = el("button", { action: "pause", text: "Pause", onclick: function () {
+        make.pause = el("button", { action: "pause", tr: "cut_Pause", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: false }));
-            makeState("Paused", ["resume", "cancel"]);
+            makeState(F.tr("cut_Paused"), ["resume", "cancel"]);
         } });
-        make.resume = el("button", { action: "resume", text: "Continue", onclick: function () {
+        make.resume = el("button", { action: "resume", tr: "cut_Continue", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: true }));
             // "Cutting" waits for the machine's next progress report
-            makeState("Continuing...", ["pause", "cancel"]);
+            makeState(F.tr("cut_Continuing"), ["pause", "cancel"]);
         } });
-        make.cancel = el("button", { action: "cancel", text: "Cancel the cut", onclick: cancelCut });
-        make.finish = el("button", { action: "finish", text: "Finish", onclick: function () {
+        make.cancel = el("button", { action: "cancel", tr: "cut_CancelTheCut", onclick: cancelCut });
+        make.finish = el("button", { action: "finish", tr: "cut_Finish", onclick: function () {
             makeView("makeFinish");
             enterCanvas();
-            setStatus("Make finished");
+            setStatus(F.tr("cut_MakeFinished"));
         } });
         // A result the user is not happy with: the program's feedback window.
-        make.unsatisfied = el("button", { action: "unsatisfied", text: "Not happy with the result?",
+        make.unsatisfied = el("button", { action: "unsatisfied", tr: "cut_NotHappyWithResult",
                                           onclick: function () {
             makeView("showUnsatisfactoryWin");
         } });
         return el("section", { class: "make-view" }, [
-            el("h2", { text: "Make" }), make.note, make.materials,
+            el("h2", { tr: "cut_Make" }), make.note, make.materials,
             el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish,
                                            make.unsatisfied])
         ]);
@@ -252,7 +252,7 @@
     function cancelCut() {
         make.started = false;
         makeView("showMakePreview");
-        makeState("The cut is cancelled. Lay out the mats, then press Next.", []);
+        makeState(F.tr("cut_CutCancelledLayOut"), []);
     }
 
     function listenMake() {
@@ -263,37 +263,36 @@
         F.on("onMakeViewType", function (payload) {
             show("make");
             if (payload === "1")
-                makeState("Choose the material of the mat.", ["materials"]);
+                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
             else
-                makeState("Lay out the mats, then press Next.", []);
+                makeState(F.tr("cut_LayOutMats"), []);
         });
         F.on("materPbClickedCheckSuccess", function () {
-            makeState("Material: " + (make.material || "") + ". Press Start when the mat is loaded.",
-                      ["materials", "start"]);
+            makeState(F.tr("cut_MaterialPressStart", make.material || ""), ["materials", "start"]);
         });
         F.on("onMaterialCheckComplete", function () {
-            makeState("The mat is checked. Press Start.", ["start"]);
+            makeState(F.tr("cut_MatCheckedPressStart"), ["start"]);
         });
         F.on("onStartCut", function () {
             if (make.started)
-                makeState("Cutting: 0 %", ["pause", "cancel"]);
+                makeState(F.tr("cut_CuttingPercent", 0), ["pause", "cancel"]);
             else
-                makeState("The job is ready. Press Start.", ["start"]);
+                makeState(F.tr("cut_JobReadyPressStart"), ["start"]);
         });
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
             if (isFinite(value) && value >= 0 && value <= 100)
-                makeState("Cutting: " + value + " %", value < 100 ? ["pause", "cancel"] : []);
+                makeState(F.tr("cut_CuttingPercent", value), value < 100 ? ["pause", "cancel"] : []);
         });
         F.on("onCutFinish", function () {
-            makeState("This mat is cut. Unload it from the machine.", ["unsatisfied"]);
+            makeState(F.tr("cut_MatCutUnload"), ["unsatisfied"]);
         });
         F.on("onMakeSelectChange", function () {
-            makeState("Next mat: choose its material.", ["materials"]);
+            makeState(F.tr("cut_NextMatChooseMaterial"), ["materials"]);
         });
         F.on("onCutAllFinish", function () {
-            makeState("Every mat is cut.", ["finish", "unsatisfied"]);
-            setStatus("Make finished");
+            makeState(F.tr("cut_EveryMatCut"), ["finish", "unsatisfied"]);
+            setStatus(F.tr("cut_MakeFinished"));
         });
         F.on("onHideMakePage", enterCanvas);
         // The upper bar's back button leaves the make steps; a cut that runs
@@ -308,53 +307,53 @@
         // A start the page refused: the mat's material can be chosen again.
         F.on("onInitCut", function () {
             make.started = false;
-            makeState("Choose the material of the mat.", ["materials"]);
+            makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
         });
         // The mat went out of the machine: its material again starts it anew.
         F.on("onMakeUnload", function () {
             make.started = false;
-            makeState("The mat is out of the machine. Choose its material to cut it again.", ["materials"]);
+            makeState(F.tr("cut_MatOutChooseAgain"), ["materials"]);
         });
     }
 
     function build(root) {
         projectList = el("ul", { class: "projects" });
-        emptyNote = el("p", { class: "empty", text: "No projects on this computer yet." });
+        emptyNote = el("p", { class: "empty", tr: "cut_NoLocalProjects" });
         views.home = el("section", { class: "home" }, [
             el("h1", { text: "Ferrow" }),
             el("div", { class: "start" }, [
-                el("button", { action: "new", text: "New design", onclick: function () {
+                el("button", { action: "new", tr: "cut_NewDesign", onclick: function () {
                     F.send("newCanvas", "{}");
                 } }),
-                el("button", { action: "continue", text: "Continue", onclick: function () {
+                el("button", { action: "continue", tr: "cut_Continue", onclick: function () {
                     F.send("showDefaultCanvasProject", "");
                 } }),
-                el("button", { action: "upload", text: "Upload image", onclick: function () {
+                el("button", { action: "upload", tr: "cut_UploadImage", onclick: function () {
                     F.showTargetPage(6, JSON.stringify({ preIndex: 0 }));
                 } })
             ]),
-            el("h2", { text: "My projects" }),
+            el("h2", { tr: "cut_MyProjects" }),
             emptyNote,
             projectList
         ]);
 
         shapeList = el("div", { class: "shapes" });
-        makeButton = el("button", { action: "make", class: "make", text: "Make", onclick: function () {
+        makeButton = el("button", { action: "make", class: "make", tr: "cut_Make", onclick: function () {
             F.send("makeBtnClick", "");
         } });
         views.canvas = el("section", { class: "tools" }, [
-            el("button", { action: "text", text: "Text", onclick: function () {
+            el("button", { action: "text", tr: "cut_Text", onclick: function () {
                 F.send("drawText", "");
             } }),
-            el("button", { action: "import", text: "Import SVG", onclick: function () {
+            el("button", { action: "import", tr: "cut_ImportSvg", onclick: function () {
                 F.send("importSVG", "");
             } }),
-            aiButton = el("button", { action: "ai", class: "ai", text: "AI creation", "aria-pressed": "false",
+            aiButton = el("button", { action: "ai", class: "ai", tr: "cut_AiCreation", "aria-pressed": "false",
                                       onclick: toggleAi }),
-            el("h2", { text: "Shapes" }),
+            el("h2", { tr: "cut_Shapes" }),
             shapeList,
             el("div", { class: "bottom" }, [
-                el("button", { action: "save", text: "Save", onclick: function () {
+                el("button", { action: "save", tr: "cut_Save", onclick: function () {
                     F.send("showSaveProjectView", "");
                 } }),
                 makeButton
@@ -405,15 +404,15 @@
             }
         });
         F.on("NewCanvas", function () {
-            ask("New design", "Start a new design? The design on the canvas will be cleared.", [
-                { text: "New design", command: "replaceCanvas", payload: "1" },
-                { text: "Cancel" }
+            ask(F.tr("cut_NewDesign"), F.tr("cut_NewDesignQuestion"), [
+                { text: F.tr("cut_NewDesign"), command: "replaceCanvas", payload: "1" },
+                { text: F.tr("cut_Cancel") }
             ]);
         });
         F.on("ReplaceCanvas", function () {
-            ask("Open project", "Open the project in place of the design on the canvas?", [
-                { text: "Open", command: "replaceCanvas", payload: "0" },
-                { text: "Cancel" }
+            ask(F.tr("cut_OpenProject"), F.tr("cut_OpenProjectQuestion"), [
+                { text: F.tr("cut_Open"), command: "replaceCanvas", payload: "0" },
+                { text: F.tr("cut_Cancel") }
             ]);
         });
         F.on("CloseWindow", function () {
@@ -421,10 +420,10 @@
                 F.send("removeCanvasTab", "1");
                 return;
             }
-            ask("Quit Ferrow", "The design has unsaved changes.", [
-                { text: "Save", command: "saveCanvas", payload: "1" },
-                { text: "Quit without saving", command: "removeCanvasTab", payload: "1" },
-                { text: "Cancel" }
+            ask(F.tr("cut_QuitProgram"), F.tr("cut_UnsavedChanges"), [
+                { text: F.tr("cut_Save"), command: "saveCanvas", payload: "1" },
+                { text: F.tr("cut_QuitWithoutSaving"), command: "removeCanvasTab", payload: "1" },
+                { text: F.tr("cut_Cancel") }
             ]);
         });
         F.on("onCloseCanvasClick", function (payload) {
@@ -434,10 +433,10 @@
                 F.send("removeCanvasTab", "0");
                 return;
             }
-            ask("Close design", "Save the changes to the design before closing it?", [
-                { text: "Save", command: "saveCanvas", payload: "1" },
-                { text: "Don't save", command: "removeCanvasTab", payload: "0" },
-                { text: "Cancel" }
+            ask(F.tr("cut_CloseDesign"), F.tr("cut_SaveBeforeClosing"), [
+                { text: F.tr("cut_Save"), command: "saveCanvas", payload: "1" },
+                { text: F.tr("cut_DontSave"), command: "removeCanvasTab", payload: "0" },
+                { text: F.tr("cut_Cancel") }
             ]);
         });
 
@@ -445,37 +444,37 @@
         // which gives the window back.
         F.on("secondaryGuide", function () {
             show("home");
-            ask("Tutorials", "No tutorials are available in this version yet.", [
-                { text: "Back", command: "skipGuide", payload: "" }
+            ask(F.tr("cut_Tutorials"), F.tr("cut_NoTutorials"), [
+                { text: F.tr("cut_Back"), command: "skipGuide", payload: "" }
             ]);
         });
         F.on("showLeaveTutorial", function () {
-            ask("Leave the tutorial", "Leave the tutorial?", [
-                { text: "Leave", command: "skipGuide", payload: "" },
-                { text: "Stay" }
+            ask(F.tr("cut_LeaveTutorial"), F.tr("cut_LeaveTutorialQuestion"), [
+                { text: F.tr("cut_Leave"), command: "skipGuide", payload: "" },
+                { text: F.tr("cut_Stay") }
             ]);
         });
 
         F.on("resLoadstate", function (payload) {
-            setStatus(payload === "1" ? "Loaded" : "Loading failed");
+            setStatus(F.tr(payload === "1" ? "cut_Loaded" : "cut_LoadingFailed"));
         });
         F.on("ProjectLoadingCompleted", function () {
             enterCanvas();
-            setStatus("Design ready");
+            setStatus(F.tr("cut_DesignReady"));
         });
         F.on("ProjectSaveStatus", function (payload) {
-            setStatus(payload === "1" ? "Saved" : "Not saved");
+            setStatus(F.tr(payload === "1" ? "cut_Saved" : "cut_NotSaved"));
         });
         // Cancel on the upload page's library: back to the page it came from.
         F.on("cancelFromUpload", function (payload) {
             show("home");
             F.showTargetPage(Number(payload) === 1 ? 1 : 0, "");
-            setStatus("Upload cancelled");
+            setStatus(F.tr("cut_UploadCancelled"));
         });
         // The upper bar's Make button asks through the page, as this one does.
         F.on("makeClick", function () {
             if (makeButton.disabled)
-                setStatus("Nothing to make yet");
+                setStatus(F.tr("cut_NothingToMake"));
             else
                 F.send("makeBtnClick", "");
         });
@@ -483,19 +482,19 @@
             var check = F.parseJson(payload, null);
             var nothing = !!check && check.isVilable === "1";
             makeButton.disabled = nothing;
-            setStatus(nothing ? "Nothing to make yet" : "Ready to make");
+            setStatus(F.tr(nothing ? "cut_NothingToMake" : "cut_ReadyToMake"));
         });
         F.on("updateMakeStep", function (payload) {
             var step = F.parseJson(payload, null);
-            var texts = ["Make: waiting to start", "Make: continuing", "Make: paused", "Make: cutting"];
+            var texts = ["cut_MakeWaiting", "cut_MakeContinuing", "cut_MakePaused", "cut_MakeCutting"];
             var index = step ? step.stepType : -1;
             if (typeof index === "number" && texts[index])
-                setStatus(texts[index]);
+                setStatus(F.tr(texts[index]));
             // the machine's own pause and resume keys
             if (make.started && index === 2)
-                makeState("Paused", ["resume", "cancel"]);
+                makeState(F.tr("cut_Paused"), ["resume", "cancel"]);
             else if (make.started && index === 1)
-                makeState("Continuing...", ["pause", "cancel"]);
+                makeState(F.tr("cut_Continuing"), ["pause", "cancel"]);
         });
     }
 

@@ -5,11 +5,11 @@
 
     F.pages.LoginPage = {
         build: function (root) {
-            root.appendChild(F.el("h1", { text: "Sign in" }));
+            root.appendChild(F.el("h1", { tr: "cut_SignIn" }));
             root.appendChild(F.el("p", { id: "loginError", class: "error", text: "" }));
             F.on("LoginError", function (payload) {
                 var reply = F.parseJson(payload, null);
-                var message = reply && reply.msg ? F.text(reply.msg) : "Signing in failed";
+                var message = reply && reply.msg ? F.text(reply.msg) : F.tr("cut_SigningInFailed");
                 document.getElementById("loginError").textContent = message;
             });
         }

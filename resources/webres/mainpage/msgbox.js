@@ -44,7 +44,7 @@
             content = {};
         var list = Array.isArray(content.buttons) ? content.buttons.slice(0, MAX_BUTTONS) : [];
         if (list.length === 0)
-            list = [{ text: "OK" }];
+            list = [{ text: F.tr("cut_OK") }];
         clear();
         title.textContent = F.text(content.title).slice(0, MAX_TEXT);
         body.textContent = F.text(content.text).slice(0, MAX_TEXT);
@@ -52,7 +52,7 @@
             var button = entry && typeof entry === "object" ? entry : {};
             buttons.appendChild(el("button", {
                 action: "button-" + index,
-                text: F.text(button.text || "OK").slice(0, MAX_TEXT),
+                text: F.text(button.text || F.tr("cut_OK")).slice(0, MAX_TEXT),
                 onclick: function () { choose(button); }
             }));
         });

@@ -10,15 +10,15 @@
 
     function onSaveMater(payload) {
         if (payload === "1")
-            status.textContent = "A custom material of this name exists already.";
+            F.setText(status, "cut_CustomNameTaken");
         else if (payload === "0")
-            status.textContent = "Material saved.";
+            F.setText(status, "cut_MaterialSaved");
     }
 
     F.pages.SettingPage = {
         build: function (root) {
             status = el("p", { class: "status", action: "save-status" });
-            root.appendChild(el("section", { class: "settings" }, [el("h1", { text: "Settings" }), status]));
+            root.appendChild(el("section", { class: "settings" }, [el("h1", { tr: "cut_Settings" }), status]));
             F.on("onSaveMater", onSaveMater);
         }
     };

@@ -4,7 +4,8 @@ import IvraCore 1.0
 import FerrowCommon 1.0
 
 // Texts of the QML pages: tr(key) looks the key up in the table of the
-// current language ("qrc:/ui/qml/i18n/<code>.json"), or gives the key back.
+// current language ("qrc:/ui/qml/i18n/<code>.json"), then in the English
+// one; only a key that neither has comes back as it stands.
 // The table follows UISignalManager.locale; loadLocale switches it directly.
 QtObject {
     id: i18n
@@ -12,6 +13,7 @@ QtObject {
     property string locale: UISignalManager.locale
     property string loadedLocale: ""
     property var table: ({})
+    readonly property var english: readTable("en") || ({})
 
     onLocaleChanged: loadLocale(locale)
     Component.onCompleted: loadLocale(locale)
@@ -54,6 +56,8 @@ QtObject {
 
     function tr(key) {
         var text = table[key]
+        if (typeof text !== "string")
+            text = english[key]
         return (typeof text === "string") ? text : key
     }
 }
