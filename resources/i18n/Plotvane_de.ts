@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Melden Sie sich an, um die Bilder in Ihrer Cloud-Bibliothek zu sehen.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>Es ist kein Cloud-Dienst eingerichtet, daher kann die Cloud-Bibliothek nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>Die Cloud-Bibliothek konnte nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>Die Cloud-Bibliothek konnte nicht angezeigt werden: Die Antwort des Servers war nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>Die Cloud-Bibliothek konnte nicht angezeigt werden: Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>Die Cloud-Bibliothek konnte nicht angezeigt werden: Der Server hat die Anfrage abgelehnt (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>Lokal</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>Die Bilddatei ist beschädigt: Ein Teil des Bildes fehlt.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>Der Dienst für automatisches Freistellen ist nicht eingerichtet.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>Das Bild konnte nicht geladen werden</translation>
@@ -1658,6 +1690,14 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <source>cut_upperleft_calibration_table</source>
         <translation>Legen Sie das gedruckte Kalibrierblatt an die obere linke Ecke der Matte.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>Die Maschine konnte die Marken des gedruckten Blatts nicht lesen, daher wurde nichts geschnitten. Prüfen Sie, ob das Blatt flach auf der Matte liegt und die Marken frei sind, und starten Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>Der Markenversatz der Maschine und die gewählten Linien ergeben einen Wert, den die Maschine nicht annehmen kann, daher wurde nichts gesendet. Prüfen Sie die gewählte Zahl und den Buchstaben oder drucken Sie das Blatt und starten Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>Es ist kein Update-Dienst eingerichtet, daher wurde nicht nach Updates gesucht.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>Die Adresse des Update-Dienstes ist nicht sicher (https), daher wurde nicht nach Updates gesucht.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>Die Suche nach Updates hat keine Antwort erhalten. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>Version %1 ist erschienen, kann aber nicht von hier heruntergeladen werden. Laden Sie sie von der offiziellen Website herunter.</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <source>cut_AgreementNotAvailable</source>
         <translation>Die Vereinbarungsseiten sind in dieser Version noch nicht verfügbar</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>Es ist kein Kontodienst eingerichtet. Ferrow funktioniert auf diesem Computer auch ohne Konto.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>Die Adresse des Kontodienstes ist nicht sicher (https), daher wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>Die Antwort des Kontodienstes konnte nicht gelesen werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>Der Kontodienst hat die Anfrage abgelehnt (Code %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Ihr Passwort wurde zurückgesetzt. Melden Sie sich mit dem neuen Passwort an.</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>Die Anmeldung ist in dieser Version noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>Die Sicherheitsprüfung konnte nicht geladen werden, daher wurde kein Code gesendet. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <source>cut_skipAlign_title</source>
         <translation>Ausrichtungsrahmen überspringen?</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>Ein Kalibrierungsdruck von %1 liegt außerhalb dessen, was die Maschine annimmt (0 bis %2), daher wurde nichts an die Maschine gesendet. Bitte prüfen Sie die Druckeinstellungen des Materials.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Nichts wurde eingefügt: Die kopierten Elemente sind beschädigt oder zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>Ihre gespeicherte Anmeldung konnte nicht geöffnet werden: Ihre Schlüsseldatei auf diesem Computer war beschädigt und wurde beiseitegelegt. Melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>Ihre gespeicherte Anmeldung konnte auf diesem Computer nicht geöffnet werden. Melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>Ihre gespeicherte Anmeldung wurde nicht angenommen. Melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>Sie sind angemeldet, aber die Anmeldung konnte auf diesem Computer nicht gespeichert werden: Beim nächsten Start müssen Sie sich erneut anmelden.</translation>
     </message>
 </context>
 </TS>

@@ -3466,37 +3466,6 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
-    <name>SubBridge</name>
-    <message>
-        <source>cut_NetworkError</source>
-        <translation>Network error. Check the connection and try again.</translation>
-    </message>
-    <message>
-        <source>cut_ProviderSignInNotSet</source>
-        <translation>Signing in with this account provider is not set up</translation>
-    </message>
-    <message>
-        <source>cut_NoAccountService</source>
-        <translation>No account service is set up. Ferrow works on this computer without an account.</translation>
-    </message>
-    <message>
-        <source>cut_AccountServiceNotSecure</source>
-        <translation>The account service's address is not secure (https), so nothing was sent.</translation>
-    </message>
-    <message>
-        <source>cut_ServiceReplyUnclear</source>
-        <translation>The account service's answer could not be read. Try again later.</translation>
-    </message>
-    <message>
-        <source>cut_ServiceRefused</source>
-        <translation>The account service refused the request (code %1).</translation>
-    </message>
-    <message>
-        <source>cut_PasswordResetDone</source>
-        <translation>Your password has been reset. Log in with the new password.</translation>
-    </message>
-</context>
-<context>
     <name>TitleBar</name>
     <message>
         <source>夏日清凉</source>
@@ -4493,6 +4462,26 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_AgreementNotAvailable</source>
         <translation>The agreement pages are not available in this version yet</translation>
+    </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>No account service is set up. Ferrow works on this computer without an account.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>The account service's address is not secure (https), so nothing was sent.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>The account service's answer could not be read. Try again later.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>The account service refused the request (code %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Your password has been reset. Log in with the new password.</translation>
     </message>
 </context>
 <context>

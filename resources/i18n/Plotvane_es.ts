@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Inicia sesión para ver las imágenes de tu biblioteca en la nube.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>No hay ningún servicio en la nube configurado, así que no se puede mostrar la biblioteca en la nube.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>No se pudo mostrar la biblioteca en la nube: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>No se pudo mostrar la biblioteca en la nube: no se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>No se pudo mostrar la biblioteca en la nube: el servidor rechazó la solicitud.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>No se pudo mostrar la biblioteca en la nube: el servidor rechazó la solicitud (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>Local</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>El archivo de imagen está dañado: falta parte de la imagen.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>El servicio de recorte automático no está configurado.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>No se pudo cargar la imagen</translation>
@@ -1658,6 +1690,14 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <source>cut_upperleft_calibration_table</source>
         <translation>Coloca la hoja de calibración impresa en la esquina superior izquierda del tapete.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>La máquina no pudo leer las marcas de la hoja impresa, así que no se cortó nada. Comprueba que la hoja esté plana sobre la base y que sus marcas estén descubiertas, y vuelve a empezar.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>El desplazamiento de marcas de la máquina y las líneas elegidas dan un valor que la máquina no admite, así que no se le envió nada. Comprueba el número y la letra elegidos, o imprime la hoja y vuelve a empezar.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>No hay ningún servicio de actualizaciones configurado, así que no se buscaron actualizaciones.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>La dirección del servicio de actualizaciones no es segura (https), así que no se buscaron actualizaciones.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>La búsqueda de actualizaciones no obtuvo respuesta. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>Ya está disponible la versión %1, pero no se puede descargar desde aquí. Descárgala desde el sitio web oficial.</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
         <source>cut_AgreementNotAvailable</source>
         <translation>Las páginas de los acuerdos aún no están disponibles en esta versión</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>No hay ningún servicio de cuentas configurado. Ferrow funciona en este ordenador sin cuenta.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>La dirección del servicio de cuentas no es segura (https), así que no se envió nada.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>No se pudo leer la respuesta del servicio de cuentas. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>El servicio de cuentas rechazó la solicitud (código %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Tu contraseña se ha restablecido. Inicia sesión con la nueva contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>El inicio de sesión aún no está disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>No se pudo cargar la comprobación de seguridad, así que no se envió ningún código. Comprueba la conexión e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
         <source>cut_skipAlign_title</source>
         <translation>¿Omitir el marco de alineación?</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>Una presión de calibración de %1 está fuera de lo que admite la máquina (0 a %2), así que no se envió nada a la máquina. Comprueba los ajustes de presión del material.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>No se ha pegado nada: los elementos copiados están dañados o son demasiado grandes.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>No se pudo abrir tu inicio de sesión guardado: su archivo de clave en este ordenador estaba dañado y se ha apartado. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>No se pudo abrir tu inicio de sesión guardado en este ordenador. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>No se aceptó tu inicio de sesión guardado. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>Has iniciado sesión, pero no se pudo guardar en este ordenador: tendrás que volver a iniciar sesión la próxima vez.</translation>
     </message>
 </context>
 </TS>

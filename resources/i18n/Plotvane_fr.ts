@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Connectez-vous pour voir les images de votre bibliothèque dans le cloud.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>Aucun service cloud n&apos;est configuré : la bibliothèque dans le cloud ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>Impossible d&apos;afficher la bibliothèque dans le cloud : %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>Impossible d&apos;afficher la bibliothèque dans le cloud : la réponse du serveur est illisible.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>Impossible d&apos;afficher la bibliothèque dans le cloud : le serveur a refusé la demande.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>Impossible d&apos;afficher la bibliothèque dans le cloud : le serveur a refusé la demande (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>Local</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>Le fichier image est endommagé : une partie de l&apos;image manque.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>Le service de détourage automatique n&apos;est pas configuré.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>L&apos;image n&apos;a pas pu être chargée</translation>
@@ -1658,6 +1690,14 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <source>cut_upperleft_calibration_table</source>
         <translation>Placez la feuille de calibrage imprimée dans le coin supérieur gauche du tapis.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>La machine n&apos;a pas pu lire les repères de la feuille imprimée : rien n&apos;a été découpé. Vérifiez que la feuille est bien à plat sur le tapis et que ses repères sont visibles, puis recommencez.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>Le décalage des repères de la machine et les lignes choisies donnent une valeur que la machine ne peut pas accepter : rien ne lui a été envoyé. Vérifiez le chiffre et la lettre choisis, ou imprimez la feuille et recommencez.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>Aucun service de mise à jour n&apos;est configuré : aucune recherche de mise à jour n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>L&apos;adresse du service de mise à jour n&apos;est pas sécurisée (https) : aucune recherche de mise à jour n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>La recherche de mises à jour n&apos;a reçu aucune réponse. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>La version %1 est disponible, mais elle ne peut pas être téléchargée d&apos;ici. Téléchargez-la depuis le site officiel.</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@ Si le problème persiste, contactez le service client.</translation>
         <source>cut_AgreementNotAvailable</source>
         <translation>Les pages des conditions ne sont pas encore disponibles dans cette version</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>Aucun service de compte n&apos;est configuré. Ferrow fonctionne sur cet ordinateur sans compte.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>L&apos;adresse du service de compte n&apos;est pas sécurisée (https) : rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>La réponse du service de compte est illisible. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>Le service de compte a refusé la demande (code %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Votre mot de passe a été réinitialisé. Connectez-vous avec le nouveau mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@ Si le problème persiste, contactez le service client.</translation>
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>La connexion n&apos;est pas encore disponible dans cette version</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>La vérification de sécurité n&apos;a pas pu être chargée : aucun code n&apos;a été envoyé. Vérifiez la connexion et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@ Si le problème persiste, contactez le service client.</translation>
         <source>cut_skipAlign_title</source>
         <translation>Ignorer le cadre d&apos;alignement ?</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>Une pression d&apos;étalonnage de %1 est hors de la plage acceptée par la machine (0 à %2) : rien n&apos;a été envoyé à la machine. Vérifiez les réglages de pression du matériau.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@ Si le problème persiste, contactez le service client.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Rien n&apos;a été collé : les éléments copiés sont endommagés ou trop grands.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>Votre connexion enregistrée n&apos;a pas pu être ouverte : son fichier de clé sur cet ordinateur était endommagé et a été mis de côté. Reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>Votre connexion enregistrée n&apos;a pas pu être ouverte sur cet ordinateur. Reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>Votre connexion enregistrée n&apos;a pas été acceptée. Reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>Vous êtes connecté, mais la connexion n&apos;a pas pu être enregistrée sur cet ordinateur : vous devrez vous reconnecter au prochain démarrage.</translation>
     </message>
 </context>
 </TS>

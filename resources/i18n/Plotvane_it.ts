@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Accedi per vedere le immagini della tua libreria nel cloud.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>Nessun servizio cloud è configurato, quindi la libreria nel cloud non può essere mostrata.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>Impossibile mostrare la libreria nel cloud: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>Impossibile mostrare la libreria nel cloud: la risposta del server non è leggibile.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>Impossibile mostrare la libreria nel cloud: il server ha rifiutato la richiesta.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>Impossibile mostrare la libreria nel cloud: il server ha rifiutato la richiesta (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>Locale</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>Il file immagine è danneggiato: manca una parte dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>Il servizio di scontorno automatico non è configurato.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>Non è stato possibile caricare l&apos;immagine</translation>
@@ -1658,6 +1690,14 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <source>cut_upperleft_calibration_table</source>
         <translation>Metti il foglio di calibrazione stampato nell&apos;angolo in alto a sinistra del tappetino.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>La macchina non è riuscita a leggere i segni del foglio stampato, quindi non è stato tagliato nulla. Controlla che il foglio sia ben steso sul tappetino con i segni scoperti, poi ricomincia.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>Lo scostamento dei segni della macchina e le linee scelte danno un valore che la macchina non accetta, quindi non le è stato inviato nulla. Controlla il numero e la lettera scelti, oppure stampa il foglio e ricomincia.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>Nessun servizio di aggiornamento è configurato, quindi non sono stati cercati aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>L&apos;indirizzo del servizio di aggiornamento non è sicuro (https), quindi non sono stati cercati aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>La ricerca di aggiornamenti non ha ricevuto risposta. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>È uscita la versione %1, ma non può essere scaricata da qui. Scaricala dal sito ufficiale.</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <source>cut_AgreementNotAvailable</source>
         <translation>Le pagine degli accordi non sono ancora disponibili in questa versione</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>Nessun servizio account è configurato. Ferrow funziona su questo computer anche senza account.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>L&apos;indirizzo del servizio account non è sicuro (https), quindi non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>La risposta del servizio account non è leggibile. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>Il servizio account ha rifiutato la richiesta (codice %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>La password è stata reimpostata. Accedi con la nuova password.</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>L&apos;accesso non è ancora disponibile in questa versione</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>Impossibile caricare il controllo di sicurezza, quindi non è stato inviato alcun codice. Controlla la connessione e riprova.</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <source>cut_skipAlign_title</source>
         <translation>Saltare la cornice di allineamento?</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>Una pressione di calibrazione di %1 è fuori da quanto accetta la macchina (da 0 a %2), quindi non è stato inviato nulla alla macchina. Controlla le impostazioni di pressione del materiale.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Non è stato incollato nulla: gli elementi copiati sono danneggiati o troppo grandi.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>Impossibile aprire l&apos;accesso salvato: il suo file di chiave su questo computer era danneggiato ed è stato messo da parte. Accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>Impossibile aprire l&apos;accesso salvato su questo computer. Accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>L&apos;accesso salvato non è stato accettato. Accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>Hai effettuato l&apos;accesso, ma non è stato possibile salvarlo su questo computer: al prossimo avvio dovrai accedere di nuovo.</translation>
     </message>
 </context>
 </TS>

@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>クラウドライブラリの画像を見るにはサインインしてください。</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>クラウドサービスが設定されていないため、クラウドライブラリを表示できません。</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>クラウドライブラリを表示できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>クラウドライブラリを表示できませんでした: サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>クラウドライブラリを表示できませんでした: サーバーに拒否されました。</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>クラウドライブラリを表示できませんでした: サーバーに拒否されました (%1)。</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>ローカル</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>画像ファイルが破損しています: 画像の一部が欠けています。</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>自動切り抜きサービスが設定されていません。</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>画像を読み込めませんでした</translation>
@@ -1658,6 +1690,14 @@
         <source>cut_upperleft_calibration_table</source>
         <translation>印刷したキャリブレーションシートをマットの左上隅に置いてください。</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>マシンが印刷したシートのマークを読み取れなかったため、何もカットされませんでした。シートがマットの上で平らになっていて、マークが隠れていないことを確認してから、もう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>マシンのマークオフセットと選択した線から、マシンが受け付けられない値になるため、何も送信されませんでした。選択した数字と文字を確認するか、シートを印刷してもう一度開始してください。</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>画像 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>アップデートサービスが設定されていないため、アップデートの確認は行われませんでした。</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>アップデートサービスのアドレスが安全 (https) ではないため、アップデートの確認は行われませんでした。</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>アップデートの確認に応答がありませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>バージョン %1 が公開されていますが、ここからはダウンロードできません。公式サイトからダウンロードしてください。</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@
         <source>cut_AgreementNotAvailable</source>
         <translation>このバージョンでは規約のページはまだ利用できません</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>アカウントサービスが設定されていません。Ferrow はアカウントなしでもこのコンピューターで使えます。</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>アカウントサービスのアドレスが安全 (https) ではないため、何も送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>アカウントサービスの応答を読み取れませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>アカウントサービスが要求を拒否しました (コード %1)。</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>パスワードがリセットされました。新しいパスワードでログインしてください。</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>このバージョンではログインはまだ利用できません</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>セキュリティチェックを読み込めなかったため、コードは送信されませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@
         <source>cut_skipAlign_title</source>
         <translation>位置合わせフレームをスキップしますか？</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>キャリブレーション圧力 %1 はマシンが受け付ける範囲 (0～%2) の外にあるため、マシンには何も送信されませんでした。素材の圧力設定を確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>貼り付けられませんでした: コピーした要素が破損しているか、大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>保存されたサインインを開けませんでした: このコンピューター上のキーファイルが破損していたため、別に保管しました。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>保存されたサインインをこのコンピューターで開けませんでした。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>保存されたサインインは受け付けられませんでした。もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>サインインしましたが、このコンピューターにサインインを保存できませんでした。次回の起動時にもう一度ログインする必要があります。</translation>
     </message>
 </context>
 </TS>

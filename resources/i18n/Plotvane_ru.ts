@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Войдите, чтобы увидеть изображения в облачной библиотеке.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>Облачный сервис не настроен, поэтому облачную библиотеку нельзя показать.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>Не удалось показать облачную библиотеку: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>Не удалось показать облачную библиотеку: не удалось прочитать ответ сервера.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>Не удалось показать облачную библиотеку: сервер отклонил запрос.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>Не удалось показать облачную библиотеку: сервер отклонил запрос (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>На компьютере</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>Файл изображения повреждён: часть изображения отсутствует.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>Сервис автоматического вырезания фона не настроен.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>Не удалось загрузить изображение</translation>
@@ -1658,6 +1690,14 @@
         <source>cut_upperleft_calibration_table</source>
         <translation>Положите напечатанный калибровочный лист в левый верхний угол коврика.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>Машина не смогла прочитать метки напечатанного листа, поэтому ничего не было вырезано. Убедитесь, что лист лежит на коврике ровно и метки открыты, затем начните снова.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>Смещение меток машины и выбранные линии дают значение, которое машина не принимает, поэтому ей ничего не было отправлено. Проверьте выбранные цифру и букву или напечатайте лист и начните снова.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>Сервис обновлений не настроен, поэтому проверка обновлений не выполнялась.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>Адрес сервиса обновлений небезопасен (не https), поэтому проверка обновлений не выполнялась.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>Проверка обновлений не получила ответа. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>Вышла версия %1, но её нельзя скачать отсюда. Скачайте её с официального сайта.</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@
         <source>cut_AgreementNotAvailable</source>
         <translation>Страницы соглашений в этой версии пока недоступны</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>Сервис учётных записей не настроен. Ferrow работает на этом компьютере и без учётной записи.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>Адрес сервиса учётных записей небезопасен (не https), поэтому ничего не было отправлено.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>Не удалось прочитать ответ сервиса учётных записей. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>Сервис учётных записей отклонил запрос (код %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Пароль сброшен. Войдите с новым паролем.</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>Вход в этой версии пока недоступен</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>Не удалось загрузить проверку безопасности, поэтому код не был отправлен. Проверьте подключение и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@
         <source>cut_skipAlign_title</source>
         <translation>Пропустить рамку выравнивания?</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>Давление калибровки %1 выходит за пределы того, что принимает машина (от 0 до %2), поэтому машине ничего не было отправлено. Проверьте настройки давления материала.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Ничего не вставлено: скопированные элементы повреждены или слишком велики.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>Не удалось открыть сохранённый вход: файл ключа на этом компьютере был повреждён и отложен. Войдите снова.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>Не удалось открыть сохранённый вход на этом компьютере. Войдите снова.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>Сохранённый вход не принят. Войдите снова.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>Вы вошли, но вход не удалось сохранить на этом компьютере: при следующем запуске нужно будет войти снова.</translation>
     </message>
 </context>
 </TS>

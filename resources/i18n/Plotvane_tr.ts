@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>Bulut kitaplığınızdaki resimleri görmek için oturum açın.</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>Bulut hizmeti ayarlanmadığı için bulut kitaplığı listelenemiyor.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>Bulut kitaplığı listelenemedi: %1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>Bulut kitaplığı listelenemedi: sunucunun yanıtı okunamadı.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>Bulut kitaplığı listelenemedi: sunucu isteği reddetti.</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>Bulut kitaplığı listelenemedi: sunucu isteği reddetti (%1).</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>Yerel</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>Resim dosyası hasarlı: resmin bir kısmı eksik.</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>Otomatik dekupe hizmeti ayarlanmamış.</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>Görsel yüklenemedi</translation>
@@ -1658,6 +1690,14 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <source>cut_upperleft_calibration_table</source>
         <translation>Basılı kalibrasyon sayfasını matın sol üst köşesine koyun.</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>Makine basılı sayfanın işaretlerini okuyamadığı için hiçbir şey kesilmedi. Sayfanın altlıkta düz durduğunu ve işaretlerin açıkta olduğunu kontrol edip yeniden başlayın.</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>Makinenin işaret kayması ve seçilen çizgiler makinenin kabul edemeyeceği bir değer verdiği için makineye hiçbir şey gönderilmedi. Seçilen sayı ve harfi kontrol edin ya da sayfayı yazdırıp yeniden başlayın.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>Görseller (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>Güncelleme hizmeti ayarlanmadığı için güncelleme denetimi yapılmadı.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>Güncelleme hizmetinin adresi güvenli (https) olmadığı için güncelleme denetimi yapılmadı.</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>Güncelleme denetimi yanıt almadı. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>%1 sürümü çıktı, ancak buradan indirilemiyor. Resmi web sitesinden indirin.</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <source>cut_AgreementNotAvailable</source>
         <translation>Sözleşme sayfaları bu sürümde henüz kullanılamıyor</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>Hesap hizmeti ayarlanmamış. Ferrow bu bilgisayarda hesap olmadan da çalışır.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>Hesap hizmetinin adresi güvenli (https) olmadığı için hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>Hesap hizmetinin yanıtı okunamadı. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>Hesap hizmeti isteği reddetti (kod %1).</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>Parolanız sıfırlandı. Yeni parolayla oturum açın.</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>Giriş yapma bu sürümde henüz kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>Güvenlik doğrulaması yüklenemediği için kod gönderilmedi. Bağlantıyı kontrol edip yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <source>cut_skipAlign_title</source>
         <translation>Hizalama çerçevesi atlansın mı?</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>%1 kalibrasyon basıncı makinenin kabul ettiği aralığın (0 ile %2 arası) dışında olduğu için makineye hiçbir şey gönderilmedi. Lütfen malzemenin basınç ayarlarını kontrol edin.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Hiçbir şey yapıştırılmadı: kopyalanan öğeler bozuk veya çok büyük.</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>Kayıtlı oturumunuz açılamadı: bu bilgisayardaki anahtar dosyası hasarlıydı ve bir kenara ayrıldı. Yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>Kayıtlı oturumunuz bu bilgisayarda açılamadı. Yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>Kayıtlı oturumunuz kabul edilmedi. Yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>Oturum açtınız, ancak oturum bu bilgisayara kaydedilemedi: bir sonraki başlatmada yeniden oturum açmanız gerekecek.</translation>
     </message>
 </context>
 </TS>

@@ -889,6 +889,30 @@
 <context>
     <name>ImageFilterPageView</name>
     <message>
+        <source>Sign in to see the pictures you keep in the cloud library.</source>
+        <translation>登录后即可查看云端图库中的图片。</translation>
+    </message>
+    <message>
+        <source>No cloud service is set up, so the cloud library cannot be listed.</source>
+        <translation>未设置云服务，无法显示云端图库。</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: %1</source>
+        <translation>无法显示云端图库：%1</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server&apos;s answer could not be read.</source>
+        <translation>无法显示云端图库：无法读取服务器的响应。</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused.</source>
+        <translation>无法显示云端图库：服务器拒绝了请求。</translation>
+    </message>
+    <message>
+        <source>The cloud library could not be listed: the server refused (%1).</source>
+        <translation>无法显示云端图库：服务器拒绝了请求（%1）。</translation>
+    </message>
+    <message>
         <source>cut_Local</source>
         <translation>本地</translation>
     </message>
@@ -955,6 +979,14 @@
 </context>
 <context>
     <name>ImageProcess</name>
+    <message>
+        <source>The picture file is damaged: part of the picture is missing.</source>
+        <translation>图片文件已损坏：部分图片缺失。</translation>
+    </message>
+    <message>
+        <source>The automatic cut-out service is not set up.</source>
+        <translation>未设置自动抠图服务。</translation>
+    </message>
     <message>
         <source>cut_LoadingImgFailed</source>
         <translation>图片无法加载</translation>
@@ -1658,6 +1690,14 @@
         <source>cut_upperleft_calibration_table</source>
         <translation>将打印好的校准纸放在垫板左上角。</translation>
     </message>
+    <message>
+        <source>cut_markScanUnusable</source>
+        <translation>机器无法读取打印纸上的定位标记，因此没有进行切割。请确认纸张平放在切割垫上且标记未被遮挡，然后重新开始。</translation>
+    </message>
+    <message>
+        <source>cut_markOffsetOutOfRange</source>
+        <translation>机器的标记偏移与所选线条得出的数值超出机器可接受的范围，因此没有向机器发送任何内容。请检查所选的数字和字母，或重新打印纸张后再开始。</translation>
+    </message>
 </context>
 <context>
     <name>KLMainFrame</name>
@@ -1904,6 +1944,22 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
         <translation>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>cut_NoUpdateService</source>
+        <translation>未设置更新服务，因此没有检查更新。</translation>
+    </message>
+    <message>
+        <source>cut_UpdateServiceNotSecure</source>
+        <translation>更新服务的地址不安全（非 https），因此没有检查更新。</translation>
+    </message>
+    <message>
+        <source>cut_UpdateCheckFailed</source>
+        <translation>检查更新没有得到响应，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>cut_NewVersionNoDownload</source>
+        <translation>版本 %1 已发布，但无法从此处下载。请从官方网站下载。</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4456,26 @@
         <source>cut_AgreementNotAvailable</source>
         <translation>此版本暂不提供协议页面</translation>
     </message>
+    <message>
+        <source>cut_NoAccountService</source>
+        <translation>未设置账号服务。无需账号，Ferrow 也可在此电脑上使用。</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNotSecure</source>
+        <translation>账号服务的地址不安全（非 https），因此没有发送任何内容。</translation>
+    </message>
+    <message>
+        <source>cut_ServiceReplyUnclear</source>
+        <translation>无法读取账号服务的响应，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>cut_ServiceRefused</source>
+        <translation>账号服务拒绝了请求（代码 %1）。</translation>
+    </message>
+    <message>
+        <source>cut_PasswordResetDone</source>
+        <translation>密码已重置，请使用新密码登录。</translation>
+    </message>
 </context>
 <context>
     <name>klSubWinManager</name>
@@ -4410,6 +4486,10 @@
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>此版本暂不提供登录</translation>
+    </message>
+    <message>
+        <source>cut_CaptchaNotLoaded</source>
+        <translation>无法加载安全验证，因此没有发送验证码。请检查网络连接后重试。</translation>
     </message>
 </context>
 <context>
@@ -4769,6 +4849,10 @@
         <source>cut_skipAlign_title</source>
         <translation>跳过对位辅助框？</translation>
     </message>
+    <message>
+        <source>cut_calibrationPressureOutOfRange</source>
+        <translation>校准压力 %1 超出机器可接受的范围（0 至 %2），因此没有向机器发送任何内容。请检查材料的压力设置。</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4800,6 +4884,25 @@
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>未粘贴任何内容：复制的元素已损坏或过大。</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoginMgr</name>
+    <message>
+        <source>cut_SavedSignInKeyDamaged</source>
+        <translation>无法打开已保存的登录信息：此电脑上的密钥文件已损坏，已另行保存。请重新登录。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInUnreadable</source>
+        <translation>无法在此电脑上打开已保存的登录信息，请重新登录。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRefused</source>
+        <translation>已保存的登录信息未被接受，请重新登录。</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotKept</source>
+        <translation>您已登录，但登录信息无法保存在此电脑上：下次启动时需要重新登录。</translation>
     </message>
 </context>
 </TS>
