@@ -7,12 +7,17 @@
 // of 10,000 shapes. One drag step of one shape among 5,000 and 50,000 in the
 // design window: the GUI thread's time for the gesture, the relays to the
 // layer panel and the main window's questions, the painting left out.
+// The same zoom and drag steps over a design of 10,000 outlines as users'
+// files hold them (svgdesigns.h), opened as the open command opens a file,
+// each step timed with its paint: wall time, the window thread's CPU and
+// the whole process's CPU (the pool's painting included).
 
 #include "editorview.h"
 #include "svgdocument.h"
 #include "view_mainwindow.h"
 #include "qtbenchmain.h"
 #include "benchsquares.h"
+#include "svgdesigns.h"
 #include <QApplication>
 #include <QImage>
 #include <QLoggingCategory>
@@ -450,8 +455,148 @@ void BM_DesignDragOne(benchmark::State& state)
     state.counters["elements"] = double(count);
 }
 
+// The process's CPU time (every thread), in nanoseconds.
+qint64 processNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Opens the design of count outlines (svgdesigns.h) in the view as the open
+// command does; false when it gives no element.
+bool openDesign(EditorView& view, int count)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("design-%1.svg").arg(count));
+    if (!QFile::exists(path)) {
+        const std::string text = svgdesigns::design(count);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+            return false;
+    }
+    // Nothing unsaved to ask about: a fresh window's design.
+    view.document()->SetModified(false);
+    view.OpenFile(path.toStdWString());
+    QCoreApplication::processEvents();
+    return view.document()->GetSvgRoot() && !view.document()->GetSvgRoot()->GetChildren().empty();
+}
+
+// Per-step times of a gesture: wall, the window thread's CPU, the
+// process's CPU; the first step apart from the later ones.
+struct StepTimes
+{
+    qint64 wall = 0, gui = 0, cpu = 0;
+    qint64 firstWall = 0, firstGui = 0, firstCpu = 0;
+    int steps = 0;
+    QElapsedTimer clock;
+    qint64 guiStart = 0, cpuStart = 0;
+
+    void start()
+    {
+        guiStart = threadCpuNs();
+        cpuStart = processNs();
+        clock.start();
+    }
+    qint64 stop()
+    {
+        const qint64 w = clock.nsecsElapsed(), g = threadCpuNs() - guiStart, c = processNs() - cpuStart;
+        if (steps++ == 0)
+            firstWall = w, firstGui = g, firstCpu = c;
+        wall += w, gui += g, cpu += c;
+        return w;
+    }
+    void report(benchmark::State& state) const
+    {
+        const auto mean = [this](qint64 total) { return steps ? double(total) / steps / 1e6 : 0.0; };
+        const auto later = [this](qint64 total, qint64 first) {
+            return steps > 1 ? double(total - first) / (steps - 1) / 1e6 : 0.0;
+        };
+        state.counters["gui_cpu_ms"] = mean(gui);
+        state.counters["cpu_ms"] = mean(cpu);
+        state.counters["first_ms"] = double(firstWall) / 1e6;
+        state.counters["first_gui_cpu_ms"] = double(firstGui) / 1e6;
+        state.counters["first_cpu_ms"] = double(firstCpu) / 1e6;
+        state.counters["later_ms"] = later(wall, firstWall);
+        state.counters["later_gui_cpu_ms"] = later(gui, firstGui);
+        state.counters["later_cpu_ms"] = later(cpu, firstCpu);
+    }
+};
+
+// One Ctrl+wheel notch in or out over the design window's view of a
+// realistic design, with the paint that shows it; the design seen whole
+// at the zoom the open left it, the notches about the view's middle.
+void BM_DesignWheelZoomStepRealistic(benchmark::State& state)
+{
+    View_MainWindow design;
+    design.resize(1468, 861);
+    design.show();
+    QCoreApplication::processEvents();
+    EditorView& view = *design.editorView();
+    if (!openDesign(view, int(state.range(0)))) {
+        state.SkipWithError("the design did not open");
+        return;
+    }
+    paint(view);
+    holdModifiers(view, Qt::ControlModifier);
+    int direction = 1;
+    StepTimes times;
+    for (auto _ : state) {
+        times.start();
+        wheel(view, 120 * direction, Qt::ControlModifier);
+        paint(view);
+        state.SetIterationTime(double(times.stop()) / 1e9);
+        if (times.steps % 8 == 0)
+            direction = -direction;
+    }
+    holdModifiers(view, Qt::NoModifier);
+    times.report(state);
+    state.counters["elements"] = double(state.range(0));
+    state.counters["scale"] = view.document()->GetScale();
+}
+
+// One drag step of the whole realistic design (a pointer move of a pixel,
+// right and left in turns), the tool-state refresh after it and the paint,
+// the first step after the press included.
+void BM_DragAllStepRealistic(benchmark::State& state)
+{
+    std::unique_ptr<EditorView> view = shownView(0);
+    if (!openDesign(*view, int(state.range(0)))) {
+        state.SkipWithError("the design did not open");
+        return;
+    }
+    CSVGDocument& doc = *view->document();
+    doc.SelectAll();
+    view->RefreshToolBarState();
+    paint(*view);
+    const QPoint start = view->rect().center();
+    mouse(*view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    int dx = 1;
+    QPoint pos = start;
+    StepTimes times;
+    const CSVGMatrix before = doc.GetViewMatrix();
+    for (auto _ : state) {
+        pos += QPoint(dx, 0);
+        times.start();
+        mouse(*view, QEvent::MouseMove, pos, Qt::LeftButton);
+        view->RefreshToolBarState();
+        paint(*view);
+        state.SetIterationTime(double(times.stop()) / 1e9);
+        if (times.steps % 10 == 0)
+            dx = -dx;
+    }
+    mouse(*view, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+    if (doc.GetViewMatrix().e != before.e || doc.GetSelectedElements().isEmpty())
+        state.SkipWithError("the press did not take the selection");
+    times.report(state);
+    state.counters["elements"] = double(state.range(0));
+    state.counters["selected"] = double(doc.GetSelectedElements().size());
+}
+
 } // namespace
 
+BENCHMARK(BM_DesignWheelZoomStepRealistic)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragAllStepRealistic)->Arg(10000)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragAllStep)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepPainted)->Args({10000, 10000})->Args({10000, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCloseHeap)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

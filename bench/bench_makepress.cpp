@@ -8,6 +8,9 @@
 // make page shown with its mats built and their pictures drawn, and the
 // longest stretch in which the window's thread served nothing (a 1 ms
 // timer's longest gap, counter "stall_ms").
+// BM_MakePressToPageRealistic: the same road on designs of 10,000 and
+// 50,000 outlines as users' files hold them (svgdesigns.h), opened as the
+// open command opens a file.
 
 #include "klcanvasmgr.h"
 #include "makepagewindow.h"
@@ -19,6 +22,10 @@
 #include "common.h"
 #include "klconfigmanager.h"
 #include "qtbenchmain.h"
+#include "svgdesigns.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <QApplication>
 #include <QMap>
 #include <QElapsedTimer>
@@ -133,14 +140,37 @@ void BM_MakeDispatch(benchmark::State& state)
         state.SkipWithError("the dispatch did not end in a make request");
 }
 
+// Opens the design of count outlines (svgdesigns.h) as the open command
+// does; false when it gives no element.
+bool openDesign(View_MainWindow& design, int count)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("design-%1.svg").arg(count));
+    if (!QFile::exists(path)) {
+        const std::string text = svgdesigns::design(count);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+            return false;
+    }
+    EditorView& view = *design.editorView();
+    // Nothing unsaved to ask about: a fresh window's design.
+    view.document()->SetModified(false);
+    view.OpenFile(path.toStdWString());
+    QCoreApplication::processEvents();
+    return view.document()->GetSvgRoot() && !view.document()->GetSvgRoot()->GetChildren().empty();
+}
+
 // The whole road: the press in steps, the page building its cards, the
 // pictures of the mats drawn; the window's thread watched by a 1 ms timer.
-void BM_MakePressToPage(benchmark::State& state)
+void pressToPage(benchmark::State& state, const std::function<bool(View_MainWindow&)>& fill)
 {
     registerSharedMetaTypes();
     useT8WithFiveMats();
     auto design = std::make_unique<View_MainWindow>();
-    addPaths(*design->editorView()->document(), int(state.range(0)));
+    if (!fill(*design)) {
+        state.SkipWithError("the design did not open");
+        return;
+    }
     KLCanvasMgr manager;
     manager.setMakeDesignWindow(design.get());
     MakePageWindow page;
@@ -188,9 +218,23 @@ void BM_MakePressToPage(benchmark::State& state)
     state.counters["stall_ms"] = double(worst);
 }
 
+void BM_MakePressToPage(benchmark::State& state)
+{
+    pressToPage(state, [&state](View_MainWindow& design) {
+        addPaths(*design.editorView()->document(), int(state.range(0)));
+        return true;
+    });
+}
+
+void BM_MakePressToPageRealistic(benchmark::State& state)
+{
+    pressToPage(state, [&state](View_MainWindow& design) { return openDesign(design, int(state.range(0))); });
+}
+
 }
 
 BENCHMARK(BM_MakePressToPage)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MakePressToPageRealistic)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MakeDispatch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MakePress)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

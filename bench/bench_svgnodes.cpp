@@ -124,6 +124,9 @@ BENCHMARK(BM_BuildProjectGroups)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+    // No display needed: offscreen unless the caller chose a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     benchmark::Initialize(&argc, argv);

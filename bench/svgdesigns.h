@@ -3,10 +3,15 @@
 // Drawings as users' files hold them, for the load benches: generated from
 // a fixed seed, so every run and every build reads the same bytes.
 //
+// Both have their size in millimetres beside the view box, so every shape
+// is scaled as it is read.
+//
 // writeDesign: count outlines on a grid, each row a group, inside it
 // groups of 3 to 8 that carry a style their children inherit (a third
-// moved by translate() or matrix()). Half the outlines are block letters
-// (polygons of 40 to 60 vertices), half cubic blobs of 13 to 20 segments;
+// moved by translate() or matrix()). Half the outlines are polygons of 40
+// to 60 vertices, block letters whose edges are subdivided and slightly
+// rough (as traced or hand-drawn outlines are), mostly written as path
+// data in runs of relative lines; half cubic blobs of 13 to 20 segments;
 // a quarter have holes (a reversed subpath, half of them with
 // fill-rule="evenodd"); a fifth have a rotate() or translate() of their
 // own. Styles come as attributes, as style="" and inherited, fill only and
@@ -99,6 +104,30 @@ inline void blockOutline(Random& random, double cx, double cy, double r, int n, 
     ys[n - 1] = py;
 }
 
+// A block letter's outline of about n vertices with rough edges: fewer
+// corners, each edge cut into pieces whose points stray a little from it.
+inline int roughOutline(Random& random, double cx, double cy, double r, int n, double* xs, double* ys)
+{
+    const int pieces = random.between(3, 5);
+    int corners = std::max(4, n / pieces);
+    corners -= corners % 2;
+    double cornerX[32], cornerY[32];
+    corners = std::min(corners, 32);
+    blockOutline(random, cx, cy, r, corners, cornerX, cornerY);
+    int count = 0;
+    for (int i = 0; i < corners && count < 60; ++i) {
+        const int next = (i + 1) % corners;
+        for (int k = 0; k < pieces && count < 60; ++k) {
+            const double t = double(k) / pieces;
+            const double jitter = k == 0 ? 0 : r * 0.02;
+            xs[count] = cornerX[i] + (cornerX[next] - cornerX[i]) * t + random.real(-jitter, jitter);
+            ys[count] = cornerY[i] + (cornerY[next] - cornerY[i]) * t + random.real(-jitter, jitter);
+            ++count;
+        }
+    }
+    return count;
+}
+
 // A blob's cubic outline around (cx, cy): segments pieces, absolute or
 // relative, with implicit repeats of the command; reversed runs the
 // other way round (for a hole).
@@ -164,9 +193,26 @@ inline void holeData(std::string& d, double x, double y, double w, double h)
 }
 
 // The letter's outline as path data: absolute and relative lines, H and V
-// where a step is axis-parallel, and implicit repeats.
-inline void letterData(std::string& d, const double* xs, const double* ys, int n)
+// where a step is axis-parallel, and implicit repeats; relative runs the
+// rough outline as one relative move and its implicit lines, mostly.
+inline void letterData(std::string& d, const double* xs, const double* ys, int n, bool relative = false)
 {
+    if (relative) {
+        d += "m ";
+        putPair(d, xs[0], ys[0]);
+        for (int i = 1; i < n; ++i) {
+            // Now and then an absolute vertex, then the relative run again.
+            if (i % 17 == 0) {
+                d += " L ";
+                putPair(d, xs[i], ys[i]);
+                d += " l";
+            }
+            d += ' ';
+            putPair(d, xs[i] - xs[i - 1], ys[i] - ys[i - 1]);
+        }
+        d += " z";
+        return;
+    }
     d += "M";
     putPair(d, xs[0], ys[0]);
     for (int i = 1; i < n; ++i) {
@@ -206,12 +252,19 @@ inline void letterData(std::string& d, const double* xs, const double* ys, int n
     d += "Z";
 }
 
-inline void svgHead(std::string& out, double width, double height)
+// The root element. With a size in millimetres, as drawing programs write
+// it, the drawing's units are mm per unit of the view box: every shape is
+// then scaled when it is read.
+inline void svgHead(std::string& out, double width, double height, double mm = 0)
 {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-    put(out, width);
+    put(out, mm > 0 ? width * mm : width);
+    if (mm > 0)
+        out += "mm";
     out += "\" height=\"";
-    put(out, height);
+    put(out, mm > 0 ? height * mm : height);
+    if (mm > 0)
+        out += "mm";
     out += "\" viewBox=\"0 0 ";
     put(out, width);
     out += ' ';
@@ -227,7 +280,8 @@ inline std::string design(int count)
     const double cell = 12;
     std::string out;
     out.reserve(size_t(count) * 900);
-    svgHead(out, side * cell, side * cell);
+    // A quarter of a millimetre a unit: 10,000 outlines in 30 cm square.
+    svgHead(out, side * cell, side * cell, 0.25);
     double xs[60], ys[60];
     int shape = 0;
     for (int row = 0; shape < count; ++row) {
@@ -282,12 +336,18 @@ inline std::string design(int count)
                 const bool holed = shape % 8 == 0 || shape % 8 == 3;
                 std::string geometry;
                 if (letter) {
-                    const int n = 2 * random.between(20, 30);
-                    blockOutline(random, cx, cy, r, n, xs, ys);
-                    if (holed) {
+                    // Three letters in four with rough edges, as path data.
+                    const bool rough = shape % 8 != 6;
+                    int n = 2 * random.between(20, 30);
+                    if (rough)
+                        n = roughOutline(random, cx, cy, r, n, xs, ys);
+                    else
+                        blockOutline(random, cx, cy, r, n, xs, ys);
+                    if (rough || holed) {
                         geometry = "<path d=\"";
-                        letterData(geometry, xs, ys, n);
-                        holeData(geometry, cx - r * 0.2, cy - r * 0.2, r * 0.4, r * 0.4);
+                        letterData(geometry, xs, ys, n, rough);
+                        if (holed)
+                            holeData(geometry, cx - r * 0.2, cy - r * 0.2, r * 0.4, r * 0.4);
                     } else {
                         geometry = "<polygon points=\"";
                         for (int i = 0; i < n; ++i) {
@@ -449,7 +509,7 @@ inline std::string glyphText(int glyphs, int lines)
     }
     std::string out;
     out.reserve(size_t(glyphs) * 420);
-    svgHead(out, double(widest) * advance + 40, lines * leading + 40);
+    svgHead(out, double(widest) * advance + 40, lines * leading + 40, 0.2);
     int glyph = 0;
     for (int line = 0; line < lines; ++line) {
         const std::string& label = labels[size_t(line)];

@@ -695,9 +695,9 @@ bool EditorView::IsUndoStackEmpty() const
     return m_pDocument ? m_pDocument->IsUndoStackEmpty() : false;
 }
 
-QPointF EditorView::CheckPlateFit()
+QPointF EditorView::CheckPlateFit(const QList<STRUCT_ELEMENT_DATA>* records)
 {
-    return m_pDocument ? m_pDocument->CheckPlateFit() : QPointF(0, 0);
+    return m_pDocument ? m_pDocument->CheckPlateFit(records) : QPointF(0, 0);
 }
 
 QStringList EditorView::GetProcessTypeTexts()

@@ -105,7 +105,7 @@ public:
     QList<GoodsInfo> getGoodsInfoList();
     QVector<QString> getTopicInfoList();
     bool IsUndoStackEmpty() const;
-    QPointF CheckPlateFit();
+    QPointF CheckPlateFit(const QList<STRUCT_ELEMENT_DATA>* records = nullptr);
     QStringList GetProcessTypeTexts();
     QImage RenderToImage(int width, int height);
 

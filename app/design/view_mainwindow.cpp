@@ -297,9 +297,9 @@ bool View_MainWindow::isUndoStackEmpty() const
 
 
 
-QPointF View_MainWindow::checkPlateFit() const
+QPointF View_MainWindow::checkPlateFit(const QList<ELEMENT_DATA>* records) const
 {
-    return m_pEditorView ? m_pEditorView->CheckPlateFit() : QPointF(0, 0);
+    return m_pEditorView ? m_pEditorView->CheckPlateFit(records) : QPointF(0, 0);
 }
 
 void View_MainWindow::exitEditing()

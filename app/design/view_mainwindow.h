@@ -76,7 +76,7 @@ public:
     QList<ELEMENT_DATA> getShownElementDataList() const;  // empty
     bool hasShownElements() const;                    // !getShownElementDataList().isEmpty()
     bool isUndoStackEmpty() const;                    // false
-    QPointF checkPlateFit() const;                    // (0, 0)
+    QPointF checkPlateFit(const QList<ELEMENT_DATA>* records = nullptr) const;                    // (0, 0)
 
     void exitEditing();
     void clearLayerItems();

@@ -13,12 +13,22 @@
 
 #include <QFutureWatcher>
 #include <QMutexLocker>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <functional>
 #include <cmath>
 #include <exception>
 #include <memory>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace makepage;
 using namespace cutdata;
@@ -30,6 +40,76 @@ constexpr double k = MakePageWindow::kUnitsPerCm;
 constexpr float kOutlineWidening = 2.835f;
 constexpr int kChunk = 200;
 constexpr int kHidChunk = 41;
+// Paths a piece of the texts' work.
+constexpr int kPathsPerPiece = 64;
+// How much nicer than the window's thread the texts' threads run.
+constexpr int kTextsNice = 5;
+
+// The cores the process may run on.
+int usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return std::max(1, QThread::idealThreadCount());
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// The T6 path texts are converted on threads of their own, one a core the
+// process may use, each nicer than the window's thread: on a busy machine
+// the window's thread gets a core from them at once when it wakes, instead
+// of waiting behind every one of them.
+QThreadPool& textsPool()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(usableCores());
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+void yieldToWindowThread()
+{
+    thread_local bool niced = false;
+    if (niced)
+        return;
+    niced = true;
+    const id_t thread = id_t(syscall(SYS_gettid));
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0 && now < kTextsNice)
+        setpriority(PRIO_PROCESS, thread, kTextsNice);
+}
+
+// Runs work(begin, end) over [0, count) in pieces on the texts' threads and
+// returns once every piece is done; this thread only waits, or does the
+// work itself when no thread of theirs is free.
+void forEachPiece(int count, const std::function<void(int, int)>& work)
+{
+    const int pieces = (count + kPathsPerPiece - 1) / kPathsPerPiece;
+    std::atomic<int> next{0};
+    const auto takePieces = [&next, pieces, count, &work] {
+        for (int piece = next.fetch_add(1); piece < pieces; piece = next.fetch_add(1))
+            work(piece * kPathsPerPiece, std::min(count, (piece + 1) * kPathsPerPiece));
+    };
+    QSemaphore finished;
+    int helpers = 0;
+    for (int i = 0; i < std::min(pieces, usableCores()); ++i) {
+        const bool started = textsPool().tryStart([&takePieces, &finished] {
+            yieldToWindowThread();
+            takePieces();
+            finished.release();
+        });
+        if (!started)
+            break;
+        ++helpers;
+    }
+    if (helpers == 0)
+        takePieces();
+    finished.acquire(helpers);
+}
 
 }
 
@@ -234,7 +314,12 @@ void MakePageWindow::ProcessT6CutData()
     };
     const auto made = std::make_shared<Texts>();
     const QFuture<void> future = QtConcurrent::run([items, paths, convertItem, cutTypes, made] {
-        const QVector<MachinePath> texts = QtConcurrent::blockingMapped<QVector<MachinePath> >(*items, convertItem);
+        QVector<MachinePath> texts(items->size());
+        MachinePath* const converted = texts.data();
+        forEachPiece(items->size(), [converted, &items, &convertItem](int begin, int end) {
+            for (int i = begin; i < end; ++i)
+                converted[i] = convertItem(items->at(i));
+        });
         Texts& out = *made;
         out.cutTypes = cutTypes;
         for (int i = 0; i < items->size(); ++i) {

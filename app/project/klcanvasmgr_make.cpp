@@ -883,7 +883,9 @@ void KLCanvasMgr::makeWith(const QList<ELEMENT_DATA>* records)
     if (!m_bStagedPress)
         slot_hideLoading();
     View_MainWindow* design = makeDesignWindow();
-    const QPointF oversize = design ? design->checkPlateFit() : QPointF(0, 0);
+    // The press's records are the design's as they are now (the mask keeps
+    // it unchanged): the check reads them instead of making them again.
+    const QPointF oversize = design ? design->checkPlateFit(records) : QPointF(0, 0);
     Common* common = Common::Instance();
     if (common->getGuideing())
         Kalvo::KLBeginner::instance()->skip();

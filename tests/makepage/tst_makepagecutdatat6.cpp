@@ -74,6 +74,7 @@ private slots:
     void penColoursInNameOrder();
     void midFoilIsAnnouncedFirst();
     void bladeTextsOfOneTypeAreJoined();
+    void manyPathsKeepTheirOrder();
     void preparationWaitsForThePathTexts();
     void clearedPageDropsThePathTextsBeingMade();
     void outlineAndEngraveOnly();
@@ -461,6 +462,32 @@ void TestMakePageCutDataT6::bladeTextsOfOneTypeAreJoined()
     QCOMPARE(m_page->m_cutPathDataMap.value(QStringLiteral("_ct_jc")),
              QStringLiteral("M0,0;L400,0M0,400;L0,800"));
     QCOMPARE(m_page->m_cutTypeList, QStringList{QStringLiteral("_ct_jc")});
+}
+
+void TestMakePageCutDataT6::manyPathsKeepTheirOrder()
+{
+    // More paths than one share of the converting threads' work: the joined
+    // text is each path's own text, in the paths' order.
+    addCard(PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1)));
+    QList<PATH_INFO> paths;
+    for (int i = 0; i < 300; ++i) {
+        QPainterPath path;
+        path.moveTo(kU + (i % 25) * kU, kU + (i / 25) * kU);
+        path.lineTo(kU + (i % 25) * kU + (i % 7) * kU / 4, kU + (i / 25) * kU + kU / 2);
+        path.cubicTo(2 * kU, 2 * kU, 3 * kU, kU + i * kU / 300, 2 * kU, 3 * kU);
+        paths.append(toolPath(path, QStringLiteral("_ct_jc")));
+    }
+    QString expected;
+    for (const PATH_INFO& path : qAsConst(paths)) {
+        setToolPaths({}, {path});
+        m_page->ProcessT6CutData();
+        QTRY_VERIFY(!m_page->isPreparingCutData());
+        expected += m_page->m_cutPathDataMap.value(QStringLiteral("_ct_jc"));
+    }
+    setToolPaths({}, paths);
+    m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
+    QCOMPARE(m_page->m_cutPathDataMap.value(QStringLiteral("_ct_jc")), expected);
 }
 
 void TestMakePageCutDataT6::clearedPageDropsThePathTextsBeingMade()

@@ -311,6 +311,9 @@ void TestSvgPlateFit::neighboursMoveALeafToTheSpecialMat()
         other->SetAttribute(L"visibility", otherVisibility.toStdWString(), true);
     addRectCm(doc, doc.GetSvgRoot(), 35, 10, leafType, QStringLiteral("#ff0000"));
     QCOMPARE(doc.CheckPlateFit(), result);
+    // The same answer from the records the Make press has made already.
+    const QList<STRUCT_ELEMENT_DATA> records = doc.getMakeELementData();
+    QCOMPARE(doc.CheckPlateFit(&records), result);
 }
 
 void TestSvgPlateFit::cardMatSizes_data()

@@ -667,8 +667,9 @@ public:
     bool HasVisibleElements();
     // The usable size (cm, two decimals) of the area the first shown leaf
     // exceeds; (0, 0) when everything fits, (-1, -1) when that area has no
-    // room at all.
-    QPointF CheckPlateFit();
+    // room at all. records, when given, are the design's make records as
+    // getMakeELementData gives them now (the check then makes none).
+    QPointF CheckPlateFit(const QList<STRUCT_ELEMENT_DATA>* records = nullptr);
     // Whether a shown leaf of element is a flatten merge or a print-then-cut.
     static bool IsPrintThenCutLeaf(CSVGElement* element);
     // Display names of the special processes in use (T8 only), first-seen order.

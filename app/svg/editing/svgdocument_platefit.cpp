@@ -212,11 +212,11 @@ bool CSVGDocument::IsPrintThenCutLeaf(CSVGElement* element)
     return false;
 }
 
-QPointF CSVGDocument::CheckPlateFit()
+QPointF CSVGDocument::CheckPlateFit(const QList<STRUCT_ELEMENT_DATA>* records)
 {
     if (!m_pSvgRoot)
         return QPointF(0, 0);
-    const SpecialToolUse use(getMakeELementData());
+    const SpecialToolUse use(records ? *records : getMakeELementData());
     Common* common = Common::Instance();
     for (CSVGElement* leaf : m_pSvgRoot->GetShapeLeavesNoMerges()) {
         if (!leaf)
