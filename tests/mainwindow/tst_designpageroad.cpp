@@ -19,6 +19,12 @@
 #include "svgelementshape.h"
 #include "klbubblewidget.h"
 #include "layerctrlframe.h"
+#include "itemwarnframe.h"
+#include "dll_dialog.h"
+#include "klsetting.h"
+#include "klsettingshost.h"
+#include "qmlhostwidget.h"
+#include "kluserinfoviewmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "testmain.h"
@@ -123,6 +129,7 @@ private slots:
     void rightClickSelectsTheShapeForItsMenu();
     void swatchOpensThePickerAtTheFirstClick();
     void clicksOnWhatIsNotBuiltSaySo();
+    void layerWarningSettingsLinkOpensTheSettings();
 
 private:
     QTranslator m_translator;
@@ -389,6 +396,29 @@ void TestDesignPageRoad::clicksOnWhatIsNotBuiltSaySo()
     QTest::mouseClick(firmware, Qt::LeftButton);
     QTRY_VERIFY(toastSays(connection, QStringLiteral("Firmware updates are not available in this version yet")));
     connection->hide();
+}
+
+// The warning card of a layer row asks for the settings: the user centre's
+// settings dialog opens over the window.
+void TestDesignPageRoad::layerWarningSettingsLinkOpensTheSettings()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    auto* panel = design()->findChild<LayerCtrlFrame*>();
+    QVERIFY(panel);
+    QTRY_VERIFY(!panel->itemMap().isEmpty());
+    panel->slot_showWarn(panel->itemMap().firstKey(), QStringLiteral("Too large"), QStringLiteral("Make it smaller"),
+                         0, std::wstring(), QRectF(), CUTSIZE());
+    QVERIFY(panel->itemWarnFrame());
+    QTRY_VERIFY(panel->warnDialog()->isVisible());
+    KLSettingsHost* settings = frame()->userInfoMgr()->settingsHost();
+    QVERIFY(settings);
+    QVERIFY(!settings->settingDialog() || !settings->settingDialog()->isVisible());
+
+    emit panel->itemWarnFrame()->sig_changePage();
+    QTRY_VERIFY(!panel->warnDialog()->isVisible());
+    QTRY_VERIFY(settings->settingDialog() && settings->settingDialog()->isVisible());
+    emit settings->settingService()->closeSettingDialog();
+    QTRY_VERIFY(!settings->settingDialog());
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
