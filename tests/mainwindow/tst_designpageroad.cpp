@@ -130,6 +130,8 @@ private slots:
     void swatchOpensThePickerAtTheFirstClick();
     void clicksOnWhatIsNotBuiltSaySo();
     void layerWarningSettingsLinkOpensTheSettings();
+    void orderArrowsMoveTheSelectionOneStep_data();
+    void orderArrowsMoveTheSelectionOneStep();
 
 private:
     QTranslator m_translator;
@@ -419,6 +421,54 @@ void TestDesignPageRoad::layerWarningSettingsLinkOpensTheSettings()
     QTRY_VERIFY(settings->settingDialog() && settings->settingDialog()->isVisible());
     emit settings->settingService()->closeSettingDialog();
     QTRY_VERIFY(!settings->settingDialog());
+}
+
+void TestDesignPageRoad::orderArrowsMoveTheSelectionOneStep_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("up arrow brings the lower square forward") << true;
+    QTest::newRow("down arrow sends the upper square backward") << false;
+}
+
+// The arrows beside Bring forward and Send backward act at a click.
+void TestDesignPageRoad::orderArrowsMoveTheSelectionOneStep()
+{
+    QFETCH(bool, forward);
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    const auto shapes = [doc] {
+        QList<CSVGElementShape*> list;
+        for (CSVGElement* child : doc->GetSvgRoot()->GetChildren()) {
+            if (auto* shape = dynamic_cast<CSVGElementShape*>(child))
+                list << shape;
+        }
+        return list;
+    };
+    CSVGElementShape* moved = forward ? shapes().first() : shapes().last();
+    doc->ClearSelection();
+    const QPoint at = doc->GetViewTransform().mapRect(moved->GetRotatedBoundRect()).center().toPoint();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+
+    ToolBarItem* layout = nullptr;
+    for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+        if (item->moveUpIcon())
+            layout = item;
+    }
+    QVERIFY(layout);
+    KLPushButton* arrow = forward ? layout->moveUpIcon() : layout->moveDownIcon();
+    QTRY_VERIFY(arrow->isVisible() && arrow->isEnabled());
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTRY_COMPARE(forward ? shapes().last() : shapes().first(), moved);
+    // Back at the end of the list, the same arrow has nothing more to do.
+    QTRY_VERIFY(!arrow->isEnabled());
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
