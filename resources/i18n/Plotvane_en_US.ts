@@ -4598,4 +4598,11 @@ If the abnormality persists, please contact customer service.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>No pens listed: the pen list comes from the online service</translation>
+    </message>
+</context>
 </TS>

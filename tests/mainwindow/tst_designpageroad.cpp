@@ -37,6 +37,7 @@
 #include "qmlregistration.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -132,6 +133,7 @@ private slots:
     void layerWarningSettingsLinkOpensTheSettings();
     void orderArrowsMoveTheSelectionOneStep_data();
     void orderArrowsMoveTheSelectionOneStep();
+    void penPickerListSaysWhyItHasNoPens();
 
 private:
     QTranslator m_translator;
@@ -469,6 +471,53 @@ void TestDesignPageRoad::orderArrowsMoveTheSelectionOneStep()
     QTRY_COMPARE(forward ? shapes().last() : shapes().first(), moved);
     // Back at the end of the list, the same arrow has nothing more to do.
     QTRY_VERIFY(!arrow->isEnabled());
+}
+
+// A shape drawn with a pen: its swatch opens the pen picker, whose pen list
+// (from the server, which is not set here) says why it holds no pens.
+void TestDesignPageRoad::penPickerListSaysWhyItHasNoPens()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    CSVGDocument* doc = view->document();
+    auto* target = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(target);
+    doc->ClearSelection();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                      doc->GetViewTransform().mapRect(target->GetRotatedBoundRect()).center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    ToolBarItem* operate = nullptr;
+    for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+        if (item->colorButton() && item->cutTypeButton())
+            operate = item;
+    }
+    QVERIFY(operate);
+    QTest::mouseClick(operate->cutTypeButton(), Qt::LeftButton);
+    QTRY_VERIFY(shownMenuEntry(QStringLiteral("Draw")));
+    QTest::mouseClick(shownMenuEntry(QStringLiteral("Draw")), Qt::LeftButton);
+    QTRY_COMPARE(operate->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_hb"));
+    CutPushButton* swatch = operate->colorButton();
+    QTest::mouseMove(swatch);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    View_PenBrushWidget* picker = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* pens = qobject_cast<View_PenBrushWidget*>(top); pens && pens->isVisible())
+                picker = pens;
+        }
+        return picker != nullptr;
+    }());
+    QComboBox* pens = picker->penStyleBox();
+    QCOMPARE(pens->count(), 1);
+    QCOMPARE(pens->currentText(), QStringLiteral("No pens listed: the pen list comes from the online service"));
+    QVERIFY(!pens->isEnabled());
+    picker->hide();
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
