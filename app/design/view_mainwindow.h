@@ -579,6 +579,9 @@ private:
     QDockWidget* m_pRightDock = nullptr;
 
     // --- The save prompt (view_mainwindow_saveprompt.cpp).
+    // Answers of the save prompt.
+    enum SavePromptAnswer { AnswerCancel = 0, AnswerDiscard = 2, AnswerSave = 3 };
+    int askSaveBeforeReplace();
     bool saveBeforeReplace();
     bool m_bSavePromptOpen = false;
 };

@@ -43,7 +43,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QDialog>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -100,10 +100,13 @@ private:
     QTimer m_timer;
 };
 
-QMessageBox* openPrompt()
+// The save prompt's answers, as its buttons carry them.
+enum PromptAnswer { PromptCancel = 0, PromptDiscard = 2, PromptSave = 3 };
+
+QDialog* openPrompt()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        if (auto* box = qobject_cast<QDialog*>(widget)) {
             if (box->objectName() == QLatin1String("savePrompt") && box->isVisible())
                 return box;
         }
@@ -111,16 +114,25 @@ QMessageBox* openPrompt()
     return nullptr;
 }
 
+QPushButton* promptButton(QDialog* box, int answer)
+{
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->property("answer").isValid() && button->property("answer").toInt() == answer)
+            return button;
+    }
+    return nullptr;
+}
+
 // A step that answers the save prompt once it is up.
-Driver::Step answerPrompt(QMessageBox::StandardButton answer, bool* asked = nullptr)
+Driver::Step answerPrompt(int answer, bool* asked = nullptr)
 {
     return [answer, asked] {
-        QMessageBox* box = openPrompt();
+        QDialog* box = openPrompt();
         if (!box)
             return false;
         if (asked)
             *asked = true;
-        box->button(answer)->click();
+        promptButton(box, answer)->click();
         return true;
     };
 }
@@ -385,8 +397,8 @@ void TestDesignFlows::cleanup()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!canvas()->isSaving(), 20000);
     // nothing of a failed test may wait in a prompt or a dialog for the next one
-    if (QMessageBox* box = openPrompt())
-        box->button(QMessageBox::Cancel)->click();
+    if (QDialog* box = openPrompt())
+        promptButton(box, PromptCancel)->click();
     if (KLSaveDialog* dialog = shownSaveDialog())
         emit dialog->closeWindow();
 }
@@ -447,9 +459,9 @@ static void addPromptAnswerRows()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("savedFirst");
-    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
-    QTest::newRow("don't save") << int(QMessageBox::Discard) << true << false;
-    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    QTest::newRow("cancel") << int(PromptCancel) << false << false;
+    QTest::newRow("don't save") << int(PromptDiscard) << true << false;
+    QTest::newRow("save") << int(PromptSave) << true << true;
 }
 
 // --- opening a file over changes --------------------------------------------------------------
@@ -472,7 +484,7 @@ void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer()
     const int rowsBefore = localRows().size();
 
     bool asked = false;
-    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    QList<Driver::Step> steps{answerPrompt(answer, &asked)};
     if (savedFirst)
         steps += confirmSaveDialog(name);
     Driver driver(steps);
@@ -556,7 +568,7 @@ void TestDesignFlows::reloadingFollowsThePromptAnswer()
     QVERIFY(design()->isDesignModified());
 
     bool asked = false;
-    Driver driver({answerPrompt(QMessageBox::StandardButton(answer), &asked)});
+    Driver driver({answerPrompt(answer, &asked)});
     view->ReLoadFile();
     QVERIFY(asked);
 
@@ -588,7 +600,7 @@ void TestDesignFlows::droppedFileFollowsThePromptAnswer()
     const int rowsBefore = localRows().size();
 
     bool asked = false;
-    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    QList<Driver::Step> steps{answerPrompt(answer, &asked)};
     if (savedFirst)
         steps += confirmSaveDialog(name);
     Driver driver(steps);
@@ -618,7 +630,7 @@ void TestDesignFlows::saveDialogClosedKeepsTheDesign()
     modifiedSquareDesign();
     const QStringList before = shownIds();
     const int rowsBefore = localRows().size();
-    Driver driver({answerPrompt(QMessageBox::Save), [] {
+    Driver driver({answerPrompt(PromptSave), [] {
                        KLSaveDialog* dialog = shownSaveDialog();
                        if (!dialog)
                            return false;
@@ -684,7 +696,7 @@ void TestDesignFlows::importAndOpenOverWorkLoseNothing()
     QVERIFY(design()->isDesignModified());
     const QStringList work = shownIds();
     bool asked = false;
-    Driver cancel({answerPrompt(QMessageBox::Cancel, &asked)});
+    Driver cancel({answerPrompt(PromptCancel, &asked)});
     sendOpenProject(*old);
     QVERIFY(asked);
     QCOMPARE(shownIds(), work);
@@ -715,7 +727,7 @@ void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer()
     const QString workName = QStringLiteral("Work before opening %1").arg(QTest::currentDataTag());
 
     bool asked = false;
-    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    QList<Driver::Step> steps{answerPrompt(answer, &asked)};
     if (savedFirst)
         steps += confirmSaveDialog(workName);
     Driver driver(steps);

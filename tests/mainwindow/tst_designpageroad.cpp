@@ -21,6 +21,7 @@
 #include "layerctrlframe.h"
 #include "itemwarnframe.h"
 #include "dll_dialog.h"
+#include "klcommondialog.h"
 #include "klsetting.h"
 #include "klsettingshost.h"
 #include "qmlhostwidget.h"
@@ -38,6 +39,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -47,6 +49,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QWebEngineView>
@@ -134,6 +138,7 @@ private slots:
     void orderArrowsMoveTheSelectionOneStep_data();
     void orderArrowsMoveTheSelectionOneStep();
     void penPickerListSaysWhyItHasNoPens();
+    void cancelledSavePromptLeavesTheKeysOnTheCanvas();
 
 private:
     QTranslator m_translator;
@@ -518,6 +523,56 @@ void TestDesignPageRoad::penPickerListSaysWhyItHasNoPens()
     QCOMPARE(pens->currentText(), QStringLiteral("No pens listed: the pen list comes from the online service"));
     QVERIFY(!pens->isEnabled());
     picker->hide();
+}
+
+// Opening a file over a changed design asks in the program's own dialog
+// (no window-manager frame); after Cancel the design stays and Ctrl+Z at
+// once undoes the change on the canvas.
+void TestDesignPageRoad::cancelledSavePromptLeavesTheKeysOnTheCanvas()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    QVERIFY(design()->isDesignModified());
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("other.svg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kTwoSquares);
+    file.close();
+    bool asked = false;
+    bool framed = true;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* prompt = qobject_cast<QDialog*>(top);
+            if (!prompt || prompt->objectName() != QLatin1String("savePrompt") || !prompt->isVisible())
+                continue;
+            asked = true;
+            framed = !qobject_cast<Kalvo::KLCommonDialog*>(prompt)
+                     || !(prompt->windowFlags() & Qt::FramelessWindowHint);
+            for (QPushButton* button : prompt->findChildren<QPushButton*>()) {
+                if (button->isVisible() && button->text() == QLatin1String("Cancel"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    answer.start(50);
+    design()->openSvgFile(file.fileName());
+    answer.stop();
+    QVERIFY(asked);
+    QVERIFY(!framed);
+    QCOMPARE(topLevelShapes(), 0);
+
+    // The keyboard is the canvas's again, with no click on it.
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(topLevelShapes(), 1);
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
