@@ -191,6 +191,11 @@ void SubBridge::processAfterCodeGet(QVariantMap data)
 void SubBridge::requestCountryCodes()
 {
     const QString host = Common::Instance()->getMidHost();
+    // With no account service set there is nobody to ask, and nothing failed.
+    if (host.isEmpty()) {
+        qCDebug(lcAccount) << "no account service set: the country codes are not asked for";
+        return;
+    }
     const QString path = kApi + QStringLiteral("/login/getAreaCode");
     QUrl url(host + path);
     QUrlQuery query;

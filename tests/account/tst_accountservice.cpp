@@ -41,6 +41,7 @@ private slots:
     void recordBySignInKind_data();
     void recordBySignInKind();
     void insecureHostGetsNothing();
+    void noAccountServiceAsksNoCountryCodesAndSaysNoNetworkError();
     void captchaRelay_data();
     void captchaRelay();
 
@@ -395,6 +396,20 @@ void TestAccountService::insecureHostGetsNothing()
     b->onLoginBtnClick("a", "secret");
     QCOMPARE(hide.count(), 1);
     QCOMPARE(toast.count(), 1);
+}
+
+// The account window asks for the country codes as it opens (the first
+// start's splash among others): with no account service set nothing is
+// asked and no network error is shown.
+void TestAccountService::noAccountServiceAsksNoCountryCodesAndSaysNoNetworkError()
+{
+    Kalvo::KLConfigManager::instance()->setHost("account", QString());
+    SubBridge* b = bridge();
+    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    b->requestCountryCodes();
+    QTest::qWait(200);
+    QCOMPARE(toast.count(), 0);
+    QVERIFY(requestsTo(*m_server, "/logister/api/login/getAreaCode").isEmpty());
 }
 
 void TestAccountService::captchaRelay_data()
