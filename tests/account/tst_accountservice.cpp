@@ -405,6 +405,8 @@ void TestAccountService::noAccountServiceAsksNoCountryCodesAndSaysNoNetworkError
 {
     Kalvo::KLConfigManager::instance()->setHost("account", QString());
     SubBridge* b = bridge();
+    // A request of an earlier case, cut off with its server, reports first.
+    QSignalSpy(b, &SubBridge::sig_showToast).wait(500);
     QSignalSpy toast(b, &SubBridge::sig_showToast);
     b->requestCountryCodes();
     QTest::qWait(200);
