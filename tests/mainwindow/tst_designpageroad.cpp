@@ -20,6 +20,7 @@
 #include "klbubblewidget.h"
 #include "layerctrlframe.h"
 #include "itemwarnframe.h"
+#include "klcanvascommon.h"
 #include "dll_dialog.h"
 #include "klcommondialog.h"
 #include "klsetting.h"
@@ -139,6 +140,8 @@ private slots:
     void orderArrowsMoveTheSelectionOneStep();
     void penPickerListSaysWhyItHasNoPens();
     void cancelledSavePromptLeavesTheKeysOnTheCanvas();
+    void leavingTheTutorialsKeepsTheDesign_data();
+    void leavingTheTutorialsKeepsTheDesign();
 
 private:
     QTranslator m_translator;
@@ -573,6 +576,56 @@ void TestDesignPageRoad::cancelledSavePromptLeavesTheKeysOnTheCanvas()
     QTRY_VERIFY(view->hasFocus());
     press(Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(topLevelShapes(), 1);
+}
+
+void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
+{
+    QTest::addColumn<bool>("guidePictures");
+    QTest::newRow("the user's design with changes stays") << false;
+    QTest::newRow("the guide's own pictures go") << true;
+}
+
+// Tutorials from the layer panel, then Back: the design tab keeps what the
+// user made, unsaved changes included; only a canvas the guide filled
+// with its own pictures starts afresh.
+void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign()
+{
+    QFETCH(bool, guidePictures);
+    Kalvo::KLConfigManager::instance()->setBeginnerGuide(0);
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    QVERIFY(design()->isDesignModified());
+    window()->canvasCommon()->setHoldsGuideDesign(guidePictures);
+
+    auto* tutorials = design()->findChild<QPushButton*>(QStringLiteral("LAYER_NEWHAND_PB"));
+    QVERIFY(tutorials && tutorials->isVisible());
+    QTest::mouseClick(tutorials, Qt::LeftButton, Qt::NoModifier, QPoint(12, tutorials->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->msgBoxView() && window()->msgBoxView()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->lastMsgBoxJson().isEmpty(), 10000);
+    const QJsonObject box = QJsonDocument::fromJson(window()->lastMsgBoxJson().toUtf8()).object();
+    const QJsonObject content = QJsonDocument::fromJson(box.value("contentText").toString().toUtf8()).object();
+    const QJsonObject back = content.value("buttons").toArray().first().toObject();
+    KLWebCommon* boxPage = KLWebEngine::install()->getWebCommon(QStringLiteral("MsgBox"));
+    QVERIFY(boxPage);
+    boxPage->sendMsg(back.value("command").toString(), back.value("payload").toString());
+    QTRY_VERIFY_WITH_TIMEOUT(window()->titleBarEnabled(), 10000);
+
+    window()->tabButton(1)->click();
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QTRY_VERIFY(design()->isVisible());
+    if (guidePictures) {
+        QTRY_COMPARE(topLevelShapes(), 0);
+    } else {
+        QCOMPARE(topLevelShapes(), 2);
+        QVERIFY(design()->isDesignModified());
+    }
+    QVERIFY(!window()->canvasCommon()->holdsGuideDesign());
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
