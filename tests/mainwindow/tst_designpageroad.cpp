@@ -140,6 +140,7 @@ private slots:
     void orderArrowsMoveTheSelectionOneStep();
     void penPickerListSaysWhyItHasNoPens();
     void cancelledSavePromptLeavesTheKeysOnTheCanvas();
+    void selectingWithClicksChangesNothing();
     void leavingTheTutorialsKeepsTheDesign_data();
     void leavingTheTutorialsKeepsTheDesign();
 
@@ -576,6 +577,30 @@ void TestDesignPageRoad::cancelledSavePromptLeavesTheKeysOnTheCanvas()
     QTRY_VERIFY(view->hasFocus());
     press(Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(topLevelShapes(), 1);
+}
+
+// Clicks that only select (a shape, then the canvas beside it) leave the
+// design as saved: no unsaved mark, no prompt.
+void TestDesignPageRoad::selectingWithClicksChangesNothing()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    design()->markDesignSaved();
+    window()->clearDirty();
+    auto* shape = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(shape);
+    const QRectF box = doc->GetViewTransform().mapRect(shape->GetRotatedBoundRect());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, (box.bottomRight() + QPointF(80, 80)).toPoint());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box.center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, (box.bottomRight() + QPointF(80, 80)).toPoint());
+    QTRY_VERIFY(doc->GetSelectedList().isEmpty());
+    QVERIFY(!design()->isDesignModified());
+    QVERIFY(!window()->tabButton(1)->isDirty());
 }
 
 void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
