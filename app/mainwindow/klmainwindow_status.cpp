@@ -197,7 +197,7 @@ void KLMainWindow::onCanvasItemChange()
     if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
         canvas->startAutoSave();
     View_MainWindow* design = getViewMainWindow();
-    sendUpperBarState(!design || design->holdMakeOutlines(), !isCanvasEmpty());
+    sendUpperBarState(!design || design->holdMakeOutlines(), isDesignSaveAvailable());
     // Only a change the design has not saved marks the tab: relays that
     // arrive after a load or a save do not.
     if (!Common::Instance()->getGuideing() && design && design->isDesignModified()) {

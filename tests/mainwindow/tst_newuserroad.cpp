@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QQuickWidget>
 #include <QWebEngineView>
 
 using namespace FrameFixture;
@@ -119,6 +120,13 @@ ToolBarItem* textItem()
 {
     auto* bar = design()->findChild<CanvasToolBar*>();
     return bar ? bar->textItem() : nullptr;
+}
+
+// The upper bar offers Save.
+bool saveOffered()
+{
+    QQuickItem* bar = window()->upperBar() ? window()->upperBar()->rootObject() : nullptr;
+    return bar && bar->property("saveVisable").toBool();
 }
 
 Kalvo::KLFontCard* fontCard(KLFontWidget* panel, const QString& name)
@@ -279,6 +287,7 @@ void TestNewUserRoad::pickedFontAndDesignComeBackFromMyProjects()
     QTRY_VERIFY_WITH_TIMEOUT(sentPayloads(sent, QStringLiteral("ProjectSaveStatus")).contains(QStringLiteral("1")),
                              20000);
     QTRY_VERIFY(!window()->tabButton(1)->isDirty());
+    QTRY_VERIFY(!saveOffered());
 
     // A new design in its place, then the saved one from my projects.
     window()->titlerbarClick(0);
@@ -309,6 +318,7 @@ void TestNewUserRoad::pickedFontAndDesignComeBackFromMyProjects()
     QCOMPARE(shownElements(), m_design);
     QVERIFY(!design()->isDesignModified());
     QVERIFY(!window()->tabButton(1)->isDirty());
+    QVERIFY(!saveOffered());
 }
 
 FERROW_TEST_MAIN(TestNewUserRoad)
