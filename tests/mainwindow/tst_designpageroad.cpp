@@ -55,6 +55,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QWebEngineView>
+#include <cmath>
 
 using namespace FrameFixture;
 using namespace WebTest;
@@ -141,6 +142,7 @@ private slots:
     void penPickerListSaysWhyItHasNoPens();
     void cancelledSavePromptLeavesTheKeysOnTheCanvas();
     void selectingWithClicksChangesNothing();
+    void textInTspansOpensAsThePlainTextDoes();
     void leavingTheTutorialsKeepsTheDesign_data();
     void leavingTheTutorialsKeepsTheDesign();
 
@@ -601,6 +603,29 @@ void TestDesignPageRoad::selectingWithClicksChangesNothing()
     QTRY_VERIFY(doc->GetSelectedList().isEmpty());
     QVERIFY(!design()->isDesignModified());
     QVERIFY(!window()->tabButton(1)->isDirty());
+}
+
+// A file whose words stand in tspans (a coloured word, a bold one, text
+// after a tspan) opens on the canvas as wide and as high as the file with
+// the same words in one run: nothing dropped, nothing set back to the start.
+void TestDesignPageRoad::textInTspansOpensAsThePlainTextDoes()
+{
+    const auto shownText = [](const QByteArray& body) {
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"200\">" + body + "</svg>";
+        if (!openDesign(svg))
+            return QRectF();
+        QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+        while (shown.size() == 1 && !shown.first().children.isEmpty())
+            shown = shown.first().children;
+        return shown.size() == 1 ? shown.first().boundRect : QRectF();
+    };
+    const QRectF plain = shownText("<text x=\"10\" y=\"60\" font-size=\"40\">Tspan test and more</text>");
+    const QRectF pieces = shownText("<text x=\"10\" y=\"60\" font-size=\"40\">T<tspan fill=\"red\">span</tspan> test"
+                                    "<tspan font-weight=\"bold\"> and</tspan><tspan> more</tspan></text>");
+    QVERIFY(!plain.isEmpty() && !pieces.isEmpty());
+    QVERIFY2(std::fabs(pieces.width() - plain.width()) < 2 && std::fabs(pieces.height() - plain.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                            .arg(pieces.width()).arg(pieces.height()).arg(plain.width()).arg(plain.height())));
 }
 
 void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
