@@ -16,6 +16,7 @@
 #include "localprojectdb.h"
 #include "pagerecorder.h"
 #include "svgdocument.h"
+#include "svgutil.h"
 #include "testmain.h"
 #include "tooltipcheck.h"
 #include "view_mainwindow.h"
@@ -244,6 +245,7 @@ private slots:
     void signedOutSaveGoesToThisComputer();
     void signedOutCloudSaveSaysWhy();
     void savedDesignReopensOnTheCanvasPage();
+    void textInTspansSavesAndReopensAsItReads();
     void restoredDesignKeepsItsNameAndPrompts();
     void continueWithNothingToContinueSaysSo();
 
@@ -798,6 +800,38 @@ void TestDesignFlows::savedDesignReopensOnTheCanvasPage()
     QTRY_VERIFY_WITH_TIMEOUT(window()->tabButton(1)->isDirty(), kWaitMs);
     QVERIFY(design()->isDesignModified());
     QTRY_VERIFY_WITH_TIMEOUT(saveOffered(), kWaitMs);
+}
+
+// A text whose words stand in tspan pieces and lines is saved as it reads
+// and reopens so: the words of a line joined, each line on a line of its own.
+void TestDesignFlows::textInTspansSavesAndReopensAsItReads()
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"300\">"
+                           "<text x=\"10\" y=\"60\" font-size=\"40\">T<tspan fill=\"red\">span</tspan> test</text>"
+                           "<text x=\"10\" y=\"160\" font-size=\"40\"><tspan x=\"10\" y=\"160\">Line one</tspan>"
+                           "<tspan x=\"10\" y=\"210\">Line two</tspan></text></svg>";
+    QVERIFY(openDesign(svg));
+    const auto texts = [] {
+        QStringList found;
+        std::function<void(const QList<ELEMENT_DATA>&)> collect = [&](const QList<ELEMENT_DATA>& elements) {
+            for (const ELEMENT_DATA& element : elements) {
+                if (element.type == SVG_ELEM_TEXT)
+                    found << element.text;
+                collect(element.children);
+            }
+        };
+        collect(design()->getShownElementDataList());
+        found.sort();
+        return found;
+    };
+    const QStringList expected{QStringLiteral("Line one\nLine two"), QStringLiteral("Tspan test")};
+    QCOMPARE(texts(), expected);
+    const LocalProjectInfo row = saveAsNewProject(QStringLiteral("Tspan words"));
+    QVERIFY(!row.projectId.isEmpty());
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 0, kWaitMs);
+    runEditProject(row);
+    QTRY_COMPARE_WITH_TIMEOUT(texts(), expected, kWaitMs);
 }
 
 void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
