@@ -143,6 +143,7 @@ private slots:
     void cancelledSavePromptLeavesTheKeysOnTheCanvas();
     void selectingWithClicksChangesNothing();
     void textInTspansOpensAsThePlainTextDoes();
+    void shapesAddedOneAfterAnotherLandApart();
     void leavingTheTutorialsKeepsTheDesign_data();
     void leavingTheTutorialsKeepsTheDesign();
 
@@ -626,6 +627,35 @@ void TestDesignPageRoad::textInTspansOpensAsThePlainTextDoes()
     QVERIFY2(std::fabs(pieces.width() - plain.width()) < 2 && std::fabs(pieces.height() - plain.height()) < 1,
              qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
                             .arg(pieces.width()).arg(pieces.height()).arg(plain.width()).arg(plain.height())));
+}
+
+// The same shape added three times from the left panel: each lands beside
+// the one before, none over another, and all in sight.
+void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* home = engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QVERIFY(home);
+    const QString star = QStringLiteral("[data-action=\"shape\"][title=\"Star\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(star)).toBool(), 20000);
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(click(home, star));
+        QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), i, 20000);
+    }
+    const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRectF a = shown[i].boundRect;
+            const QRectF b = shown[j].boundRect;
+            QVERIFY2(!a.intersects(b), qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6")
+                                                      .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                                                      .arg(b.x()).arg(b.y())));
+        }
+        const QRectF onView = design()->editorView()->document()->GetViewTransform().mapRect(shown[i].boundRect);
+        QVERIFY(QRectF(design()->editorView()->rect()).contains(onView));
+    }
 }
 
 void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
