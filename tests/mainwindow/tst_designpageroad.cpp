@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -144,6 +145,7 @@ private slots:
     void selectingWithClicksChangesNothing();
     void textInTspansOpensAsThePlainTextDoes();
     void shapesAddedOneAfterAnotherLandApart();
+    void turnedOutlineAndItsFrameAreSmooth();
     void leavingTheTutorialsKeepsTheDesign_data();
     void leavingTheTutorialsKeepsTheDesign();
 
@@ -656,6 +658,66 @@ void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
         const QRectF onView = design()->editorView()->document()->GetViewTransform().mapRect(shown[i].boundRect);
         QVERIFY(QRectF(design()->editorView()->rect()).contains(onView));
     }
+}
+
+// A turned shape and the frame of its selection are drawn with smoothed
+// edges: along the slanted sides, pixels between the shape's colour and
+// the canvas's, and between the frame's and the canvas's.
+void TestDesignPageRoad::turnedOutlineAndItsFrameAreSmooth()
+{
+    QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+                       "<rect x=\"50\" y=\"50\" width=\"150\" height=\"150\" fill=\"#ff0000\" "
+                       "transform=\"rotate(25 125 125)\"/></svg>"));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    QTRY_VERIFY(view->width() > 500 && view->height() > 400);
+    const auto* shape = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(shape);
+    // Grey steps along a line: pixels neither the line's black nor the
+    // canvas's light colours, counted inside the box that holds the line.
+    const auto smoothPixels = [view](const QRect& within) {
+        view->repaint();
+        const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!qEnvironmentVariableIsEmpty("FERROW_TEST_PICTURES"))
+            shot.save(qEnvironmentVariable("FERROW_TEST_PICTURES") + QStringLiteral("/turned.png"));
+        int count = 0;
+        for (int y = std::max(0, within.top()); y <= std::min(shot.height() - 1, within.bottom()); ++y) {
+            for (int x = std::max(0, within.left()); x <= std::min(shot.width() - 1, within.right()); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const bool grey = std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12;
+                if (grey && c.value() > 40 && c.value() < 190)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    // The turned outline, unselected.
+    doc->ClearSelection();
+    const QRect onView = doc->GetViewTransform().mapRect(shape->GetRotatedBoundRect()).toAlignedRect();
+    QVERIFY(onView.width() > 60);
+    const int outline = smoothPixels(onView.adjusted(4, 4, -4, -4));
+    QVERIFY2(outline > onView.width() / 2, qPrintable(QString::number(outline)));
+
+    // Its selection frame: blue steps between the frame's and the canvas's colours.
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onView.center());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    view->repaint();
+    const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> blues;
+    for (int y = onView.top() - 10; y <= onView.bottom() + 10; ++y) {
+        for (int x = onView.left() - 10; x <= onView.right() + 10; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > c.red() + 40 && c.blue() > c.green() + 20)
+                ++blues[c.rgb()];
+        }
+    }
+    // A smoothed slanted frame has many shades of its blue; a jagged one few.
+    QVERIFY2(blues.size() > 20, qPrintable(QString::number(blues.size())));
 }
 
 void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
