@@ -4605,4 +4605,11 @@ If the abnormality persists, please contact customer service.</translation>
         <translation>No pens listed: the pen list comes from the online service</translation>
     </message>
 </context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>No manual for this machine is available in this version.</translation>
+    </message>
+</context>
 </TS>
