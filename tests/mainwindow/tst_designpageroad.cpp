@@ -146,6 +146,7 @@ private slots:
     void textInTspansOpensAsThePlainTextDoes();
     void shapesAddedOneAfterAnotherLandApart();
     void turnedOutlineAndItsFrameAreSmooth();
+    void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
     void leavingTheTutorialsKeepsTheDesign();
 
@@ -718,6 +719,65 @@ void TestDesignPageRoad::turnedOutlineAndItsFrameAreSmooth()
     }
     // A smoothed slanted frame has many shades of its blue; a jagged one few.
     QVERIFY2(blues.size() > 20, qPrintable(QString::number(blues.size())));
+}
+
+// Align top from the toolbar's Align menu, a turned star and a square: the
+// star's top point, not its frame, comes to the square's top.
+void TestDesignPageRoad::alignTopPutsATurnedStarsPointsOnTheLine()
+{
+    QString star;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = M_PI * i / 5 - M_PI / 2;
+        const double radius = i % 2 ? 20 : 50;
+        star += QStringLiteral("%1%2 %3 ").arg(i ? "L" : "M").arg(150 + radius * std::cos(angle)).arg(150 + radius * std::sin(angle));
+    }
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                           "<path d=\"" + star.toLatin1() + "Z\" fill=\"#ffcc00\"/>"
+                           "<rect x=\"300\" y=\"20\" width=\"40\" height=\"40\" fill=\"#0000ff\"/></svg>";
+    QVERIFY(openDesign(svg));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    // The star turned with the toolbar's rotation field.
+    auto* starShape = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().at(
+        doc->GetSvgRoot()->GetChildCount() - 2));
+    QVERIFY(starShape);
+    doc->ClearSelection();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                      doc->GetViewTransform().mapRect(starShape->GetRotatedBoundRect()).center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    ToolBarItem* layout = nullptr;
+    for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+        if (item->rotateButton())
+            layout = item;
+    }
+    QVERIFY(layout);
+    QTRY_VERIFY(layout->rotateButton()->isEnabled());
+    emit layout->rotateButton()->sig_valueChange(20.0, false);
+    QTRY_VERIFY(std::fabs(starShape->GetRotateAngle() - 20) < 0.01);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTRY_COMPARE(doc->GetSelectedList().size(), 2);
+
+    KLPushButton* align = visibleButton(design(), QStringLiteral("Align"));
+    QVERIFY(align);
+    QTest::mouseClick(align, Qt::LeftButton);
+    QTRY_VERIFY(shownMenuEntry(QStringLiteral("Align top")));
+    QTest::mouseClick(shownMenuEntry(QStringLiteral("Align top")), Qt::LeftButton);
+    QTRY_VERIFY(!shownMenuEntry(QStringLiteral("Align top")));
+    QRectF tops[2];
+    int i = 0;
+    for (CSVGElement* child : doc->GetSvgRoot()->GetChildren()) {
+        if (auto* shape = dynamic_cast<CSVGElementShape*>(child); shape && i < 2)
+            tops[i++] = shape->GetPainterPath().boundingRect();
+    }
+    QCOMPARE(i, 2);
+    QVERIFY2(std::fabs(tops[0].top() - tops[1].top()) < 0.1,
+             qPrintable(QStringLiteral("%1 against %2").arg(tops[0].top()).arg(tops[1].top())));
 }
 
 void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
