@@ -237,8 +237,17 @@ QByteArray KLLocalFontService::fileData(const QString& key)
 
 QString KLLocalFontService::idOfFamily(const QString& family)
 {
+    // A decimal id as the server's are, so designs keep it (a font id that
+    // is not a base-10 number reads as the default font): sixteen digits
+    // from 8 followed by fifteen of the name's hash, below 2^53 so that a
+    // JSON number holds it exactly.
     const QByteArray hash = QCryptographicHash::hash(family.toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("local-") + QString::fromLatin1(hash.toHex().left(24));
+    quint64 value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = (value << 8) | quint8(hash.at(i));
+    constexpr quint64 kFirst = 8000000000000000ULL;
+    constexpr quint64 kSpan = 1000000000000000ULL;
+    return QString::number(kFirst + value % kSpan);
 }
 
 QVector<KLLocalFontService::Family> KLLocalFontService::families()

@@ -20,7 +20,7 @@ public:
     // One family as the stand-in offers it.
     struct Family
     {
-        QString id;              // "local-" and a hash of the family name
+        QString id;              // sixteen decimal digits from a hash of the family name
         QString name;            // the family name
         QString updateTime;      // newest file time, "yyyy-MM-dd hh:mm:ss"
         QVector<QString> files;  // one per style of KLFontCache's table order, empty when missing

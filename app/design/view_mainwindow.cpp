@@ -339,6 +339,7 @@ void View_MainWindow::onDeviceChanged(Kalvo::KL_DEVICE_DATA device)
 void View_MainWindow::notifyCanvasReady()
 {
     m_bNewCanvas = true;
+    m_bStoredDesign = false;
     if (m_pEditorView)
         m_pEditorView->NewCanvas();
     showCanvas();

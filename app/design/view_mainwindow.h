@@ -104,6 +104,10 @@ public:
     bool isDesignModified() const;
     // The design as it is now counts as saved.
     void markDesignSaved();
+    // The design is a stored project as it stands (just opened or saved),
+    // not a new design, an imported file or a restored one.
+    bool isStoredDesign() const { return m_bStoredDesign; }
+    void setStoredDesign(bool stored) { m_bStoredDesign = stored; }
     // A save took the design as it is now: a change from now on is not
     // counted as saved by it.
     void takeDesignForSave();
@@ -579,6 +583,10 @@ private:
     QDockWidget* m_pRightDock = nullptr;
 
     // --- The save prompt (view_mainwindow_saveprompt.cpp).
+    // Answers of the save prompt.
+    enum SavePromptAnswer { AnswerCancel = 0, AnswerDiscard = 2, AnswerSave = 3 };
+    int askSaveBeforeReplace();
     bool saveBeforeReplace();
     bool m_bSavePromptOpen = false;
+    bool m_bStoredDesign = false;
 };

@@ -210,11 +210,13 @@ void View_MainWindow::onLoadElementSuccess(bool success)
     // A project just opened has no changes until the user makes one; a
     // restored design is work that was never saved, until it is.
     if (projectLoad && restored) {
+        m_bStoredDesign = false;
         if (m_pEditorView)
             m_pEditorView->SetModified(true);
         if (main)
             main->markDirty();
     } else if (projectLoad) {
+        m_bStoredDesign = true;
         markDesignSaved();
         if (main)
             main->clearDirty();

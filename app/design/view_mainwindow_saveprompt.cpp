@@ -9,8 +9,12 @@
 #include "klwebcommgr.h"
 #include "svgdocument.h"
 
+#include "buttonfactory.h"
+#include "klcommondialog.h"
+
+#include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -63,27 +67,57 @@ bool View_MainWindow::maybeSave()
         }
     } resume{pages, beating};
 
-    QWidget* parent = KLMainFrame::instance()->mainWindow();
-    QMessageBox box(QMessageBox::Warning, tr("cut_UnsavedChanges"), tr("cut_SaveChangesBeforeOpen"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent ? parent : this);
-    box.setObjectName(QStringLiteral("savePrompt"));
-    box.button(QMessageBox::Save)->setText(tr("cut_Save"));
-    box.button(QMessageBox::Discard)->setText(tr("cut_DontSave"));
-    box.button(QMessageBox::Cancel)->setText(tr("cut_CommCancel"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
+    const int answer = askSaveBeforeReplace();
     if (!self)
         return false;
 
     bool goOn = false;
-    if (answer == QMessageBox::Discard)
+    if (answer == AnswerDiscard)
         goOn = true;
-    else if (answer == QMessageBox::Save)
+    else if (answer == AnswerSave)
         goOn = saveBeforeReplace();
     if (self)
         m_bSavePromptOpen = false;
     return goOn && self;
+}
+
+// The question in the program's own dialog, over the window: Save, Don't
+// save or Cancel (also its close button and Escape). The keyboard goes back
+// where it was, so the canvas keys work at once after the answer.
+int View_MainWindow::askSaveBeforeReplace()
+{
+    KLMainWindow* main = KLMainFrame::instance()->mainWindow();
+    QWidget* host = main && main->contentFrame() ? main->contentFrame() : static_cast<QWidget*>(this);
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    Kalvo::KLCommonDialog dialog(host);
+    dialog.setObjectName(QStringLiteral("savePrompt"));
+    dialog.setDialogSize(480);
+    dialog.setTitle(tr("cut_UnsavedChanges"));
+    auto* text = new QLabel(tr("cut_SaveChangesBeforeOpen"), &dialog);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
+    dialog.setContentWidget(text);
+    const auto button = [&dialog](const QString& label, const char* style, int answer) {
+        QPushButton* b = Kalvo::ButtonFactory::createCalibrateBtn(label, &dialog, QLatin1String(style));
+        b->setProperty("answer", answer);
+        connect(b, &QPushButton::clicked, &dialog, [&dialog, answer] { dialog.done(answer); });
+        return b;
+    };
+    QPushButton* save = button(tr("cut_Save"), "FIRST_BTN_SMALL", AnswerSave);
+    dialog.setButtons({button(tr("cut_CommCancel"), "SECOND_BTN_SMALL", AnswerCancel),
+                       button(tr("cut_DontSave"), "SECOND_BTN_SMALL", AnswerDiscard), save});
+    save->setDefault(true);
+    if (main)
+        main->showMaskLayer(true, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+    const int answer = dialog.exec();
+    if (main)
+        main->hideMaskLayer();
+    QWidget* back = focused ? focused.data() : static_cast<QWidget*>(m_pEditorView);
+    if (back) {
+        back->window()->activateWindow();
+        back->setFocus(Qt::OtherFocusReason);
+    }
+    return answer == AnswerSave || answer == AnswerDiscard ? answer : AnswerCancel;
 }
 
 // Saves the design where the user saves it: its SVG file when it has one,

@@ -119,6 +119,9 @@ public:
     KLCanvasCommon* canvasCommon() const;
     View_MainWindow* getViewMainWindow() const;
     bool isCanvasEmpty() const;
+    // Save has something to keep: a design with changes, or one that is
+    // not a stored project yet (an imported file, a restored design).
+    bool isDesignSaveAvailable() const;
     QWidget* contentArea() const;
     void initCanvasPage();
     void titlerbarClick(const int& pageType);

@@ -241,7 +241,14 @@ void KLMainWindow::clearDirty()
         qCWarning(lcMainWindow) << "rootObject null";
         return;
     }
-    sendUpperBarState(!m_designWindow || m_designWindow->hasElementsToMake(), false);
+    sendUpperBarState(!m_designWindow || m_designWindow->hasElementsToMake(), isDesignSaveAvailable());
+}
+
+bool KLMainWindow::isDesignSaveAvailable() const
+{
+    if (isCanvasEmpty())
+        return false;
+    return !m_designWindow || m_designWindow->isDesignModified() || !m_designWindow->isStoredDesign();
 }
 
 void KLMainWindow::markDirty()

@@ -342,6 +342,9 @@ void KLMainWindow::showEvent(QShowEvent* event)
 void KLMainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
+        // A maximised window is never held at its locked size; restored, the
+        // lock (a tutorial, an open popup) takes the normal size again.
+        updateSizeLock();
         updateFrame();
         if (m_windowControls)
             m_windowControls->updateMaximizeIcon();

@@ -9,20 +9,8 @@
 #include <QImage>
 #include <QStackedWidget>
 
-// The library is static: the manual pages' resource is kept only when its
-// initialiser is called.
-static void ensureManualResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(manual);
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
 QString KLMainWindow::manualImagePath(const QString& languageName, const QString& machineType, bool machineIsT7)
 {
-    ensureManualResources();
     QString lang = languageName;
     const QString prefix = QStringLiteral("Plotvane_");
     if (lang.startsWith(prefix))
@@ -44,7 +32,7 @@ void KLMainWindow::loadManualPage()
     const QString lang = KLMainFrame::instance()->languageName();
     const QString type = common->currentMachineType();
     qCDebug(lcMainWindow) << "Manual" << lang << type;
-    // a missing picture loads as a null image: the page stays empty
+    // a missing picture loads as a null image: the page says there is no manual
     m_manualPage->setImage(QImage(manualImagePath(lang, type, common->currentMachineIsT7())));
     if (m_pageStack)
         m_pageStack->setCurrentWidget(m_manualPage);

@@ -13,6 +13,7 @@
 #include "klcanvasmgr.h"
 #include "klloginmgr.h"
 #include "klsubwinmanager.h"
+#include "kluserinfoviewmgr.h"
 #include "klmainframe.h"
 #include "klwebcommgr.h"
 #include "view_mainwindow.h"
@@ -167,9 +168,11 @@ void KLMainWindow::connectDesignWindow(View_MainWindow* design)
     connect(design, &View_MainWindow::sig_resetProjectName, this,
             [] { KLMainFrame::instance()->setProjectName(QString()); });
     connect(design, &View_MainWindow::sig_layerCtrlFramHelp, this, &KLMainWindow::onLayerPanelHelp);
-    // The warning card's settings link (sig_changePage) opens the settings
-    // through the user centre's manager, which the root frame does not make
-    // yet; until then the link is hidden on the card and stays unconnected.
+    // The layer warning card's settings link opens the user centre's settings.
+    connect(design, &View_MainWindow::sig_changePage, this, [] {
+        if (KLUserInfoViewMgr* userCentre = KLMainFrame::instance()->userInfoMgr())
+            userCentre->onSettingClickedProxy();
+    });
 }
 
 void KLMainWindow::onLayerPanelHelp()
@@ -194,7 +197,7 @@ void KLMainWindow::onCanvasItemChange()
     if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
         canvas->startAutoSave();
     View_MainWindow* design = getViewMainWindow();
-    sendUpperBarState(!design || design->holdMakeOutlines(), !isCanvasEmpty());
+    sendUpperBarState(!design || design->holdMakeOutlines(), isDesignSaveAvailable());
     // Only a change the design has not saved marks the tab: relays that
     // arrive after a load or a save do not.
     if (!Common::Instance()->getGuideing() && design && design->isDesignModified()) {

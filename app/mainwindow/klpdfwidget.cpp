@@ -3,6 +3,7 @@
 
 #include "pdfview.h"
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVariant>
@@ -62,6 +63,13 @@ KLPdfWidget::KLPdfWidget(QWidget* parent)
     zoomLayout->addWidget(m_zoomInButton);
     showScale(100);
 
+    m_noManualNote = new QLabel(tr("cut_NoManualAvailable"), this);
+    m_noManualNote->setObjectName(QStringLiteral("MANUAL_NONE_LABEL"));
+    m_noManualNote->setAlignment(Qt::AlignCenter);
+    m_noManualNote->setWordWrap(true);
+    m_noManualNote->setStyleSheet(QStringLiteral("color:#5B5F70; font-size:16px; background:transparent;"));
+    m_noManualNote->hide();
+
     connect(m_view, &PDFView::sig_scrollBarMaxValueChange, this, &KLPdfWidget::onScrollBarMaxValueChange);
     connect(m_view, &PDFView::sig_vBarValueChange, this, &KLPdfWidget::onWheelStep);
     connect(m_view, &PDFView::sig_canvasScale, this, &KLPdfWidget::onCanvasScale);
@@ -88,6 +96,18 @@ void KLPdfWidget::setImage(QImage image)
     m_zoomInButton->setEnabled(true);
     m_image = image;
     m_view->setImage(m_image);
+    showNoManualNote();
+}
+
+void KLPdfWidget::showNoManualNote()
+{
+    const bool none = m_image.isNull();
+    m_noManualNote->setVisible(none);
+    m_zoomBar->setVisible(!none);
+    if (none) {
+        m_noManualNote->setGeometry(rect().adjusted(40, 40, -40, -40));
+        m_noManualNote->raise();
+    }
 }
 
 void KLPdfWidget::showScale(int scale)
@@ -198,4 +218,5 @@ void KLPdfWidget::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     m_view->recenterHorizontally();
     placeZoomBar();
+    showNoManualNote();
 }

@@ -4,11 +4,13 @@
 #include <QImage>
 
 class PDFView;
+class QLabel;
 class QPushButton;
 class QScrollBar;
 
 // The product manual page: one tall picture in a PDFView with two scroll bars
-// kept in step, and a floating zoom bar (out, percentage, in).
+// kept in step, and a floating zoom bar (out, percentage, in). Without a
+// picture it says that no manual is available, and shows no zoom bar.
 class KLPdfWidget : public QFrame
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     QPushButton* zoomInButton() const { return m_zoomInButton; }
     QPushButton* zoomOutButton() const { return m_zoomOutButton; }
     QImage image() const { return m_image; }
+    QLabel* noManualNote() const { return m_noManualNote; }
 
 public slots:
     void slot_canvasVBarValueChanged(int value);
@@ -42,6 +45,7 @@ private:
     void onCanvasScale(float scale);
     void showScale(int scale);
     void placeZoomBar();
+    void showNoManualNote();
 
     PDFView* m_view = nullptr;
     int m_lastVValue = 0;
@@ -52,6 +56,7 @@ private:
     QPushButton* m_scaleButton = nullptr;   // keeps the scale in its property "scale"
     QPushButton* m_zoomInButton = nullptr;
     QPushButton* m_zoomOutButton = nullptr;
+    QLabel* m_noManualNote = nullptr;       // over the view while there is no picture
     QImage m_image;
     QMetaObject::Connection m_vBarConnection;
     QMetaObject::Connection m_hBarConnection;

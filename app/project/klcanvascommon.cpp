@@ -179,6 +179,7 @@ void KLCanvasCommon::serveGuideImage(const QString& materialId, MaterialType typ
     QByteArray bytes;
     if (!readSmallFile(QStringLiteral(":/images/guide_svg/%1").arg(fileName), kMaxGuideImageBytes, bytes))
         qCDebug(lcProject) << "cannot open file:" << fileName;
+    m_bGuideDesign = true;
     emit sigImageDatas(guidePrefix() + bytes, name, materialId, type);
 }
 

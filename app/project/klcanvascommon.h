@@ -57,6 +57,10 @@ public:
     void setEncrypt(bool isEncrypt);
     // The add flag (set by every material or project request), cleared.
     bool takeAddFlag();
+    // Whether the beginner guide put its own pictures on the canvas; the
+    // guide's end clears only such a canvas.
+    bool holdsGuideDesign() const { return m_bGuideDesign; }
+    void setHoldsGuideDesign(bool guideDesign) { m_bGuideDesign = guideDesign; }
 
     // Web-page requests the canvas manager serves.
     void loadSVGFile();
@@ -176,6 +180,7 @@ private:
     KLCanvasParseThread* m_worker = nullptr;
     QThread* m_workerThread = nullptr;
     bool m_bAddFlag = false;
+    bool m_bGuideDesign = false;
     // The last local project request, and the previous copy offered after it failed.
     struct LocalRequest
     {

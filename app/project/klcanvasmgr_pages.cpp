@@ -254,7 +254,14 @@ void KLCanvasMgr::backToCanvas()
     View_MainWindow* design = designWindow();
     if (!design)
         return;
-    design->notifyCanvasReady();
+    // The guide's end takes back only the guide's own pictures: the user's
+    // design, saved or not, stays on the canvas.
+    KLMainWindow* main = KLMainFrame::instance()->mainWindow();
+    KLCanvasCommon* loader = main ? main->canvasCommon() : nullptr;
+    if (loader && loader->holdsGuideDesign()) {
+        loader->setHoldsGuideDesign(false);
+        design->notifyCanvasReady();
+    }
     KLMainFrame::instance()->setProjectName(m_projectName);
     setSaveFollowUpState(0);
 }

@@ -496,8 +496,15 @@ void KLCanvasMgr::slot_svgFileOpened(QString filePath)
     m_svgFileName = name;
     KLMainFrame* frame = KLMainFrame::instance();
     frame->setProjectName(name);
-    if (KLMainWindow* window = frame->mainWindow())
+    if (KLMainWindow* window = frame->mainWindow()) {
         window->setCanvasTabTitle(name.isEmpty() ? tr("cut_Untitled") : name);
+        // Just read from its file, the design has nothing unsaved: no mark,
+        // and no question before something replaces it; Save can still make
+        // it a project.
+        if (View_MainWindow* design = window->getViewMainWindow())
+            design->setStoredDesign(false);
+        window->clearDirty();
+    }
 }
 
 // --- local records --------------------------------------------------------------------------
@@ -557,6 +564,10 @@ void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
     if (KLMainWindow* window = frame->mainWindow()) {
         Kalvo::KLToast::showToastEx(message, ok ? Kalvo::KLToastEx::Success : Kalvo::KLToastEx::Error, window, false,
                              kToastMs);
+        if (ok) {
+            if (View_MainWindow* design = window->getViewMainWindow())
+                design->setStoredDesign(true);
+        }
         if (ok && !changedMeanwhile)
             window->clearDirty();
     }

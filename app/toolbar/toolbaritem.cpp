@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include <climits>
 #include <cmath>
@@ -369,22 +370,37 @@ void ToolBarItem::buildLayoutPanel(QVBoxLayout* panel)
                     KLPushButton* button2) {
         auto* column = newColumn(6);
         auto* top = newRow(10);
-        top->addWidget(iconLabel(QString::fromLatin1(icon1), tip1));
+        KLPushButton* topIcon = iconLabel(QString::fromLatin1(icon1), tip1);
+        top->addWidget(topIcon);
         top->addWidget(button1);
         column->addLayout(top);
         auto* bottom = newRow(10);
-        bottom->addWidget(iconLabel(QString::fromLatin1(icon2), tip2));
+        KLPushButton* bottomIcon = iconLabel(QString::fromLatin1(icon2), tip2);
+        bottom->addWidget(bottomIcon);
         bottom->addWidget(button2);
         column->addLayout(bottom);
         row->addLayout(column);
+        return std::make_pair(topIcon, bottomIcon);
+    };
+    // An icon that does what the first entry of its button's menu does.
+    const auto actingIcon = [this](KLPushButton* icon, const QString& key) {
+        icon->setProperty("key", key);
+        icon->setCursor(Qt::PointingHandCursor);
+        connect(icon, &KLPushButton::clicked, this, &ToolBarItem::slot_optBtnClicked);
     };
 
     m_pMoveUpBtn = menuButton(QT_TR_NOOP("cut_MoveUp"), 121);
     initMoveUpMenu();
     m_pMoveDownBtn = menuButton(QT_TR_NOOP("cut_MoveDown"), 121);
     initMoveDownMenu();
-    pair(":/images/ToolBar_icon/moveUp.png", QT_TR_NOOP("cut_MoveUpSelectObject"), m_pMoveUpBtn,
-         ":/images/ToolBar_icon/moveDown.png", QT_TR_NOOP("cut_MoveDownSelectObject"), m_pMoveDownBtn);
+    const auto orderIcons =
+        pair(":/images/ToolBar_icon/moveUp.png", QT_TR_NOOP("cut_MoveUpSelectObject"), m_pMoveUpBtn,
+             ":/images/ToolBar_icon/moveDown.png", QT_TR_NOOP("cut_MoveDownSelectObject"), m_pMoveDownBtn);
+    // The arrows beside the two order buttons move the selection one step.
+    m_pMoveUpIcon = orderIcons.first;
+    m_pMoveDownIcon = orderIcons.second;
+    actingIcon(m_pMoveUpIcon, QStringLiteral("up"));
+    actingIcon(m_pMoveDownIcon, QStringLiteral("down"));
 
     m_pFlipBtn = menuButton(QT_TR_NOOP("cut_Flip"), 80);
     initFlipMenu();

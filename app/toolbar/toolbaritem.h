@@ -96,6 +96,8 @@ public:
     KLPushButton* selectAllButton() const { return m_pSelectAllBtn; }
     KLPushButton* moveUpButton() const { return m_pMoveUpBtn; }
     KLPushButton* moveDownButton() const { return m_pMoveDownBtn; }
+    KLPushButton* moveUpIcon() const { return m_pMoveUpIcon; }
+    KLPushButton* moveDownIcon() const { return m_pMoveDownIcon; }
     KLPushButton* flipButton() const { return m_pFlipBtn; }
     KLPushButton* alignButton() const { return m_pAlignBtn; }
     KLPushButton* rotateButton() const { return m_pRotateBtn; }
@@ -253,6 +255,8 @@ private:
     KLPushButton* m_pSelectAllBtn = nullptr;
     KLPushButton* m_pMoveUpBtn = nullptr;
     KLPushButton* m_pMoveDownBtn = nullptr;
+    KLPushButton* m_pMoveUpIcon = nullptr;     // the arrow beside m_pMoveUpBtn: one step forward
+    KLPushButton* m_pMoveDownIcon = nullptr;   // the arrow beside m_pMoveDownBtn: one step backward
     KLPushButton* m_pFlipBtn = nullptr;
     KLPushButton* m_pAlignBtn = nullptr;
     KLPushButton* m_pRotateBtn = nullptr;

@@ -315,6 +315,10 @@ void ToolBarItem::updateLayoutState(const QVariantHash& hash)
     const auto flag = [&hash](const char* key) { return hash.value(QLatin1String(key)).toBool(); };
     menuButton(m_pMoveUpBtn, m_pMoveUpMenu, flag("up") || flag("top"));
     menuButton(m_pMoveDownBtn, m_pMoveDownMenu, flag("down") || flag("bottom"));
+    if (m_pMoveUpIcon && m_pMoveDownIcon) {
+        m_pMoveUpIcon->setEnabled(flag("up"));
+        m_pMoveDownIcon->setEnabled(flag("down"));
+    }
     if (hash.contains(QStringLiteral("mirror")) && m_pFlipBtn) {
         m_pFlipBtn->setEnabled(flag("mirror"));
         if (!flag("mirror"))

@@ -86,6 +86,10 @@ void View_PenBrushWidget::setBrushList(QList<STRUCT_BRUSH_DATA> list)
     const QSignalBlocker block(m_penStyleBox);
     m_brushData = list;
     m_penStyleBox->clear();
+    // Without the server's pen list the box says so instead of opening blank.
+    m_penStyleBox->setEnabled(!m_brushData.isEmpty());
+    if (m_brushData.isEmpty())
+        m_penStyleBox->addItem(tr("cut_NoPenList"));
     for (int i = 0; i < m_brushData.size(); ++i) {
         const STRUCT_BRUSH_DATA& brush = m_brushData.at(i);
         m_penStyleBox->addItem(QStringLiteral("%1(%2)").arg(brush.brushLocalName).arg(brush.thickness, 0, 'g', 6));

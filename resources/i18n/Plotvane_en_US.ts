@@ -4912,4 +4912,18 @@ If the abnormality persists, please contact customer service.</translation>
         <translation>You are signed in, but the sign-in could not be saved on this computer: you will need to log in again at the next start.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>No pens listed: the pen list comes from the online service</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>No manual for this machine is available in this version.</translation>
+    </message>
+</context>
 </TS>

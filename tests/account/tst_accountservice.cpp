@@ -51,6 +51,7 @@ private slots:
     void withoutServiceSaysSo_data();
     void withoutServiceSaysSo();
     void builtInAreaCodesWithoutService();
+    void noAccountServiceAsksNoCountryCodesAndSaysNoNetworkError();
     void captchaRelay_data();
     void captchaRelay();
 
@@ -500,6 +501,22 @@ void TestAccountService::builtInAreaCodesWithoutService()
     SubBridge served;
     served.onReceivedHttpResults("requestCountryCodes", QByteArray(R"({"code":5000,"message":"down"})"));
     QCOMPARE(served.dataSource(), SubBridge::builtInAreaCodes());
+}
+
+// The account window asks for the country codes as it opens (the first
+// start's splash among others): with no account service set nothing is
+// asked and no network error is shown.
+void TestAccountService::noAccountServiceAsksNoCountryCodesAndSaysNoNetworkError()
+{
+    Kalvo::KLConfigManager::instance()->setHost("account", QString());
+    SubBridge* b = bridge();
+    // A request of an earlier case, cut off with its server, reports first.
+    QSignalSpy(b, &SubBridge::sig_showToast).wait(500);
+    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    b->requestCountryCodes();
+    QTest::qWait(200);
+    QCOMPARE(toast.count(), 0);
+    QVERIFY(requestsTo(*m_server, "/logister/api/login/getAreaCode").isEmpty());
 }
 
 void TestAccountService::captchaRelay_data()

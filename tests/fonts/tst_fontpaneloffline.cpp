@@ -160,6 +160,11 @@ void TestFontPanelOffline::chosenFontLoadsAndIsRecent()
     QCOMPARE(networkErrors.size(), 0);
     QVERIFY(fontData.first().at(0).toInt() >= 0);   // registered
     QCOMPARE(fontData.first().at(1).toString(), KLLocalFontService::idOfFamily("DejaVu Serif"));
+    // The id is a decimal number, as a saved design's font id must be.
+    bool decimal = false;
+    KLLocalFontService::idOfFamily("DejaVu Serif").toLongLong(&decimal, 10);
+    QVERIFY(decimal);
+    QVERIFY(KLLocalFontService::idOfFamily("DejaVu Serif") != KLLocalFontService::idOfFamily("DejaVu Sans"));
     QVERIFY(fontData.first().at(3).toStringList().contains("DejaVu Serif"));
     QTRY_VERIFY(finished.size() > 0);
 

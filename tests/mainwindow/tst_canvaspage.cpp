@@ -512,18 +512,23 @@ void TestCanvasPage::canvasIsEmptyUntilItShowsElements()
 void TestCanvasPage::clearDirtyResetsTabAndUpperBar_data()
 {
     QTest::addColumn<bool>("withElements");
-    QTest::newRow("empty canvas: nothing to make") << false;
-    QTest::newRow("canvas with elements: make") << true;
+    QTest::addColumn<bool>("stored");   // the design is a saved project as it stands
+    QTest::newRow("empty canvas: nothing to make or save") << false << false;
+    QTest::newRow("saved project: make, nothing to save") << true << true;
+    // a design read from an SVG file can still be kept as a project
+    QTest::newRow("imported file: make and save") << true << false;
 }
 
 void TestCanvasPage::clearDirtyResetsTabAndUpperBar()
 {
     QFETCH(bool, withElements);
+    QFETCH(bool, stored);
     startFrame();
     window()->showCanvasView();
     emptyDesign();
     if (withElements)
         QVERIFY(openSquareDesign());
+    design()->setStoredDesign(stored);
     WindowTabButton* tab = window()->tabButton(1);
     QVERIFY(tab);
     tab->setDirty(true);
@@ -538,7 +543,7 @@ void TestCanvasPage::clearDirtyResetsTabAndUpperBar()
     QCOMPARE(needSave.count(), 1);
     QCOMPARE(needSave.last().at(0).toBool(), false);
     QCOMPARE(root->property("makeVislable").toBool(), withElements);
-    QCOMPARE(root->property("saveVisable").toBool(), false);
+    QCOMPARE(root->property("saveVisable").toBool(), withElements && !stored);
     emptyDesign();
 }
 

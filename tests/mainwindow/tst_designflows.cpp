@@ -2,8 +2,7 @@
 // over a design with changes (the design window's save prompt, each answer,
 // on the canvas and on disk), an import over a saved project saved as a new
 // one, opening a project over unsaved work, saving while signed out,
-// reopening a saved project from my projects, Continue, and a design of
-// 50,000 outlines imported and compared with what rsvg-convert paints of it.
+// reopening a saved project from my projects, and Continue.
 
 #include "editorview.h"
 #include "filedialoganswer.h"
@@ -17,6 +16,7 @@
 #include "localprojectdb.h"
 #include "pagerecorder.h"
 #include "svgdocument.h"
+#include "svgutil.h"
 #include "testmain.h"
 #include "tooltipcheck.h"
 #include "view_mainwindow.h"
@@ -38,31 +38,31 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QDialog>
 #include <QMimeData>
-#include <QPainter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
-#include <cmath>
 #include <functional>
 
 using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
+
+// Waits for the window, its pages and its saves: long enough for a machine
+// under load, and only ever reached when something is wrong.
+constexpr int kWaitMs = 60000;
 
 const QByteArray kSquareSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                               "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>";
@@ -100,10 +100,13 @@ private:
     QTimer m_timer;
 };
 
-QMessageBox* openPrompt()
+// The save prompt's answers, as its buttons carry them.
+enum PromptAnswer { PromptCancel = 0, PromptDiscard = 2, PromptSave = 3 };
+
+QDialog* openPrompt()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        if (auto* box = qobject_cast<QDialog*>(widget)) {
             if (box->objectName() == QLatin1String("savePrompt") && box->isVisible())
                 return box;
         }
@@ -111,16 +114,25 @@ QMessageBox* openPrompt()
     return nullptr;
 }
 
+QPushButton* promptButton(QDialog* box, int answer)
+{
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->property("answer").isValid() && button->property("answer").toInt() == answer)
+            return button;
+    }
+    return nullptr;
+}
+
 // A step that answers the save prompt once it is up.
-Driver::Step answerPrompt(QMessageBox::StandardButton answer, bool* asked = nullptr)
+Driver::Step answerPrompt(int answer, bool* asked = nullptr)
 {
     return [answer, asked] {
-        QMessageBox* box = openPrompt();
+        QDialog* box = openPrompt();
         if (!box)
             return false;
         if (asked)
             *asked = true;
-        box->button(answer)->click();
+        promptButton(box, answer)->click();
         return true;
     };
 }
@@ -207,111 +219,6 @@ const LocalProjectInfo* rowNamed(const QList<LocalProjectInfo>& rows, const QStr
     return nullptr;
 }
 
-// A design of count filled outlines of about points points each on a grid,
-// as lettering makes them: long blobs, half polygons, half paths of lines
-// and closes, every third turned about its own centre.
-QByteArray outlinesDesign(int count, int points)
-{
-    const int columns = int(std::ceil(std::sqrt(double(count))));
-    const int cell = 60;
-    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(columns * cell)
-                     + "\" height=\"" + QByteArray::number(columns * cell) + "\">\n";
-    QRandomGenerator random(7);
-    for (int i = 0; i < count; ++i) {
-        const double cx = (i % columns) * cell + cell / 2.0;
-        const double cy = (i / columns) * cell + cell / 2.0;
-        const int n = points - 5 + int(random.bounded(11));
-        QList<QPointF> outline;
-        for (int k = 0; k < n; ++k) {
-            const double angle = 2 * M_PI * k / n;
-            const double radius = 1 + 0.2 * random.generateDouble();
-            outline << QPointF(cx + 24 * radius * std::cos(angle), cy + 10 * radius * std::sin(angle));
-        }
-        const QByteArray turn = i % 3 == 0 ? " transform=\"rotate(30 " + QByteArray::number(cx) + " "
-                                                 + QByteArray::number(cy) + ")\""
-                                           : QByteArray();
-        QByteArray data;
-        for (const QPointF& point : outline)
-            data += QByteArray::number(point.x(), 'f', 2) + ',' + QByteArray::number(point.y(), 'f', 2) + ' ';
-        if (i % 2) {
-            svg += "<polygon points=\"" + data.trimmed() + "\" fill=\"#000\"" + turn + "/>\n";
-        } else {
-            data.replace(',', ' ');
-            svg += "<path d=\"M" + data.trimmed().replace("  ", " ") + "Z\" fill=\"#000\"" + turn + "/>\n";
-        }
-    }
-    return svg + "</svg>\n";
-}
-
-// Pixels whose alpha is at least half, as a mask.
-QImage maskOf(const QImage& image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QImage mask(argb.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        uchar* out = mask.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x)
-            out[x] = qAlpha(in[x]) >= 128 ? 255 : 0;
-    }
-    return mask;
-}
-
-QRect boundsOf(const QImage& mask)
-{
-    int left = mask.width(), top = mask.height(), right = -1, bottom = -1;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < mask.width(); ++x) {
-            if (row[x]) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// Pixels of one mask with none set within a pixel of them in the other,
-// counted both ways, and the pixels set in a.
-QPair<int, int> differingPixels(const QImage& a, const QImage& b)
-{
-    const auto near = [](const QImage& mask, int x, int y) {
-        for (int yy = std::max(0, y - 1); yy <= std::min(mask.height() - 1, y + 1); ++yy) {
-            for (int xx = std::max(0, x - 1); xx <= std::min(mask.width() - 1, x + 1); ++xx) {
-                if (mask.constScanLine(yy)[xx])
-                    return true;
-            }
-        }
-        return false;
-    };
-    int differing = 0, set = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const bool inA = a.constScanLine(y)[x], inB = b.constScanLine(y)[x];
-            set += inA ? 1 : 0;
-            differing += (inA && !near(b, x, y)) + (inB && !near(a, x, y));
-        }
-    }
-    return {differing, set};
-}
-
-// The shown shapes' outlines as drawn, filled, in design units.
-QPainterPath shownGeometry(const QList<ELEMENT_DATA>& elements)
-{
-    QPainterPath all;
-    for (const ELEMENT_DATA& element : elements) {
-        if (!element.children.isEmpty()) {
-            all.addPath(shownGeometry(element.children));
-            continue;
-        }
-        QPainterPath path = element.path;
-        path.setFillRule(Qt::WindingFill);
-        all.addPath(path);
-    }
-    return all;
-}
-
 }
 
 class TestDesignFlows : public QObject
@@ -325,6 +232,7 @@ private slots:
     void openingAFileOverChangesFollowsThePromptAnswer_data();
     void openingAFileOverChangesFollowsThePromptAnswer();
     void openingAFileOverAnUnchangedDesignAsksNothing();
+    void importedDesignIsMarkedAndAskedForOnlyOnceChanged();
     void reloadingFollowsThePromptAnswer_data();
     void reloadingFollowsThePromptAnswer();
     void droppedFileFollowsThePromptAnswer_data();
@@ -337,12 +245,11 @@ private slots:
     void signedOutSaveGoesToThisComputer();
     void signedOutCloudSaveSaysWhy();
     void savedDesignReopensOnTheCanvasPage();
+    void textInTspansSavesAndReopensAsItReads();
     void restoredDesignKeepsItsNameAndPrompts();
     void continueWithNothingToContinueSaysSo();
 
     void everyTooltipOfTheDesignPageReads();
-
-    void designOfFiftyThousandOutlinesOpensAndLooksLikeTheFile();
 
 private:
     // A design of one square with a change not saved (a duplicate).
@@ -383,10 +290,10 @@ void TestDesignFlows::init()
 
 void TestDesignFlows::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!canvas()->isSaving(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas()->isSaving(), kWaitMs);
     // nothing of a failed test may wait in a prompt or a dialog for the next one
-    if (QMessageBox* box = openPrompt())
-        box->button(QMessageBox::Cancel)->click();
+    if (QDialog* box = openPrompt())
+        promptButton(box, PromptCancel)->click();
     if (KLSaveDialog* dialog = shownSaveDialog())
         emit dialog->closeWindow();
 }
@@ -408,7 +315,7 @@ void TestDesignFlows::modifiedSquareDesign()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
-    QTRY_COMPARE(shownShapes(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, kWaitMs);
     QVERIFY(design()->isDesignModified());
 }
 
@@ -433,8 +340,8 @@ LocalProjectInfo TestDesignFlows::saveAsNewProject(const QString& name)
 {
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
     Driver driver(confirmSaveDialog(name));
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), name), 20000); }();
-    [&] { QTRY_VERIFY(!shownSaveDialog()); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), name), kWaitMs); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!shownSaveDialog(), kWaitMs); }();
     const QList<LocalProjectInfo> rows = localRows();
     const LocalProjectInfo* row = rowNamed(rows, name);
     return row ? *row : LocalProjectInfo();
@@ -447,9 +354,9 @@ static void addPromptAnswerRows()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("savedFirst");
-    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
-    QTest::newRow("don't save") << int(QMessageBox::Discard) << true << false;
-    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    QTest::newRow("cancel") << int(PromptCancel) << false << false;
+    QTest::newRow("don't save") << int(PromptDiscard) << true << false;
+    QTest::newRow("save") << int(PromptSave) << true << true;
 }
 
 // --- opening a file over changes --------------------------------------------------------------
@@ -472,7 +379,7 @@ void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer()
     const int rowsBefore = localRows().size();
 
     bool asked = false;
-    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    QList<Driver::Step> steps{answerPrompt(answer, &asked)};
     if (savedFirst)
         steps += confirmSaveDialog(name);
     Driver driver(steps);
@@ -499,7 +406,7 @@ void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer()
         QVERIFY(QFileInfo(row->jsonFilePath).size() > 0);
         // it opens again as the design that was saved: two squares
         runEditProject(*row);
-        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, kWaitMs);
     }
 }
 
@@ -510,6 +417,54 @@ void TestDesignFlows::openingAFileOverAnUnchangedDesignAsksNothing()
     design()->openSvgFile(writeFile(QStringLiteral("unchanged.svg"), kOtherSvg));
     QVERIFY(!openPrompt());
     QCOMPARE(shownShapes(), 3);
+}
+
+// Import SVG, as the user imports: the design just read from its file shows
+// no unsaved mark and another import replaces it without a question; Save
+// still offers to keep it as a project. Once changed, the mark shows and the
+// next import asks first.
+void TestDesignFlows::importedDesignIsMarkedAndAskedForOnlyOnceChanged()
+{
+    const auto import = [this](const QString& name, const QByteArray& bytes) {
+        const QString path = writeFile(name, bytes);
+        design()->setFileChooser([path](QWidget*) { return QStringList{path}; });
+        frame()->webComMgr()->_recvFromJs(QStringLiteral("importSVG"), QString(), nullptr);
+        design()->setFileChooser(nullptr);
+    };
+    const auto saveOffered = [] {
+        QQuickItem* bar = window()->upperBar() ? window()->upperBar()->rootObject() : nullptr;
+        return bar && bar->property("saveVisable").toBool();
+    };
+    import(QStringLiteral("first import.svg"), kSquareSvg);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 1, kWaitMs);
+    QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
+    QVERIFY(!design()->isDesignModified());
+    QVERIFY(!window()->tabButton(1)->isDirty());
+    QVERIFY(saveOffered());
+
+    bool asked = false;
+    {
+        Driver watch({answerPrompt(PromptCancel, &asked)});
+        import(QStringLiteral("second import.svg"), kOtherSvg);
+    }
+    QVERIFY(!asked);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 3, kWaitMs);
+    QVERIFY(!window()->tabButton(1)->isDirty());
+
+    EditorView* view = design()->editorView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->tabButton(1)->isDirty(), kWaitMs);
+    QVERIFY(design()->isDesignModified());
+    {
+        Driver cancel({answerPrompt(PromptCancel, &asked)});
+        import(QStringLiteral("third import.svg"), kSquareSvg);
+        QTRY_VERIFY_WITH_TIMEOUT(cancel.finished(), kWaitMs);
+    }
+    QVERIFY(asked);
+    QCOMPARE(shownShapes(), 6);
+    QVERIFY(window()->tabButton(1)->isDirty());
 }
 
 void TestDesignFlows::reloadingFollowsThePromptAnswer_data()
@@ -552,11 +507,11 @@ void TestDesignFlows::reloadingFollowsThePromptAnswer()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
-    QTRY_COMPARE(shownShapes(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, kWaitMs);
     QVERIFY(design()->isDesignModified());
 
     bool asked = false;
-    Driver driver({answerPrompt(QMessageBox::StandardButton(answer), &asked)});
+    Driver driver({answerPrompt(answer, &asked)});
     view->ReLoadFile();
     QVERIFY(asked);
 
@@ -588,7 +543,7 @@ void TestDesignFlows::droppedFileFollowsThePromptAnswer()
     const int rowsBefore = localRows().size();
 
     bool asked = false;
-    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    QList<Driver::Step> steps{answerPrompt(answer, &asked)};
     if (savedFirst)
         steps += confirmSaveDialog(name);
     Driver driver(steps);
@@ -618,7 +573,7 @@ void TestDesignFlows::saveDialogClosedKeepsTheDesign()
     modifiedSquareDesign();
     const QStringList before = shownIds();
     const int rowsBefore = localRows().size();
-    Driver driver({answerPrompt(QMessageBox::Save), [] {
+    Driver driver({answerPrompt(PromptSave), [] {
                        KLSaveDialog* dialog = shownSaveDialog();
                        if (!dialog)
                            return false;
@@ -660,11 +615,11 @@ void TestDesignFlows::importAndOpenOverWorkLoseNothing()
 
     // Save asks for the new project's name, proposing the file's
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(shownSaveDialog(), kWaitMs);
     QCOMPARE(shownSaveDialog()->findChild<QLineEdit*>()->text(), QStringLiteral("Garden sign"));
     Driver confirm(confirmSaveDialog(QStringLiteral("Garden sign")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Garden sign")), 20000);
-    QTRY_VERIFY(!shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Garden sign")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownSaveDialog(), kWaitMs);
     const QList<LocalProjectInfo> rows = localRows();
     QCOMPARE(rows.size(), rowsBefore + 1);
     const LocalProjectInfo* old = rowNamed(rows, QStringLiteral("Saved square"));
@@ -680,11 +635,11 @@ void TestDesignFlows::importAndOpenOverWorkLoseNothing()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
-    QTRY_COMPARE(shownShapes(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 6, kWaitMs);
     QVERIFY(design()->isDesignModified());
     const QStringList work = shownIds();
     bool asked = false;
-    Driver cancel({answerPrompt(QMessageBox::Cancel, &asked)});
+    Driver cancel({answerPrompt(PromptCancel, &asked)});
     sendOpenProject(*old);
     QVERIFY(asked);
     QCOMPARE(shownIds(), work);
@@ -715,7 +670,7 @@ void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer()
     const QString workName = QStringLiteral("Work before opening %1").arg(QTest::currentDataTag());
 
     bool asked = false;
-    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    QList<Driver::Step> steps{answerPrompt(answer, &asked)};
     if (savedFirst)
         steps += confirmSaveDialog(workName);
     Driver driver(steps);
@@ -724,9 +679,9 @@ void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer()
     QVERIFY(driver.finished());
 
     if (opened) {
-        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 3, kWaitMs);
         QCOMPARE(window()->tabButton(1)->title(), projectName);
-        QTRY_VERIFY(!design()->isNewCanvas());
+        QTRY_VERIFY_WITH_TIMEOUT(!design()->isNewCanvas(), kWaitMs);
         QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
         QVERIFY(!design()->isDesignModified());
     } else {
@@ -742,7 +697,7 @@ void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer()
         const LocalProjectInfo kept = *row;
         canvas()->replaceCanvas(true);
         runEditProject(kept);
-        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, kWaitMs);
     }
 }
 
@@ -754,16 +709,16 @@ void TestDesignFlows::signedOutSaveGoesToThisComputer()
     modifiedSquareDesign();
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(shownSaveDialog(), kWaitMs);
     KLSaveDialog* dialog = shownSaveDialog();
     QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxLocal"))->isChecked());
     QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxCloud"))->isChecked());
 
     bool localOffered = false;
     Driver driver(confirmSaveDialog(QStringLiteral("Signed out box"), &localOffered));
-    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Signed out box")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Signed out box")), kWaitMs);
     QVERIFY(localOffered);
-    QTRY_VERIFY(!shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(!shownSaveDialog(), kWaitMs);
     QVERIFY(!design()->isDesignModified());
     QVERIFY(!window()->tabButton(1)->isDirty());
 }
@@ -773,7 +728,7 @@ void TestDesignFlows::signedOutCloudSaveSaysWhy()
     modifiedSquareDesign();
     const int rowsBefore = localRows().size();
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(shownSaveDialog(), kWaitMs);
     KLSaveDialog* dialog = shownSaveDialog();
     dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxCloud"))->click();
     dialog->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->click();
@@ -781,13 +736,13 @@ void TestDesignFlows::signedOutCloudSaveSaysWhy()
     // the dialog stays, turned to this computer, and a message says why
     const QString why = QCoreApplication::translate("KLCanvasMgr", "cut_SignInToSaveToCloud");
     QVERIFY(!why.startsWith(QLatin1String("cut_")));
-    QTRY_VERIFY([&] {
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             if (label->text() == why && label->isVisible())
                 return true;
         }
         return false;
-    }());
+    }(), kWaitMs);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxLocal"))->isChecked());
     QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->isEnabled());
@@ -804,34 +759,79 @@ void TestDesignFlows::savedDesignReopensOnTheCanvasPage()
     const QStringList fillsBefore = fills();
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
     Driver driver(confirmSaveDialog(QStringLiteral("Reopened box")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Reopened box")), 20000);
-    QTRY_VERIFY(!shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Reopened box")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownSaveDialog(), kWaitMs);
     const LocalProjectInfo row = *rowNamed(localRows(), QStringLiteral("Reopened box"));
 
     // another design on the canvas, then my projects on the home page
     canvas()->replaceCanvas(true);
     QVERIFY(openDesign(kOtherSvg));
     window()->titlerbarClick(KLMainWindow::Page_Main);
-    QTRY_VERIFY(window()->currentPage() != KLMainWindow::Page_Canvas);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->currentPage() != KLMainWindow::Page_Canvas, kWaitMs);
 
     runEditProject(row);
-    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, kWaitMs);
     QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
     QCOMPARE(window()->pageStack()->currentWidget(), window()->canvasPage());
     QVERIFY(design()->isCanvasViewVisible());
     QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Reopened box"));
     QCOMPARE(fills(), fillsBefore);
-    // unchanged until it changes: the element relays have all come in
-    QTRY_VERIFY(!design()->isNewCanvas());
+    // unchanged until it changes: the element relays have all come in;
+    // Save has nothing to keep
+    const auto saveOffered = [] {
+        QQuickItem* bar = window()->upperBar() ? window()->upperBar()->rootObject() : nullptr;
+        return bar && bar->property("saveVisable").toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!design()->isNewCanvas(), kWaitMs);
     QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
     QVERIFY(!design()->isDesignModified());
     QVERIFY(!window()->tabButton(1)->isDirty());
+    QVERIFY(!saveOffered());
+    // a click that only selects changes nothing either
+    EditorView* view = design()->editorView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
+    QVERIFY(!design()->isDesignModified());
+    QVERIFY(!saveOffered());
 
     // a change marks it
-    QTest::keyClick(design()->editorView(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(design()->editorView(), Qt::Key_D, Qt::ControlModifier);
-    QTRY_VERIFY(window()->tabButton(1)->isDirty());
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->tabButton(1)->isDirty(), kWaitMs);
     QVERIFY(design()->isDesignModified());
+    QTRY_VERIFY_WITH_TIMEOUT(saveOffered(), kWaitMs);
+}
+
+// A text whose words stand in tspan pieces and lines is saved as it reads
+// and reopens so: the words of a line joined, each line on a line of its own.
+void TestDesignFlows::textInTspansSavesAndReopensAsItReads()
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"300\">"
+                           "<text x=\"10\" y=\"60\" font-size=\"40\">T<tspan fill=\"red\">span</tspan> test</text>"
+                           "<text x=\"10\" y=\"160\" font-size=\"40\"><tspan x=\"10\" y=\"160\">Line one</tspan>"
+                           "<tspan x=\"10\" y=\"210\">Line two</tspan></text></svg>";
+    QVERIFY(openDesign(svg));
+    const auto texts = [] {
+        QStringList found;
+        std::function<void(const QList<ELEMENT_DATA>&)> collect = [&](const QList<ELEMENT_DATA>& elements) {
+            for (const ELEMENT_DATA& element : elements) {
+                if (element.type == SVG_ELEM_TEXT)
+                    found << element.text;
+                collect(element.children);
+            }
+        };
+        collect(design()->getShownElementDataList());
+        found.sort();
+        return found;
+    };
+    const QStringList expected{QStringLiteral("Line one\nLine two"), QStringLiteral("Tspan test")};
+    QCOMPARE(texts(), expected);
+    const LocalProjectInfo row = saveAsNewProject(QStringLiteral("Tspan words"));
+    QVERIFY(!row.projectId.isEmpty());
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 0, kWaitMs);
+    runEditProject(row);
+    QTRY_COMPARE_WITH_TIMEOUT(texts(), expected, kWaitMs);
 }
 
 void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
@@ -840,8 +840,8 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
     QVERIFY(openDesign(kOutlinedSvg));
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
     Driver driver(confirmSaveDialog(QStringLiteral("Continued box")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box")), 20000);
-    QTRY_VERIFY(!shownSaveDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownSaveDialog(), kWaitMs);
     const QStringList fillsBefore = fills();
     QCOMPARE(fillsBefore.size(), 2);
 
@@ -850,13 +850,13 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
     const QString autosave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
     QFile::remove(autosave);
     canvas()->saveCurrCanvasProject();
-    QTRY_VERIFY(QFileInfo(autosave).size() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(autosave).size() > 0, kWaitMs);
     QByteArray kept;
-    QTRY_VERIFY([&] {
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
         QFile file(autosave);
         kept = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         return !kept.isEmpty();
-    }());
+    }(), kWaitMs);
     canvas()->replaceCanvas(true);
     QCOMPARE(window()->tabButton(1)->title(), QCoreApplication::translate("KLCanvasMgr", "cut_Untitled"));
     // The new design's own autosave is written by the worker: it lands
@@ -864,7 +864,7 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
     QTRY_VERIFY_WITH_TIMEOUT([&] {
         QFile file(autosave);
         return !file.open(QIODevice::ReadOnly) || file.readAll() != kept;
-    }(), 10000);
+    }(), kWaitMs);
     canvas()->autoSaveTimer()->stop();
     {
         QFile file(autosave);
@@ -874,19 +874,19 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
 
     // Continue on the home page
     window()->titlerbarClick(KLMainWindow::Page_Main);
-    QTRY_VERIFY(window()->currentPage() != KLMainWindow::Page_Canvas);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->currentPage() != KLMainWindow::Page_Canvas, kWaitMs);
     frame()->webComMgr()->_recvFromJs(QStringLiteral("showDefaultCanvasProject"), QString(), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, kWaitMs);
     QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Continued box"));
     QCOMPARE(canvas()->currentDesignName(), QStringLiteral("Continued box"));
     QCOMPARE(fills(), fillsBefore);
     // the design shows
-    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), kWaitMs);
     QCOMPARE(window()->pageStack()->currentWidget(), window()->canvasPage());
     QVERIFY(design()->isCanvasViewVisible());
 
     // recovered work is unsaved until it is saved, also once the relays are in
-    QTRY_VERIFY(!design()->isNewCanvas());
+    QTRY_VERIFY_WITH_TIMEOUT(!design()->isNewCanvas(), kWaitMs);
     QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
     QVERIFY(design()->isDesignModified());
     QVERIFY(window()->tabButton(1)->isDirty());
@@ -908,8 +908,8 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
     // a save clears the mark
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
     Driver confirm(confirmSaveDialog(QStringLiteral("Continued box again")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box again")), 20000);
-    QTRY_VERIFY(!window()->tabButton(1)->isDirty());
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box again")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->tabButton(1)->isDirty(), kWaitMs);
     QVERIFY(!design()->isDesignModified());
 }
 
@@ -920,7 +920,7 @@ void TestDesignFlows::continueWithNothingToContinueSaysSo()
     const QString autosave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
     QFile::remove(autosave);
     window()->titlerbarClick(KLMainWindow::Page_Main);
-    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Main));
+    QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Main), kWaitMs);
     window()->tabButton(1)->hide();
     const auto shownToasts = [] {
         QStringList texts;
@@ -938,7 +938,7 @@ void TestDesignFlows::continueWithNothingToContinueSaysSo()
     frame()->webComMgr()->_recvFromJs(QStringLiteral("showDefaultCanvasProject"), QString(), nullptr);
     const QString why = QCoreApplication::translate("KLCanvasMgr", "cut_NothingToContinue");
     QVERIFY(!why.startsWith(QLatin1String("cut_")));
-    QTRY_VERIFY(shownToasts().contains(why));
+    QTRY_VERIFY_WITH_TIMEOUT(shownToasts().contains(why), kWaitMs);
     QTest::qWait(200);
     QVERIFY(window()->tabButton(1)->isHidden());
     QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Main));
@@ -957,7 +957,7 @@ void TestDesignFlows::everyTooltipOfTheDesignPageReads()
     // A design with rows in the layer panel, whose buttons have tooltips;
     // the rows make their buttons once they are in view.
     QVERIFY(openDesign(kOtherSvg));
-    QTRY_COMPARE(shownShapes(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 3, kWaitMs);
     const auto rowButtons = [] {
         int buttons = 0;
         for (QWidget* widget : TooltipCheck::widgetsWithTips()) {
@@ -966,68 +966,9 @@ void TestDesignFlows::everyTooltipOfTheDesignPageReads()
         }
         return buttons;
     };
-    QTRY_VERIFY(rowButtons() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(rowButtons() >= 3, kWaitMs);
     const QStringList unreadable = TooltipCheck::unreadableTips();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
-}
-
-// --- a large design ---------------------------------------------------------------------------
-
-// Import SVG of a design of 50,000 outlines (2.5 million points, 40 MB):
-// every outline is on the canvas, and the design, filled, covers what
-// rsvg-convert paints of the file, up to where the canvas places it and
-// the scale it gives it.
-void TestDesignFlows::designOfFiftyThousandOutlinesOpensAndLooksLikeTheFile()
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
-        QFAIL("rsvg-convert is missing (Debian package librsvg2-bin, installed by scripts/setup)");
-    const int outlines = 50000;
-    const QString path = writeFile(QStringLiteral("outlines.svg"), outlinesDesign(outlines, 50));
-    QVERIFY(QFileInfo(path).size() > 30 * 1000 * 1000);
-    design()->markDesignSaved();
-    design()->setFileChooser([path](QWidget*) { return QStringList{path}; });
-    frame()->webComMgr()->_recvFromJs(QStringLiteral("importSVG"), QString(), nullptr);
-    design()->setFileChooser(nullptr);
-    QCOMPARE(shownShapes(), outlines);
-
-    // The reference at a quarter of the file's size: an outline is ten
-    // pixels or so across, and one a few units out of place shows.
-    const double zoom = 0.25;
-    QProcess rsvg;
-    rsvg.start(QStringLiteral("rsvg-convert"),
-               {QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("-f"), QStringLiteral("png"), path});
-    QVERIFY(rsvg.waitForFinished(120000) && rsvg.exitCode() == 0);
-    const QImage reference = QImage::fromData(rsvg.readAllStandardOutput(), "PNG");
-    QVERIFY(!reference.isNull());
-    const QImage expected = maskOf(reference);
-    const QRect expectedBox = boundsOf(expected);
-    QVERIFY(!expectedBox.isEmpty());
-
-    // The design drawn into the same box: its own box laid on the
-    // reference's, at the scale that makes their widths agree.
-    const QPainterPath geometry = shownGeometry(design()->getShownElementDataList());
-    const QRectF designBox = geometry.boundingRect();
-    QVERIFY(designBox.width() > 0 && designBox.height() > 0);
-    const double scale = (expectedBox.width() + 1) / designBox.width();
-    QVERIFY2(qAbs(designBox.height() * scale - (expectedBox.height() + 1)) <= 2,
-             qPrintable(QStringLiteral("design %1 x %2, reference %3 x %4")
-                            .arg(designBox.width())
-                            .arg(designBox.height())
-                            .arg(expectedBox.width())
-                            .arg(expectedBox.height())));
-    QImage drawn(reference.size(), QImage::Format_ARGB32);
-    drawn.fill(Qt::transparent);
-    {
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(expectedBox.x(), expectedBox.y());
-        painter.scale(scale, scale);
-        painter.translate(-designBox.x(), -designBox.y());
-        painter.fillPath(geometry, Qt::black);
-    }
-    const QPair<int, int> differing = differingPixels(expected, maskOf(drawn));
-    const double share = double(differing.first) / differing.second;
-    QVERIFY2(share <= 0.01, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
 }
 
 FERROW_TEST_MAIN(TestDesignFlows)

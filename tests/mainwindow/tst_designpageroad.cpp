@@ -19,6 +19,14 @@
 #include "svgelementshape.h"
 #include "klbubblewidget.h"
 #include "layerctrlframe.h"
+#include "itemwarnframe.h"
+#include "klcanvascommon.h"
+#include "dll_dialog.h"
+#include "klcommondialog.h"
+#include "klsetting.h"
+#include "klsettingshost.h"
+#include "qmlhostwidget.h"
+#include "kluserinfoviewmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "testmain.h"
@@ -31,18 +39,24 @@
 #include "qmlregistration.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QWebEngineView>
+#include <cmath>
 
 using namespace FrameFixture;
 using namespace WebTest;
@@ -123,6 +137,18 @@ private slots:
     void rightClickSelectsTheShapeForItsMenu();
     void swatchOpensThePickerAtTheFirstClick();
     void clicksOnWhatIsNotBuiltSaySo();
+    void layerWarningSettingsLinkOpensTheSettings();
+    void orderArrowsMoveTheSelectionOneStep_data();
+    void orderArrowsMoveTheSelectionOneStep();
+    void penPickerListSaysWhyItHasNoPens();
+    void cancelledSavePromptLeavesTheKeysOnTheCanvas();
+    void selectingWithClicksChangesNothing();
+    void textInTspansOpensAsThePlainTextDoes();
+    void shapesAddedOneAfterAnotherLandApart();
+    void turnedOutlineAndItsFrameAreSmooth();
+    void alignTopPutsATurnedStarsPointsOnTheLine();
+    void leavingTheTutorialsKeepsTheDesign_data();
+    void leavingTheTutorialsKeepsTheDesign();
 
 private:
     QTranslator m_translator;
@@ -389,6 +415,419 @@ void TestDesignPageRoad::clicksOnWhatIsNotBuiltSaySo()
     QTest::mouseClick(firmware, Qt::LeftButton);
     QTRY_VERIFY(toastSays(connection, QStringLiteral("Firmware updates are not available in this version yet")));
     connection->hide();
+}
+
+// The warning card of a layer row asks for the settings: the user centre's
+// settings dialog opens over the window.
+void TestDesignPageRoad::layerWarningSettingsLinkOpensTheSettings()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    auto* panel = design()->findChild<LayerCtrlFrame*>();
+    QVERIFY(panel);
+    QTRY_VERIFY(!panel->itemMap().isEmpty());
+    panel->slot_showWarn(panel->itemMap().firstKey(), QStringLiteral("Too large"), QStringLiteral("Make it smaller"),
+                         0, std::wstring(), QRectF(), CUTSIZE());
+    QVERIFY(panel->itemWarnFrame());
+    QTRY_VERIFY(panel->warnDialog()->isVisible());
+    KLSettingsHost* settings = frame()->userInfoMgr()->settingsHost();
+    QVERIFY(settings);
+    QVERIFY(!settings->settingDialog() || !settings->settingDialog()->isVisible());
+
+    emit panel->itemWarnFrame()->sig_changePage();
+    QTRY_VERIFY(!panel->warnDialog()->isVisible());
+    QTRY_VERIFY(settings->settingDialog() && settings->settingDialog()->isVisible());
+    emit settings->settingService()->closeSettingDialog();
+    QTRY_VERIFY(!settings->settingDialog());
+}
+
+void TestDesignPageRoad::orderArrowsMoveTheSelectionOneStep_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("up arrow brings the lower square forward") << true;
+    QTest::newRow("down arrow sends the upper square backward") << false;
+}
+
+// The arrows beside Bring forward and Send backward act at a click.
+void TestDesignPageRoad::orderArrowsMoveTheSelectionOneStep()
+{
+    QFETCH(bool, forward);
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    const auto shapes = [doc] {
+        QList<CSVGElementShape*> list;
+        for (CSVGElement* child : doc->GetSvgRoot()->GetChildren()) {
+            if (auto* shape = dynamic_cast<CSVGElementShape*>(child))
+                list << shape;
+        }
+        return list;
+    };
+    CSVGElementShape* moved = forward ? shapes().first() : shapes().last();
+    doc->ClearSelection();
+    const QPoint at = doc->GetViewTransform().mapRect(moved->GetRotatedBoundRect()).center().toPoint();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+
+    ToolBarItem* layout = nullptr;
+    for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+        if (item->moveUpIcon())
+            layout = item;
+    }
+    QVERIFY(layout);
+    KLPushButton* arrow = forward ? layout->moveUpIcon() : layout->moveDownIcon();
+    QTRY_VERIFY(arrow->isVisible() && arrow->isEnabled());
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTRY_COMPARE(forward ? shapes().last() : shapes().first(), moved);
+    // Back at the end of the list, the same arrow has nothing more to do.
+    QTRY_VERIFY(!arrow->isEnabled());
+}
+
+// A shape drawn with a pen: its swatch opens the pen picker, whose pen list
+// (from the server, which is not set here) says why it holds no pens.
+void TestDesignPageRoad::penPickerListSaysWhyItHasNoPens()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    CSVGDocument* doc = view->document();
+    auto* target = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(target);
+    doc->ClearSelection();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                      doc->GetViewTransform().mapRect(target->GetRotatedBoundRect()).center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    ToolBarItem* operate = nullptr;
+    for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+        if (item->colorButton() && item->cutTypeButton())
+            operate = item;
+    }
+    QVERIFY(operate);
+    QTest::mouseClick(operate->cutTypeButton(), Qt::LeftButton);
+    QTRY_VERIFY(shownMenuEntry(QStringLiteral("Draw")));
+    QTest::mouseClick(shownMenuEntry(QStringLiteral("Draw")), Qt::LeftButton);
+    QTRY_COMPARE(operate->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_hb"));
+    CutPushButton* swatch = operate->colorButton();
+    QTest::mouseMove(swatch);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    View_PenBrushWidget* picker = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* pens = qobject_cast<View_PenBrushWidget*>(top); pens && pens->isVisible())
+                picker = pens;
+        }
+        return picker != nullptr;
+    }());
+    QComboBox* pens = picker->penStyleBox();
+    QCOMPARE(pens->count(), 1);
+    QCOMPARE(pens->currentText(), QStringLiteral("No pens listed: the pen list comes from the online service"));
+    QVERIFY(!pens->isEnabled());
+    picker->hide();
+}
+
+// Opening a file over a changed design asks in the program's own dialog
+// (no window-manager frame); after Cancel the design stays and Ctrl+Z at
+// once undoes the change on the canvas.
+void TestDesignPageRoad::cancelledSavePromptLeavesTheKeysOnTheCanvas()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    QVERIFY(design()->isDesignModified());
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("other.svg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kTwoSquares);
+    file.close();
+    bool asked = false;
+    bool framed = true;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* prompt = qobject_cast<QDialog*>(top);
+            if (!prompt || prompt->objectName() != QLatin1String("savePrompt") || !prompt->isVisible())
+                continue;
+            asked = true;
+            framed = !qobject_cast<Kalvo::KLCommonDialog*>(prompt)
+                     || !(prompt->windowFlags() & Qt::FramelessWindowHint);
+            for (QPushButton* button : prompt->findChildren<QPushButton*>()) {
+                if (button->isVisible() && button->text() == QLatin1String("Cancel"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    answer.start(50);
+    design()->openSvgFile(file.fileName());
+    answer.stop();
+    QVERIFY(asked);
+    QVERIFY(!framed);
+    QCOMPARE(topLevelShapes(), 0);
+
+    // The keyboard is the canvas's again, with no click on it.
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(topLevelShapes(), 1);
+}
+
+// Clicks that only select (a shape, then the canvas beside it) leave the
+// design as saved: no unsaved mark, no prompt.
+void TestDesignPageRoad::selectingWithClicksChangesNothing()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    design()->markDesignSaved();
+    window()->clearDirty();
+    auto* shape = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(shape);
+    const QRectF box = doc->GetViewTransform().mapRect(shape->GetRotatedBoundRect());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, (box.bottomRight() + QPointF(80, 80)).toPoint());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box.center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, (box.bottomRight() + QPointF(80, 80)).toPoint());
+    QTRY_VERIFY(doc->GetSelectedList().isEmpty());
+    QVERIFY(!design()->isDesignModified());
+    QVERIFY(!window()->tabButton(1)->isDirty());
+}
+
+// A file whose words stand in tspans (a coloured word, a bold one, text
+// after a tspan) opens on the canvas as wide and as high as the file with
+// the same words in one run: nothing dropped, nothing set back to the start.
+void TestDesignPageRoad::textInTspansOpensAsThePlainTextDoes()
+{
+    const auto shownText = [](const QByteArray& body) {
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"200\">" + body + "</svg>";
+        if (!openDesign(svg))
+            return QRectF();
+        QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+        while (shown.size() == 1 && !shown.first().children.isEmpty())
+            shown = shown.first().children;
+        return shown.size() == 1 ? shown.first().boundRect : QRectF();
+    };
+    const QRectF plain = shownText("<text x=\"10\" y=\"60\" font-size=\"40\">Tspan test and more</text>");
+    const QRectF pieces = shownText("<text x=\"10\" y=\"60\" font-size=\"40\">T<tspan fill=\"red\">span</tspan> test"
+                                    "<tspan font-weight=\"bold\"> and</tspan><tspan> more</tspan></text>");
+    QVERIFY(!plain.isEmpty() && !pieces.isEmpty());
+    QVERIFY2(std::fabs(pieces.width() - plain.width()) < 2 && std::fabs(pieces.height() - plain.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                            .arg(pieces.width()).arg(pieces.height()).arg(plain.width()).arg(plain.height())));
+}
+
+// The same shape added three times from the left panel: each lands beside
+// the one before, none over another, and all in sight.
+void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* home = engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QVERIFY(home);
+    const QString star = QStringLiteral("[data-action=\"shape\"][title=\"Star\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(star)).toBool(), 20000);
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(click(home, star));
+        QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), i, 20000);
+    }
+    const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRectF a = shown[i].boundRect;
+            const QRectF b = shown[j].boundRect;
+            QVERIFY2(!a.intersects(b), qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6")
+                                                      .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                                                      .arg(b.x()).arg(b.y())));
+        }
+        const QRectF onView = design()->editorView()->document()->GetViewTransform().mapRect(shown[i].boundRect);
+        QVERIFY(QRectF(design()->editorView()->rect()).contains(onView));
+    }
+}
+
+// A turned shape and the frame of its selection are drawn with smoothed
+// edges: along the slanted sides, pixels between the shape's colour and
+// the canvas's, and between the frame's and the canvas's.
+void TestDesignPageRoad::turnedOutlineAndItsFrameAreSmooth()
+{
+    QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+                       "<rect x=\"50\" y=\"50\" width=\"150\" height=\"150\" fill=\"#ff0000\" "
+                       "transform=\"rotate(25 125 125)\"/></svg>"));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    QTRY_VERIFY(view->width() > 500 && view->height() > 400);
+    const auto* shape = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(shape);
+    // Grey steps along a line: pixels neither the line's black nor the
+    // canvas's light colours, counted inside the box that holds the line.
+    const auto smoothPixels = [view](const QRect& within) {
+        view->repaint();
+        const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!qEnvironmentVariableIsEmpty("FERROW_TEST_PICTURES"))
+            shot.save(qEnvironmentVariable("FERROW_TEST_PICTURES") + QStringLiteral("/turned.png"));
+        int count = 0;
+        for (int y = std::max(0, within.top()); y <= std::min(shot.height() - 1, within.bottom()); ++y) {
+            for (int x = std::max(0, within.left()); x <= std::min(shot.width() - 1, within.right()); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const bool grey = std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12;
+                if (grey && c.value() > 40 && c.value() < 190)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    // The turned outline, unselected.
+    doc->ClearSelection();
+    const QRect onView = doc->GetViewTransform().mapRect(shape->GetRotatedBoundRect()).toAlignedRect();
+    QVERIFY(onView.width() > 60);
+    const int outline = smoothPixels(onView.adjusted(4, 4, -4, -4));
+    QVERIFY2(outline > onView.width() / 2, qPrintable(QString::number(outline)));
+
+    // Its selection frame: blue steps between the frame's and the canvas's colours.
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onView.center());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    view->repaint();
+    const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> blues;
+    for (int y = onView.top() - 10; y <= onView.bottom() + 10; ++y) {
+        for (int x = onView.left() - 10; x <= onView.right() + 10; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > c.red() + 40 && c.blue() > c.green() + 20)
+                ++blues[c.rgb()];
+        }
+    }
+    // A smoothed slanted frame has many shades of its blue; a jagged one few.
+    QVERIFY2(blues.size() > 20, qPrintable(QString::number(blues.size())));
+}
+
+// Align top from the toolbar's Align menu, a turned star and a square: the
+// star's top point, not its frame, comes to the square's top.
+void TestDesignPageRoad::alignTopPutsATurnedStarsPointsOnTheLine()
+{
+    QString star;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = M_PI * i / 5 - M_PI / 2;
+        const double radius = i % 2 ? 20 : 50;
+        star += QStringLiteral("%1%2 %3 ").arg(i ? "L" : "M").arg(150 + radius * std::cos(angle)).arg(150 + radius * std::sin(angle));
+    }
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                           "<path d=\"" + star.toLatin1() + "Z\" fill=\"#ffcc00\"/>"
+                           "<rect x=\"300\" y=\"20\" width=\"40\" height=\"40\" fill=\"#0000ff\"/></svg>";
+    QVERIFY(openDesign(svg));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    // The star turned with the toolbar's rotation field.
+    auto* starShape = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().at(
+        doc->GetSvgRoot()->GetChildCount() - 2));
+    QVERIFY(starShape);
+    doc->ClearSelection();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                      doc->GetViewTransform().mapRect(starShape->GetRotatedBoundRect()).center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+    ToolBarItem* layout = nullptr;
+    for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+        if (item->rotateButton())
+            layout = item;
+    }
+    QVERIFY(layout);
+    QTRY_VERIFY(layout->rotateButton()->isEnabled());
+    emit layout->rotateButton()->sig_valueChange(20.0, false);
+    QTRY_VERIFY(std::fabs(starShape->GetRotateAngle() - 20) < 0.01);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTRY_COMPARE(doc->GetSelectedList().size(), 2);
+
+    KLPushButton* align = visibleButton(design(), QStringLiteral("Align"));
+    QVERIFY(align);
+    QTest::mouseClick(align, Qt::LeftButton);
+    QTRY_VERIFY(shownMenuEntry(QStringLiteral("Align top")));
+    QTest::mouseClick(shownMenuEntry(QStringLiteral("Align top")), Qt::LeftButton);
+    QTRY_VERIFY(!shownMenuEntry(QStringLiteral("Align top")));
+    QRectF tops[2];
+    int i = 0;
+    for (CSVGElement* child : doc->GetSvgRoot()->GetChildren()) {
+        if (auto* shape = dynamic_cast<CSVGElementShape*>(child); shape && i < 2)
+            tops[i++] = shape->GetPainterPath().boundingRect();
+    }
+    QCOMPARE(i, 2);
+    QVERIFY2(std::fabs(tops[0].top() - tops[1].top()) < 0.1,
+             qPrintable(QStringLiteral("%1 against %2").arg(tops[0].top()).arg(tops[1].top())));
+}
+
+void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign_data()
+{
+    QTest::addColumn<bool>("guidePictures");
+    QTest::newRow("the user's design with changes stays") << false;
+    QTest::newRow("the guide's own pictures go") << true;
+}
+
+// Tutorials from the layer panel, then Back: the design tab keeps what the
+// user made, unsaved changes included; only a canvas the guide filled
+// with its own pictures starts afresh.
+void TestDesignPageRoad::leavingTheTutorialsKeepsTheDesign()
+{
+    QFETCH(bool, guidePictures);
+    Kalvo::KLConfigManager::instance()->setBeginnerGuide(0);
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    window()->activateWindow();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    QVERIFY(design()->isDesignModified());
+    window()->canvasCommon()->setHoldsGuideDesign(guidePictures);
+
+    auto* tutorials = design()->findChild<QPushButton*>(QStringLiteral("LAYER_NEWHAND_PB"));
+    QVERIFY(tutorials && tutorials->isVisible());
+    QTest::mouseClick(tutorials, Qt::LeftButton, Qt::NoModifier, QPoint(12, tutorials->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->msgBoxView() && window()->msgBoxView()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->lastMsgBoxJson().isEmpty(), 10000);
+    const QJsonObject box = QJsonDocument::fromJson(window()->lastMsgBoxJson().toUtf8()).object();
+    const QJsonObject content = QJsonDocument::fromJson(box.value("contentText").toString().toUtf8()).object();
+    const QJsonObject back = content.value("buttons").toArray().first().toObject();
+    KLWebCommon* boxPage = KLWebEngine::install()->getWebCommon(QStringLiteral("MsgBox"));
+    QVERIFY(boxPage);
+    boxPage->sendMsg(back.value("command").toString(), back.value("payload").toString());
+    QTRY_VERIFY_WITH_TIMEOUT(window()->titleBarEnabled(), 10000);
+
+    window()->tabButton(1)->click();
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QTRY_VERIFY(design()->isVisible());
+    if (guidePictures) {
+        QTRY_COMPARE(topLevelShapes(), 0);
+    } else {
+        QCOMPARE(topLevelShapes(), 2);
+        QVERIFY(design()->isDesignModified());
+    }
+    QVERIFY(!window()->canvasCommon()->holdsGuideDesign());
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)

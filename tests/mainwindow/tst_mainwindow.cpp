@@ -84,6 +84,7 @@ private slots:
     void popupsAndDisabledTitleBarLockTheSize();
 
     void closeAsksALoadedMainPage();
+    void lockedSizeLetsTheWindowMaximise();
     void quitWritesTheLastNormalSize();
     void closeQuitsAtOnceWhenTheMainPageIsNotLoaded();
 
@@ -557,6 +558,31 @@ void TestMainWindow::closeAsksALoadedMainPage()
     QWebEngineView* view = KLWebEngine::install()->getWebEngineView(page);
     QTRY_VERIFY(js(view, "Ferrow.log.some(function (e) { return e.dir === 'in' && e.method === 'CloseWindow'; })")
                     .toBool());
+}
+
+// A locked size (a tutorial or a popup) does not hold a window the user
+// maximises: it takes the screen, and is locked again once restored.
+void TestMainWindow::lockedSizeLetsTheWindowMaximise()
+{
+    m_window->showNormal();
+    m_window->resize(kWindowSize);
+    m_window->setTitleBarEnabled(false);
+    QCOMPARE(m_window->maximumSize(), kWindowSize);
+    auto unlock = qScopeGuard([this] {
+        m_window->showNormal();
+        m_window->setTitleBarEnabled(true);
+        m_window->windowHandle()->resize(kWindowSize);
+        QTRY_COMPARE(m_window->size(), kWindowSize);
+    });
+    m_window->windowControls()->maximizeButton()->click();
+    QTRY_VERIFY(m_window->isMaximized());
+    QVERIFY(m_window->maximumSize().width() > 1800 && m_window->maximumSize().height() > 1000);
+    // the window manager gives the window the screen's size
+    m_window->windowHandle()->resize(1800, 1000);
+    QTRY_COMPARE(m_window->size(), QSize(1800, 1000));
+    m_window->showNormal();
+    QTRY_VERIFY(!m_window->isMaximized());
+    QCOMPARE(m_window->maximumSize(), m_window->size());
 }
 
 void TestMainWindow::quitWritesTheLastNormalSize()

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QStackedWidget>
 #include <QWebEngineView>
 #include <QWheelEvent>
@@ -98,8 +101,8 @@ private slots:
 
     void pictureForLanguageAndFamily_data();
     void pictureForLanguageAndFamily();
-    void manualTabShowsThePictureOfTheMachine_data();
-    void manualTabShowsThePictureOfTheMachine();
+    void manualTabSaysThereIsNoManual_data();
+    void manualTabSaysThereIsNoManual();
     void manualTabReChecksWhenCurrentAndReloadsOnReturn();
     void manualTabClosesWithTheHistory();
 
@@ -445,21 +448,20 @@ void TestManualViewer::pictureForLanguageAndFamily_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("present");
 
     const QString manual = QStringLiteral(":/images/Manual/manual%1.png");
-    QTest::newRow("German T8") << "Plotvane_de" << "T8" << manual.arg("T8_de") << true;
-    QTest::newRow("German T6") << "Plotvane_de" << "T6" << manual.arg("T6_de") << true;
-    QTest::newRow("German T7 falls back") << "Plotvane_de" << "T7" << manual.arg("T7_en_US") << true;
-    QTest::newRow("English T7") << "Plotvane_en_US" << "T7" << manual.arg("T7_en_US") << true;
-    QTest::newRow("Chinese T8") << "Plotvane_zh_CN" << "T8" << manual.arg("T8_en_US") << true;
-    QTest::newRow("Japanese T6") << "Plotvane_ja" << "T6" << manual.arg("T6_en_US") << true;
-    QTest::newRow("French without prefix") << "fr" << "T8" << manual.arg("T8_en_US") << true;
-    QTest::newRow("prefix is case-sensitive") << "plotvane_de" << "T6" << manual.arg("T6_plotvane_de") << false;
-    QTest::newRow("English without its own page") << "Plotvane_en_GB" << "T6" << manual.arg("T6_en_GB") << false;
-    QTest::newRow("no family") << "Plotvane_de" << "" << manual.arg("_de") << false;
+    QTest::newRow("German T8") << "Plotvane_de" << "T8" << manual.arg("T8_de");
+    QTest::newRow("German T6") << "Plotvane_de" << "T6" << manual.arg("T6_de");
+    QTest::newRow("German T7 falls back") << "Plotvane_de" << "T7" << manual.arg("T7_en_US");
+    QTest::newRow("English T7") << "Plotvane_en_US" << "T7" << manual.arg("T7_en_US");
+    QTest::newRow("Chinese T8") << "Plotvane_zh_CN" << "T8" << manual.arg("T8_en_US");
+    QTest::newRow("Japanese T6") << "Plotvane_ja" << "T6" << manual.arg("T6_en_US");
+    QTest::newRow("French without prefix") << "fr" << "T8" << manual.arg("T8_en_US");
+    QTest::newRow("prefix is case-sensitive") << "plotvane_de" << "T6" << manual.arg("T6_plotvane_de");
+    QTest::newRow("English without its own page") << "Plotvane_en_GB" << "T6" << manual.arg("T6_en_GB");
+    QTest::newRow("no family") << "Plotvane_de" << "" << manual.arg("_de");
     QTest::newRow("a path in the name stays a resource")
-        << "Plotvane_en/../../../etc/passwd" << "T6" << manual.arg("T6_en/../../../etc/passwd") << false;
+        << "Plotvane_en/../../../etc/passwd" << "T6" << manual.arg("T6_en/../../../etc/passwd");
 }
 
 void TestManualViewer::pictureForLanguageAndFamily()
@@ -467,34 +469,32 @@ void TestManualViewer::pictureForLanguageAndFamily()
     QFETCH(QString, language);
     QFETCH(QString, family);
     QFETCH(QString, path);
-    QFETCH(bool, present);
-
     QCOMPARE(KLMainWindow::manualImagePath(language, family, family == QLatin1String("T7")), path);
-    const QImage image(path);
-    QCOMPARE(!image.isNull(), present);
-    // the pages are tall: the viewer scrolls them
-    if (present)
-        QVERIFY(image.height() > 2 * image.width());
+    // The maker's manual pictures are not part of this program.
+    QVERIFY(QImage(path).isNull());
 }
 
-void TestManualViewer::manualTabShowsThePictureOfTheMachine_data()
+void TestManualViewer::manualTabSaysThereIsNoManual_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("series");
-    QTest::addColumn<QString>("path");
 
-    QTest::newRow("German T8") << "Plotvane_de" << kT8 << ":/images/Manual/manualT8_de.png";
-    QTest::newRow("German T7") << "Plotvane_de" << kT7 << ":/images/Manual/manualT7_en_US.png";
-    QTest::newRow("Chinese T6") << "Plotvane_zh_CN" << kT6 << ":/images/Manual/manualT6_en_US.png";
-    QTest::newRow("unknown machine") << "Plotvane_en_US" << "Unknown Cutter" << "";
+    QTest::newRow("German T8") << "Plotvane_de" << kT8;
+    QTest::newRow("English T7") << "Plotvane_en_US" << kT7;
+    QTest::newRow("unknown machine") << "Plotvane_en_US" << "Unknown Cutter";
 }
 
-void TestManualViewer::manualTabShowsThePictureOfTheMachine()
+// The manual tab opens the manual page; with no manual picture for the
+// machine it says so in words, and shows no empty picture or zoom bar.
+void TestManualViewer::manualTabSaysThereIsNoManual()
 {
     QFETCH(QString, language);
     QFETCH(QString, series);
-    QFETCH(QString, path);
 
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto untranslate = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     KLMainFrame::instance()->switchLanguage(language);
     setMachine(series);
     std::unique_ptr<KLMainWindow> window = openWindow();
@@ -507,10 +507,11 @@ void TestManualViewer::manualTabShowsThePictureOfTheMachine()
     QCOMPARE(window->pageStack()->currentWidget(), manual);
     QVERIFY(manual->isVisible());
     QVERIFY(window->tabButton(3)->isChecked());
-    QCOMPARE(manual->image().isNull(), path.isEmpty());
-    QCOMPARE(manual->image(), path.isEmpty() ? QImage() : QImage(path));
-    QCOMPARE(manual->view()->imageRect().top(), 0.0);
-    QCOMPARE(manual->scaleButton()->text(), QStringLiteral("100%"));
+    QVERIFY(manual->image().isNull());
+    QTRY_VERIFY(manual->noManualNote()->isVisible());
+    QCOMPARE(manual->noManualNote()->text(), QStringLiteral("No manual for this machine is available in this version."));
+    QVERIFY(!manual->zoomBar()->isVisible());
+    QVERIFY(manual->verticalBar()->isHidden() && manual->horizontalBar()->isHidden());
 }
 
 void TestManualViewer::manualTabReChecksWhenCurrentAndReloadsOnReturn()
@@ -525,21 +526,17 @@ void TestManualViewer::manualTabReChecksWhenCurrentAndReloadsOnReturn()
     manual->zoomInButton()->click();
 
     // asked again while current: the tab is checked, nothing else changes
-    KLMainFrame::instance()->switchLanguage(QStringLiteral("Plotvane_de"));
     window->tabButton(0)->setChecked(true);
     window->showManualView();
     QVERIFY(window->tabButton(3)->isChecked());
     QCOMPARE(window->pageHistory(), QList<int>{KLMainWindow::Page_Manual});
-    QCOMPARE(manual->image(), QImage(":/images/Manual/manualT8_en_US.png"));
     QCOMPARE(manual->scaleButton()->text(), QStringLiteral("110%"));
-    QVERIFY(!manual->image().isNull());
 
-    // back from another page the picture follows the language, at 100 %
+    // back from another page the page is loaded again, at 100 %
     window->showMainPage();
     QVERIFY(window->pageStack()->isHidden());
     window->showManualView();
     QCOMPARE(window->manualPage(), manual);
-    QCOMPARE(manual->image(), QImage(":/images/Manual/manualT8_de.png"));
     QCOMPARE(manual->scaleButton()->text(), QStringLiteral("100%"));
     QCOMPARE(window->pageHistory(), (QList<int>{KLMainWindow::Page_Main, KLMainWindow::Page_Manual}));
 }

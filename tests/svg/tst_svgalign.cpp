@@ -7,6 +7,8 @@
 
 #include "arrangefixtures.h"
 
+#include <cmath>
+
 using namespace arrangefixtures;
 
 namespace {
@@ -106,6 +108,8 @@ private slots:
     void belowTheMinimumNothingHappens();
     void equalEdgesStillMakeOneStep();
     void rightAlignUsesTheTurnedExtent();
+    void edgeAlignLinesUpTheOutlineOfATurnedStar_data();
+    void edgeAlignLinesUpTheOutlineOfATurnedStar();
     void alignedSelectionShowsOneFrame_data();
     void alignedSelectionShowsOneFrame();
     void distributionSpacesCentresBetweenTheOuterOnes();
@@ -275,6 +279,59 @@ void TestSvgAlign::rightAlignUsesTheTurnedExtent()
     select(doc, {"wide", "ref"});
     doc.RightAlign();
     QVERIFY2(nearRect(boxOf(doc, L"wide"), QRectF(190, 75, 10, 60)), qPrintable(text(boxOf(doc, L"wide"))));
+}
+
+void TestSvgAlign::edgeAlignLinesUpTheOutlineOfATurnedStar_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("top") << int(Top);
+    QTest::newRow("left") << int(Left);
+    QTest::newRow("right") << int(Right);
+    QTest::newRow("bottom") << int(Bottom);
+}
+
+// A turned star's frame reaches past its points: the edge alignments line up
+// what is drawn (its outline), not the frame.
+void TestSvgAlign::edgeAlignLinesUpTheOutlineOfATurnedStar()
+{
+    QFETCH(int, operation);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    // A five-pointed star about (300, 300), then a box far beyond it on
+    // every side, so the box is each alignment's reference.
+    QString d;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = M_PI * i / 5 - M_PI / 2;
+        const double radius = i % 2 ? 20 : 50;
+        d += QStringLiteral("%1%2 %3 ").arg(i ? "L" : "M").arg(300 + radius * std::cos(angle)).arg(300 + radius * std::sin(angle));
+    }
+    CSVGElement* star = doc.CreateElement(L"path");
+    star->SetAttribute(L"id", L"star", false);
+    star->SetAttribute(L"d", (d + QStringLiteral("Z")).toStdWString(), true);
+    star->SetAttribute(L"fill", L"#ffcc00", true);
+    star->SetAttribute(L"ctype", L"_ct_jc", true);
+    root->AppendChild(star, true, true);
+    doc.UpdateElementBound(star, true);
+    doc.RefreshElement(star);
+    const QRectF reach(100, 100, 400, 400);
+    addBox(doc, root, L"ref", operation == Left ? reach.left() : operation == Right ? reach.right() - 20 : 280,
+           operation == Top ? reach.top() : operation == Bottom ? reach.bottom() - 20 : 280, 20, 20);
+    select(doc, {"star"});
+    doc.Rotate(20, true);
+    const auto outline = [&doc](const wchar_t* id) { return shapeOf(byId(doc, id))->GetPainterPath().boundingRect(); };
+    // The frame stands out past the points.
+    QVERIFY(boxOf(doc, L"star").top() < outline(L"star").top() - 1);
+
+    select(doc, {"star", "ref"});
+    run(doc, operation);
+    const QRectF drawn = outline(L"star");
+    const QRectF ref = outline(L"ref");
+    const double edge = operation == Top ? drawn.top() - ref.top()
+                        : operation == Left ? drawn.left() - ref.left()
+                        : operation == Right ? drawn.right() - ref.right()
+                                             : drawn.bottom() - ref.bottom();
+    QVERIFY2(near(edge, 0, 0.05), qPrintable(text(drawn) + QStringLiteral(" against ") + text(ref)));
+    QCOMPARE(steps(doc), 2);
 }
 
 void TestSvgAlign::distributionSpacesCentresBetweenTheOuterOnes()

@@ -1168,12 +1168,17 @@ void TestSvgImport::fileNamesTheGroup_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("group");
     QTest::newRow("bracketed") << "art" << QStringLiteral("【Flowers】Rose - big.svg") << QStringLiteral("Rose");
-    QTest::newRow("two brackets") << "art" << QStringLiteral("【A】【B】Tulip-red-2.svg") << QStringLiteral("Tulip");
+    QTest::newRow("two brackets") << "art" << QStringLiteral("【A】【B】Tulip - red-2.svg") << QStringLiteral("Tulip");
+    // A dash inside a word belongs to the name; only a spaced one ends it.
+    QTest::newRow("dash inside the name") << "art" << QStringLiteral("path_M-A.svg") << QStringLiteral("path_M-A");
+    QTest::newRow("dashes inside after a bracket") << "art" << QStringLiteral("【A】Tulip-red-2.svg")
+                                                   << QStringLiteral("Tulip-red-2");
     // The folders never name it, dashes and brackets in them neither.
     QTest::newRow("plain name") << "art" << QStringLiteral("Heart shape.svg") << QStringLiteral("Heart shape");
     QTest::newRow("dashes in the folder") << "my-designs-2024" << QStringLiteral("Star.svg") << QStringLiteral("Star");
     QTest::newRow("bracket in the folder") << "【old】set" << QStringLiteral("Moon.svg") << QStringLiteral("Moon");
-    QTest::newRow("name before its dash") << "a-b" << QStringLiteral("Sun-2.svg") << QStringLiteral("Sun");
+    QTest::newRow("name before its spaced dash") << "a-b" << QStringLiteral("Sun - 2.svg") << QStringLiteral("Sun");
+    QTest::newRow("dash and a space after it") << "art" << QStringLiteral("Moon -small.svg") << QStringLiteral("Moon");
     QTest::newRow("only a dash part") << "art" << QStringLiteral("-draft.svg") << QStringLiteral("-draft");
 }
 
@@ -1410,7 +1415,7 @@ void TestSvgImport::loadedDesignMatchesReference()
                          ++emitted;
                      });
     // The group is named after the file: the text after the last "】" up to
-    // the first "-", so the folder, wherever it is, plays no part.
+    // a spaced "-", so the folder, wherever it is, plays no part.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("【reference】") + name + QStringLiteral(".svg"));

@@ -332,8 +332,6 @@ private slots:
         QTest::newRow("own x and y") << QStringLiteral(
             "<text x='40' y='50' font-size='12'><tspan x='10' y='30'>ab</tspan><tspan x='10' y='60'>ac</tspan></text>")
                                      << 30.0;
-        QTest::newRow("following lines") << QStringLiteral(
-            "<text x='10' y='20' font-size='12'><tspan>ab</tspan><tspan>ac</tspan></text>") << -1.0;
     }
 
     // The text's x and y go to 0 as it moves to its place; its lines must
@@ -357,6 +355,64 @@ private slots:
         // The text's outline spans both lines.
         const QRectF all = text->GetPainterPath().boundingRect();
         QVERIFY2(all.height() > lines[1].bottom() - lines[0].top() - 0.6, qPrintable(QString::number(all.height())));
+    }
+
+    void tspanPiecesFlowOnFromTheOneBefore_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("pieces");   // the texts of the pieces, in order
+        QTest::addColumn<double>("gap");           // between one piece's end and the next one's start
+        const QString open = QStringLiteral("<text x='10' y='40' font-family='DejaVu Sans' font-size='20'>");
+        QTest::newRow("pieces without a place") << open + QStringLiteral("<tspan>ab</tspan><tspan>cd</tspan></text>")
+                                                << QStringList{"ab", "cd"} << 0.0;
+        QTest::newRow("text after a tspan") << open + QStringLiteral("T<tspan fill='red'>span</tspan> test</text>")
+                                            << QStringList{"T", "span ", "test"} << 0.0;
+        QTest::newRow("dx moves on from the end") << open + QStringLiteral("<tspan>ab</tspan><tspan dx='10'>cd</tspan></text>")
+                                                  << QStringList{"ab", "cd"} << 10.0;
+        QTest::newRow("a piece of another size") << open + QStringLiteral("<tspan>ab</tspan><tspan font-size='40'>cd</tspan></text>")
+                                                 << QStringList{"ab", "cd"} << 0.0;
+    }
+
+    // As SVG sets text: a tspan without a place starts where the one before
+    // ends (not again at its x, not on a line of its own), text after a
+    // tspan is kept as a piece of its own, and every piece stands on the
+    // same baseline whatever its size.
+    void tspanPiecesFlowOnFromTheOneBefore()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, pieces);
+        QFETCH(double, gap);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        QList<CSVGElementTextContent*> contents;
+        for (CSVGElement* child : text->GetChildren()) {
+            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
+                contents << content;
+            for (CSVGElement* line : child ? child->GetChildren() : std::vector<CSVGElement*>()) {
+                if (auto* content = dynamic_cast<CSVGElementTextContent*>(line))
+                    contents << content;
+            }
+        }
+        QStringList texts;
+        for (CSVGElementTextContent* content : contents)
+            texts << QString::fromStdWString(content->GetText());
+        QCOMPARE(texts, pieces);
+        for (int i = 1; i < contents.size(); ++i) {
+            const auto box = [](CSVGElementTextContent* content, int index) {
+                const std::optional<CSVGRect> found = content->FindLayoutBox(index);
+                return found ? QRectF(found->x, found->y, found->width, found->height) : QRectF();
+            };
+            const QRectF last = box(contents[i - 1], int(contents[i - 1]->TextLength()));
+            const QRectF first = box(contents[i], 1);
+            QVERIFY(!last.isNull() && !first.isNull());
+            QVERIFY2(std::fabs(first.left() - last.right() - gap) < 0.01,
+                     qPrintable(QStringLiteral("%1 after %2").arg(first.left()).arg(last.right())));
+            // One baseline: each box's top lies one ascent above it.
+            const double baseline = last.top() + *contents[i - 1]->GetLayoutAscent();
+            QVERIFY2(std::fabs(first.top() + *contents[i]->GetLayoutAscent() - baseline) < 0.01,
+                     qPrintable(QStringLiteral("%1 against %2").arg(first.top()).arg(last.top())));
+        }
     }
 
     void textDxDyMoveTheText_data()

@@ -133,6 +133,7 @@ private slots:
     void textRunsLoseLeadingBlanksOutsidePreserve();
     void everyPreservingTextKeepsItsBlanks();
     void runAfterChildElementIsDropped();
+    void runAfterATspanIsAPieceOfItsOwn();
     void namelessTagMakesNothing();
     void eachTagGetsItsOwnKindWhateverCameBefore_data();
     void eachTagGetsItsOwnKindWhateverCameBefore();
@@ -331,11 +332,25 @@ void TestSvgReader::everyPreservingTextKeepsItsBlanks()
 void TestSvgReader::runAfterChildElementIsDropped()
 {
     CSVGDocument doc;
-    // A run after a line would otherwise replace the text of every line.
-    const Parsed p = parse(doc, QStringLiteral("<text>Hello <tspan>world</tspan>!</text>"));
+    // A run after a child would otherwise replace the element's text; in a
+    // text it is a piece of its own after the tspan (see below).
+    const Parsed p = parse(doc, QStringLiteral("<g>before<rect/>after</g>"));
+    QCOMPARE(q(p.child(0)->GetText()), QStringLiteral("before"));
+}
+
+void TestSvgReader::runAfterATspanIsAPieceOfItsOwn()
+{
+    CSVGDocument doc;
+    // Blanks before it, or at the start of a tspan's text, end the piece
+    // before as one space.
+    const Parsed p = parse(doc, QStringLiteral("<text>Hello <tspan>world</tspan>!<tspan>a</tspan>\n  b<tspan> c</tspan></text>"));
     auto* text = dynamic_cast<CSVGElementText*>(p.child(0));
     QVERIFY(text);
-    QCOMPARE(q(text->GetText()), QStringLiteral("Hello \rworld"));
+    QCOMPARE(q(text->GetText()), QStringLiteral("Hello \rworld\r!\ra \rb \rc"));
+    int tspans = 0;
+    for (CSVGElement* child : text->GetChildren())
+        tspans += child && child->GetType() == SVG_ELEM_TSPAN;
+    QCOMPARE(tspans, 5);
 }
 
 void TestSvgReader::namelessTagMakesNothing()

@@ -120,17 +120,32 @@ private slots:
             QVERIFY(inserted->GetAttribute(L"aiStyleInfo").empty());
     }
 
-    void successiveInsertionsLandTwentyApart()
+    // Each insertion goes 20 on from the one before; where that is taken
+    // by what is on the canvas it goes on to the right, clear of it.
+    void successiveInsertionsLandApart()
     {
         CSVGDocument doc;
-        QPointF corners[2];
-        for (QPointF& corner : corners) {
+        QRectF boxes[3];
+        for (int i = 0; i < 3; ++i) {
             CSVGElement* holder = parseMaterial(doc, {rectPath(50, 50)});
             doc.updateSVG(holder, QStringLiteral("m"), {}, {}, MaterialShape, 0);
             CSVGElement::DeleteDetachedTree(holder);
-            corner = shapeOf(doc.GetSvgRoot()->GetChildren().back())->GetBoundRect().topLeft();
+            boxes[i] = shapeOf(doc.GetSvgRoot()->GetChildren().back())->GetBoundRect();
         }
-        QCOMPARE(corners[1] - corners[0], QPointF(20, 20));
+        QVERIFY(!boxes[1].intersects(boxes[0]));
+        QVERIFY(!boxes[2].intersects(boxes[0]) && !boxes[2].intersects(boxes[1]));
+        QCOMPARE(boxes[1].topLeft() - boxes[0].topLeft(), QPointF(90, 20));
+        // With the canvas clear again the next one lands 20 on.
+        const QPointF last = boxes[2].topLeft();
+        while (doc.GetSvgRoot()->GetChildCount() > 0) {
+            CSVGElement* child = doc.GetSvgRoot()->GetChildren().back();
+            doc.GetSvgRoot()->RemoveChildNoDelete(child);
+            CSVGElement::DeleteDetachedTree(child);
+        }
+        CSVGElement* holder = parseMaterial(doc, {rectPath(50, 50)});
+        doc.updateSVG(holder, QStringLiteral("m"), {}, {}, MaterialShape, 0);
+        CSVGElement::DeleteDetachedTree(holder);
+        QCOMPARE(shapeOf(doc.GetSvgRoot()->GetChildren().back())->GetBoundRect().topLeft() - last, QPointF(20, 20));
     }
 
     void severalShapesBecomeOneNamedGroup_data()

@@ -743,10 +743,17 @@ void TestSvgText::tspanLinesAreLaidOutWhereTheyStand()
     const double lineHeight = lineOrigin(1).y() - 40 - lineOrigin(0).y();
     QVERIFY(std::fabs(lineHeight) < 0.01);   // dy moves from the line before
     QCOMPARE(lineOrigin(1).x(), lineOrigin(0).x());
-    QVERIFY(lineOrigin(2).y() > lineOrigin(1).y() + 15);   // no position: the next line down
+    // No position: on from the end of the piece before, on its line.
+    const auto lineEnd = [&tspans](int i) {
+        auto* line = dynamic_cast<CSVGElementTextContent*>(tspans[i]->GetChild(0));
+        const std::optional<CSVGRect> box = line->FindLayoutBox(int(line->TextLength()));
+        return box ? double(box->x + box->width) : 0.0;
+    };
+    QVERIFY(std::fabs(lineOrigin(2).y() - lineOrigin(1).y()) < 0.01);
+    QVERIFY(std::fabs(lineOrigin(2).x() - lineEnd(1)) < 0.01);
     QVERIFY(std::fabs(lineOrigin(3).y() - lineOrigin(0).y() - 200) < 0.01);
     QVERIFY(std::fabs(lineOrigin(0).x() - 10) < 0.01);
-    QVERIFY(std::fabs(lineOrigin(3).x() - 25) < 0.01);   // no x: the text's x, then dx
+    QVERIFY(std::fabs(lineOrigin(3).x() - lineEnd(2) - 25) < 0.01);   // no x: on from the end, then dx
     // Indices follow the text: "\rHx\rHx..." puts line 2's H at 5.
     QVERIFY(multi->GetGlyphPathMap().contains(5));
     QVERIFY(multi->GetGlyphPathMap().contains(11));

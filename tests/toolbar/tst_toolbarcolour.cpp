@@ -445,7 +445,14 @@ private slots:
         picker.setBrushList({});
         picker.setCurrentPen(QStringLiteral("2"), QString(), QStringLiteral("#ffffff"), 1.0f);
         QCOMPARE(pens.count(), 1);
-        QCOMPARE(picker.penStyleBox()->count(), 0);
+        // An empty list leaves one line that says so, and nothing to choose.
+        QCOMPARE(picker.penStyleBox()->count(), 1);
+        QVERIFY(!picker.penStyleBox()->itemData(0, Qt::UserRole).isValid());
+        QVERIFY(!picker.penStyleBox()->isEnabled());
+        picker.setBrushList({a});
+        QCOMPARE(picker.penStyleBox()->count(), 1);
+        QVERIFY(picker.penStyleBox()->isEnabled());
+        QCOMPARE(pens.count(), 1);
     }
 
     void penChoicesReachTheItemWithTheChosenColour()

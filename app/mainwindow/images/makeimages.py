@@ -1,10 +1,8 @@
 #!/usr/bin/env python3
 """Draws the main window's placeholder pictures (not part of the build): the
 upper bar's two icons, title_bar/save.png, a 16 x 16 disk in #23D0D8, and
-title_bar/title_retrun.png, a 24 x 24 left chevron in #171717; and the
-manual pages Manual/manual<family>_<language>.png, 800 x 4000 each, with a
-header band in the family's colour, one stripe per language (English one,
-German two) and grey text lines. Run from this folder."""
+title_bar/title_retrun.png, a 24 x 24 left chevron in #171717. Run from
+this folder."""
 import struct
 import zlib
 
@@ -51,33 +49,3 @@ def back_icon(x, y):
 
 write_png("title_bar/save.png", 16, 16, save_icon)
 write_png("title_bar/title_retrun.png", 24, 24, back_icon)
-
-MANUAL_WIDTH, MANUAL_HEIGHT = 800, 4000
-FAMILY_COLOURS = {"T6": (0x23, 0xD0, 0xD8), "T7": (0xF0, 0x8A, 0x24), "T8": (0x6A, 0x5A, 0xCD)}
-LANGUAGE_STRIPES = {"en_US": 1, "de": 2}
-
-
-def manual_rows(family, language):
-    white = bytes((255, 255, 255))
-    grey = bytes((0xC8, 0xC8, 0xC8))
-    band = bytes(FAMILY_COLOURS[family])
-    blank = white * MANUAL_WIDTH
-    stripe = white * 60 + band * (MANUAL_WIDTH - 120) + white * 60
-    rows = []
-    for y in range(MANUAL_HEIGHT):
-        if y < 200:
-            rows.append(band * MANUAL_WIDTH)
-        elif 220 <= y < 220 + 30 * LANGUAGE_STRIPES[language] and (y - 220) % 30 < 14:
-            rows.append(stripe)
-        elif y >= 320 and (y - 320) % 40 < 12:
-            # a paragraph line, shorter every fifth line
-            length = MANUAL_WIDTH - 120 - (300 if (y - 320) // 40 % 5 == 4 else 0)
-            rows.append(white * 60 + grey * length + white * (MANUAL_WIDTH - 60 - length))
-        else:
-            rows.append(blank)
-    return rows
-
-
-for family, language in (("T6", "en_US"), ("T7", "en_US"), ("T8", "en_US"), ("T6", "de"), ("T8", "de")):
-    write_rows("Manual/manual%s_%s.png" % (family, language), MANUAL_WIDTH, MANUAL_HEIGHT,
-               manual_rows(family, language), 2)

@@ -418,6 +418,9 @@ public:
     QTransform GetViewTransform() const;
     // The canvas point where the next shape from the toolbar goes.
     void UpdateNewShapePos();
+    // A place from start for an element of size that overlaps none on the
+    // canvas (start when there is none within sight).
+    QPoint FreeInsertPos(QPoint start, const QSizeF& size) const;
     QPointF GetViewScaleXY() const { return QPointF(m_viewMatrix.a, m_viewMatrix.d); }
     // A view point in canvas units, truncated toward zero.
     QPoint MapFromView(const QPoint& point) const;

@@ -24,6 +24,30 @@ QRectF turnedRect(CSVGElement* element)
     return shape ? shape->GetRotatedBoundRect() : QRectF();
 }
 
+// What is drawn of a shape, in canvas units: the extent of its shown
+// outlines (a turned shape's frame stands out past them); the turned frame
+// when nothing is drawn.
+QRectF drawnRect(CSVGElement* element)
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return QRectF();
+    QRectF drawn;
+    for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges()) {
+        CSVGElementShape* leaf = asShape(leafElement);
+        if (!leaf)
+            continue;
+        const std::wstring visibility = leaf->GetAttribute(L"visibility");
+        if (visibility == L"hidden" || visibility == L"none")
+            continue;
+        const QRectF r = leaf->GetPainterPath().boundingRect();
+        if (r.isNull())
+            continue;
+        drawn = drawn.isNull() ? r : drawn.united(r);
+    }
+    return drawn.isNull() ? shape->GetRotatedBoundRect() : drawn;
+}
+
 double edgeOf(const QRectF& r, Edge edge)
 {
     switch (edge) {
@@ -97,12 +121,12 @@ void CSVGDocument::AlignEdges(int edgeCode)
 {
     const Edge edge = static_cast<Edge>(edgeCode);
     CSVGElement* reference = m_listSelected.first();
-    double best = edgeOf(turnedRect(reference), edge);
+    double best = edgeOf(drawnRect(reference), edge);
     for (int i = 1; i < m_listSelected.size(); ++i) {
         CSVGElement* element = m_listSelected[i];
         if (!asShape(element))
             continue;
-        const double e = edgeOf(turnedRect(element), edge);
+        const double e = edgeOf(drawnRect(element), edge);
         if (beyond(e, best, edge)) {
             reference = element;
             best = e;
@@ -116,7 +140,7 @@ void CSVGDocument::AlignEdges(int edgeCode)
         for (CSVGElement* element : selected) {
             if (!asShape(element))
                 continue;
-            const float d = float(double(target) - edgeOf(turnedRect(element), edge));
+            const float d = float(double(target) - edgeOf(drawnRect(element), edge));
             if (horizontal(edge))
                 MoveForAlign(element, d, 0);
             else

@@ -769,12 +769,15 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
     m_bForegroundDirty = true;
 
     // The group is named after the file's name (never its folders): the
-    // part after the last "】" and before the first "-", trimmed; the whole
-    // name without its extension when that leaves nothing.
+    // part after the last "】" and before the first dash with a space beside
+    // it ("Rose - big"), trimmed; a dash inside a word ("path_M-A") belongs
+    // to the name. The whole name without its extension when that leaves
+    // nothing.
     const QString qpath = QString::fromStdWString(path);
     const QString fileName = QFileInfo(qpath).completeBaseName();
     QString groupName = fileName.split(QStringLiteral("】")).last();
-    groupName = groupName.split(QLatin1Char('-')).first().trimmed();
+    static const QRegularExpression spacedDash(QStringLiteral("\\s-|-\\s"));
+    groupName = groupName.left(groupName.indexOf(spacedDash)).trimmed();
     if (groupName.isEmpty())
         groupName = fileName.trimmed();
 

@@ -1,5 +1,7 @@
 #include "svgdocument.h"
 
+#include <algorithm>
+
 // Adding parsed SVG material to the design: flattened texts, one group for
 // several shapes, the working form, the size limit of the material's kind,
 // the placement, one undo step per drawing; and the foil style of foil-cut
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -137,6 +140,46 @@ void CSVGDocument::WriteAiStyleInfo(CSVGElement* element, qint64 styleId)
     qCDebug(lcSvg) << "ai-style-id" << text << styleId;
 }
 
+QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size) const
+{
+    // Added material lands beside what is there, not over it: on from the
+    // start to the right, row by row below it, within the visible canvas;
+    // where nothing is free it lands at the start.
+    QVector<QRectF> taken;
+    if (m_pSvgRoot) {
+        for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+            const CSVGElementShape* shape = asShape(child);
+            if (!shape || shape == m_pSelectGroup)
+                continue;
+            const std::wstring visibility = child->GetAttribute(L"visibility");
+            if (visibility == L"hidden" || visibility == L"none")
+                continue;
+            const QRectF box = shape->GetRotatedBoundRect();
+            if (box.isValid())
+                taken.append(box);
+        }
+    }
+    if (taken.isEmpty() || !size.isValid())
+        return start;
+    const QRectF view = GetViewTransform().inverted().mapRect(QRectF(0, 0, m_nViewWidth, m_nViewHeight));
+    constexpr qreal kGap = 20.0;
+    constexpr int kMaxTries = 400;
+    QPointF at = start;
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+        const QRectF box(at, size);
+        if (std::none_of(taken.cbegin(), taken.cend(), [&box](const QRectF& t) { return t.intersects(box); }))
+            return at.toPoint();
+        at.rx() += size.width() + kGap;
+        if (at.x() + size.width() > view.right()) {
+            at.rx() = start.x();
+            at.ry() += size.height() + kGap;
+            if (at.y() + size.height() > view.bottom())
+                break;
+        }
+    }
+    return start;
+}
+
 QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QString name,
                                                      QVector<GoodsInfo> goodsInfoList, QVector<QString> topicInfo,
                                                      MaterialType materialType, qint64 styleId)
@@ -167,6 +210,7 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
         if (scale != 1.0f)
             BakeTransform(QTransform::fromScale(scale, scale), shape, shape, false);
         m_ptInsertPos += QPoint(20, 20);
+        m_ptInsertPos = FreeInsertPos(m_ptInsertPos, shape->GetBoundRect().size());
         UpdateRectAttributes(QTransform::fromTranslate(m_ptInsertPos.x(), m_ptInsertPos.y()), shape, false);
         shape->Detach(true);
     };

@@ -761,8 +761,9 @@ void CSVGElement::NoteAttributeEdit(int id)
 
 void CSVGElement::NotifyDocumentModified()
 {
-    // Only a change of the flag is written: most calls find it set.
-    if (m_pDocument)
+    // Only a change of the flag is written: most calls find it set. The
+    // selection's own box is not the design: selecting changes nothing.
+    if (m_pDocument && this != m_pDocument->GetSelectGroup())
         m_pDocument->MarkModified();
 }
 

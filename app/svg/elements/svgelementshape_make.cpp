@@ -286,7 +286,10 @@ void CSVGElementShape::BuildRecord(STRUCT_ELEMENT_DATA& data, std::optional<QStr
     data.scale = scale;
     data.type = type;
     data.mergeType = GetMergeType();
-    data.text = recordText(GetText());
+    // A text's record reads as the canvas shows it (its tspan pieces
+    // joined), so the design saves and names it so.
+    const auto* asText = type == SVG_ELEM_TEXT ? dynamic_cast<const CSVGElementText*>(this) : nullptr;
+    data.text = recordText(asText ? asText->VisibleText() : GetText());
     data.lineKind = m_nLineKind;
 
     if (auto* image = type == SVG_ELEM_IMAGE ? dynamic_cast<CSVGElementImage*>(this) : nullptr) {

@@ -67,7 +67,7 @@ SvgImportNormalizer::TextStart SvgImportNormalizer::StartText(CSVGElementText* t
     start.working = !text->GetAttribute(L"rect-x").empty() || !text->GetAttribute(L"json-font-id").empty();
     Write(text, Attr().ctype, start.cutType);
     Write(text, Attr().layerId, text->GetId());
-    Write(text, Attr().name, text->GetText(), false);
+    Write(text, Attr().name, text->VisibleText(), false);
     return start;
 }
 

@@ -992,12 +992,49 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
             element->SetText(std::wstring(from, to), false);
     };
 
+    // Text of a text element that follows one of its tspans flows on after
+    // it, as a tspan of its own without a place; blanks before it are one
+    // space, as SVG sets them between words, kept at the end of the piece
+    // before (a text's own written form drops blanks that start a text).
+    const auto flowsInText = [&] {
+        return skipDepth == 0 && parent->GetType() == SVG_ELEM_TEXT && parent->GetChildCount() > 0;
+    };
+    const auto spaceAfter = [](CSVGElement* before) {
+        if (!before || (before->GetType() != SVG_ELEM_TSPAN && before->GetType() != SVG_ELEM_TEXTCONTENT))
+            return;
+        const std::wstring text = before->GetText();
+        if (!text.empty() && text.back() != L' ')
+            before->SetText(text + L" ", false);
+    };
+    const auto appendPiece = [&](const std::wstring& run, bool blankBefore) {
+        if (blankBefore)
+            spaceAfter(parent->GetChild(parent->GetChildCount() - 1));
+        if (CSVGElement* piece = appendOfKind(L"tspan", SVG_ELEM_TSPAN))
+            piece->SetText(run, false);
+    };
+    // Blanks that start a tspan's text part it from the piece before.
+    const auto spaceBeforeTspan = [&] {
+        CSVGElement* text = parent->GetParent();
+        if (skipDepth != 0 || parent->GetType() != SVG_ELEM_TSPAN || parent->GetChildCount() != 0 || !text
+            || text->GetType() != SVG_ELEM_TEXT)
+            return;
+        CSVGElement* before = nullptr;
+        for (CSVGElement* child : text->GetChildren()) {
+            if (child == parent)
+                break;
+            before = child;
+        }
+        spaceAfter(before);
+    };
+
     const Char* p = begin;
     while (p < end && status == SvgParseStatus::Ok) {
+        const Char* blanks = p;
         if (!preserve)
             p = skipBlanks(p, end);
         if (p >= end)
             break;
+        const bool blankBefore = p != blanks;
         if (*p != L'<') {
             // A text run up to the next tag; one that reaches the end is dropped.
             const Char* lt = findChar(p, end, L'<');
@@ -1005,9 +1042,14 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
                 break;
             // The tree holds one text per element, not text mixed with
             // child elements: a run after a child element is dropped (it
-            // would replace the text before it, or a text's lines).
-            if (skipDepth == 0 && parent->GetChildCount() == 0)
+            // would replace the text before it, or a text's lines), but in
+            // a text element it becomes a piece of its own.
+            if (skipDepth == 0 && parent->GetChildCount() == 0) {
+                if (blankBefore)
+                    spaceBeforeTspan();
                 parent->SetText(decoded(p, lt), false);
+            } else if (flowsInText())
+                appendPiece(decoded(p, lt), blankBefore);
             p = lt;
             continue;
         }

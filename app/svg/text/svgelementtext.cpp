@@ -219,6 +219,25 @@ QList<CSVGElementTextContent*> CSVGElementText::ContentChildren() const
     return contents;
 }
 
+std::wstring CSVGElementText::VisibleText() const
+{
+    if (!HasTspanChild())
+        return GetText();
+    std::wstring text;
+    bool first = true;
+    for (const ContentLine& line : ContentLines()) {
+        if (!first && line.tspan) {
+            const bool ownY = !line.tspan->GetAttribute(L"y").empty();
+            const bool lineStep = !line.tspan->GetAttribute(L"x").empty() && !line.tspan->GetAttribute(L"dy").empty();
+            if (ownY || lineStep)
+                text += L'\n';
+        }
+        text += line.content->GetText();
+        first = false;
+    }
+    return text;
+}
+
 std::vector<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
 {
     std::vector<ContentLine> lines;

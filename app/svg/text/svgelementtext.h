@@ -40,6 +40,11 @@ public:
     void SetAttributeBesideShapeChildren(const std::wstring& name, const std::wstring& value, bool notify) override;
     // The children's text; each tspan line starts with a carriage return.
     std::wstring GetText() const override;
+    // The text as it reads on the canvas: tspan pieces that flow on from
+    // the one before joined, one that starts a line of its own (its own y,
+    // or its own x with a dy) after a line feed; the same as GetText for a
+    // text without tspans.
+    std::wstring VisibleText() const;
     std::wstring GetExtraText() const override;
     void SetText(const std::wstring& text, bool notify) override;
     void SetExtraText(const std::wstring& text) override;

@@ -549,6 +549,20 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
     }
 }
 
+namespace {
+
+// Where the pen stands after a laid-out line: the end of its last box.
+double LayoutEndX(const CSVGElementTextContent* content, double start)
+{
+    for (int index = int(content->TextLength()); index >= 1; --index) {
+        if (const std::optional<CSVGRect> box = content->FindLayoutBox(index))
+            return double(box->x) + double(box->width);
+    }
+    return start;
+}
+
+}
+
 void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
 {
     static const int transformId = g_svgUtil.GetAttributeId(L"transform");
@@ -573,11 +587,13 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
         if (shape)
             shape->SetTotalTransform(total);
     }
-    // Tspan lines stand where their x and y put them (or below the line
-    // before), moved by dx and dy.
-    double lineY = m_fOriginY;
-    double lineHeight = 0.0;
-    bool firstLine = true;
+    // The pieces flow as SVG sets text: each starts where the one before
+    // ended, unless its x or y puts it elsewhere, and dx and dy move it on.
+    // The y of a piece is the top of a line in the first piece's font;
+    // pieces of another size stand on the same baseline.
+    double penX = m_fOriginX;
+    double lineTop = m_fOriginY;
+    std::optional<double> firstAscent;
     const std::vector<ContentLine> lines = ContentLines();
     {
         // Room for a glyph per character of every line, up to a bound (a
@@ -591,9 +607,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
     }
     for (const ContentLine& line : lines) {
         CSVGElementTextContent* content = line.content;
-        if (!line.tspan) {
-            content->LayoutGlyphs(m_fOriginX, m_fOriginY);
-        } else {
+        if (line.tspan) {
             const CSVGElement* tspan = line.tspan;
             const auto number = [tspan](const wchar_t* name, bool& given) {
                 const std::wstring text = tspan->GetAttribute(name);
@@ -606,16 +620,20 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
             const double y = number(L"y", hasY);
             const double dx = number(L"dx", hasDx);
             const double dy = number(L"dy", hasDy);
+            if (hasX)
+                penX = x;
             if (hasY)
-                lineY = y;
-            else if (!hasDy && !firstLine)
-                lineY += lineHeight;
-            lineY += dy;
-            const double lineX = (hasX ? x : double(m_fOriginX)) + dx;
-            content->LayoutGlyphs(float(lineX), float(lineY));
-            lineHeight = double(content->FindLayoutBox(0) ? content->FindLayoutBox(0)->height : 0.0f) + double(content->GetLeading());
-            firstLine = false;
+                lineTop = y;
+            penX += dx;
+            lineTop += dy;
         }
+        content->LayoutGlyphs(float(penX), float(lineTop));
+        const std::optional<double> ascent = content->GetLayoutAscent();
+        if (!firstAscent)
+            firstAscent = ascent;
+        else if (ascent && std::fabs(*ascent - *firstAscent) > 0.01)
+            content->LayoutGlyphs(float(penX), float(lineTop + *firstAscent - *ascent));
+        penX = LayoutEndX(content, penX);
         const bool curve = withCurve && m_fCurvature != 0.0f;
         if (curve)
             CurveChildGlyphs(content, m_fCurvature, m_fCurveAngle);

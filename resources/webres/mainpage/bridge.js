@@ -192,6 +192,10 @@ var Ferrow = (function () {
             bridge.sigMachineChange.connect(function (oldModel, newModel) {
                 receive("sigMachineChange", JSON.stringify([text(oldModel), text(newModel)]));
             });
+            // The program switches the page's guide mode on and off.
+            bridge.guideChanged.connect(function () {
+                receive("guideChanged", bridge.guide ? "1" : "0");
+            });
             bridge.pageReady();
             if (page && page.ready)
                 page.ready();

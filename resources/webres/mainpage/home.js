@@ -440,6 +440,21 @@
             ]);
         });
 
+        // The first-run guide starts once the machine is chosen; this page
+        // holds no tutorial pages, so the guide ends there and the window
+        // is the user's. (Tutorials asked for later come as "secondaryGuide".)
+        F.on("guideChanged", function (on) {
+            if (on === "1")
+                F.send("getConfigValue", { key: "beginnerGuide" });
+        });
+        F.on("onGetConfigValue", function (payload) {
+            var values = F.parseJson(payload, null);
+            if (!values || !("beginnerGuide" in values))
+                return;
+            if (F.text(values.beginnerGuide) !== "0" && F.property("guide") === true)
+                F.send("skipGuide", "");
+        });
+
         // Tutorials: this page has none yet; it says so and ends the guide,
         // which gives the window back.
         F.on("secondaryGuide", function () {
@@ -502,6 +517,9 @@
         build: build,
         ready: function () {
             F.send("queryLocalDbLocalProject", "");
+            // A guide that started before the page loaded.
+            if (F.property("guide") === true)
+                F.send("getConfigValue", { key: "beginnerGuide" });
         }
     };
 })();
