@@ -4905,4 +4905,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <translation>Sie sind angemeldet, aber die Anmeldung konnte auf diesem Computer nicht gespeichert werden: Beim nächsten Start müssen Sie sich erneut anmelden.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>Keine Stifte aufgeführt: Die Stiftliste kommt vom Online-Dienst</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>Für diese Maschine ist in dieser Version kein Handbuch verfügbar.</translation>
+    </message>
+</context>
 </TS>

@@ -4905,4 +4905,18 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
         <translation>Has iniciado sesión, pero no se pudo guardar en este ordenador: tendrás que volver a iniciar sesión la próxima vez.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>No hay bolígrafos en la lista: la lista de bolígrafos viene del servicio en línea</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>No hay ningún manual para esta máquina en esta versión.</translation>
+    </message>
+</context>
 </TS>

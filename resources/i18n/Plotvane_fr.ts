@@ -4905,4 +4905,18 @@ Si le problème persiste, contactez le service client.</translation>
         <translation>Vous êtes connecté, mais la connexion n&apos;a pas pu être enregistrée sur cet ordinateur : vous devrez vous reconnecter au prochain démarrage.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>Aucun stylo listé : la liste des stylos vient du service en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>Aucun manuel pour cette machine n&apos;est disponible dans cette version.</translation>
+    </message>
+</context>
 </TS>

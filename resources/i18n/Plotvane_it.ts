@@ -4905,4 +4905,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <translation>Hai effettuato l&apos;accesso, ma non è stato possibile salvarlo su questo computer: al prossimo avvio dovrai accedere di nuovo.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>Nessuna penna elencata: l&apos;elenco delle penne arriva dal servizio online</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>Nessun manuale per questa macchina è disponibile in questa versione.</translation>
+    </message>
+</context>
 </TS>

@@ -4905,4 +4905,18 @@
         <translation>サインインしましたが、このコンピューターにサインインを保存できませんでした。次回の起動時にもう一度ログインする必要があります。</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>ペンがありません: ペンの一覧はオンラインサービスから取得されます</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>このバージョンでは、このマシンのマニュアルは利用できません。</translation>
+    </message>
+</context>
 </TS>

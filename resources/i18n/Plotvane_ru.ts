@@ -4905,4 +4905,18 @@
         <translation>Вы вошли, но вход не удалось сохранить на этом компьютере: при следующем запуске нужно будет войти снова.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>Ручек нет в списке: список ручек приходит из онлайн-сервиса</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>Для этой машины в этой версии нет руководства.</translation>
+    </message>
+</context>
 </TS>

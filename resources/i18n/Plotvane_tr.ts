@@ -4905,4 +4905,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <translation>Oturum açtınız, ancak oturum bu bilgisayara kaydedilemedi: bir sonraki başlatmada yeniden oturum açmanız gerekecek.</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>Kalem listelenmedi: kalem listesi çevrimiçi hizmetten gelir</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>Bu sürümde bu makine için kılavuz yok.</translation>
+    </message>
+</context>
 </TS>

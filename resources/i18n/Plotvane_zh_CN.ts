@@ -4905,4 +4905,18 @@
         <translation>您已登录，但登录信息无法保存在此电脑上：下次启动时需要重新登录。</translation>
     </message>
 </context>
+<context>
+    <name>View_PenBrushWidget</name>
+    <message>
+        <source>cut_NoPenList</source>
+        <translation>没有可用的笔：笔列表来自在线服务</translation>
+    </message>
+</context>
+<context>
+    <name>KLPdfWidget</name>
+    <message>
+        <source>cut_NoManualAvailable</source>
+        <translation>此版本中没有这台机器的使用手册。</translation>
+    </message>
+</context>
 </TS>
