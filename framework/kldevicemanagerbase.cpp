@@ -478,7 +478,7 @@ bool KLDeviceManagerBase::isHIDConnected()
 
 void KLDeviceManagerBase::initDeviceManager()
 {
-    hidStarted();
+    qCDebug(lcFramework) << "device links initialised, HID" << (hidStarted() ? "ready" : "unavailable");
 }
 
 void KLDeviceManagerBase::setIsCuttingData(bool isCutting)

@@ -933,7 +933,7 @@ private:
     void closePassProgress();
     // Marks the current card cut; true when every card is.
     bool markCurrentCardCut();
-    void finishJobOfMats(bool t8);
+    void finishJobOfMats(bool paperOut);
     // The next card that is not cut after the current one, wrapping; -1 when none.
     int nextUncutIndex() const;
     // Makes the next uncut card current, shown and scrolled to, the wait

@@ -225,11 +225,10 @@
         F.on("onMaterialCheckComplete", function () {
             makeState("The mat is checked. Press Start.", ["start"]);
         });
+        // The job goes to the machine, started here or by the machine's own key.
         F.on("onStartCut", function () {
-            if (make.started)
-                makeState("Cutting: 0 %", ["pause", "cancel"]);
-            else
-                makeState("The job is ready. Press Start.", ["start"]);
+            make.started = true;
+            makeState("Cutting: 0 %", ["pause", "cancel"]);
         });
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
