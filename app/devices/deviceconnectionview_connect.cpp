@@ -163,6 +163,8 @@ void DeviceConnectionView::updateCurrentDeviceInfo()
     // the name the machine gave itself once it reported what it is
     if (current.connected && m_connectionStatus == CONNECTION_SUCCESS && !current.name.isEmpty())
         ui->labDeviceName->setText(current.name);
+    if (current.connected && m_deviceList)
+        m_deviceList->renameWiredDevice(current);
 }
 
 void DeviceConnectionView::clearDeviceSelection()

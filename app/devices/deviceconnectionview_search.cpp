@@ -198,11 +198,20 @@ void DeviceConnectionView::bindDeviceManager()
     });
 }
 
-void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& device)
+void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& found)
 {
     if (ui->stkMainRight->currentWidget() != ui->pageDevicesList && m_deviceList && m_deviceList->isEmpty())
         sendPageView("ferpc00032", "device_search_result", "设备搜索结果");
     stopSearchTimeout();
+    // The connected wired machine is listed by the name it goes by.
+    Kalvo::KL_DEVICE_DATA device = found;
+    const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    if (current.connected && !current.name.isEmpty() && (current.isUSB || current.isHID)
+        && current.isUSB == found.isUSB && current.isHID == found.isHID && current.address == found.address) {
+        device.name = current.name;
+        device.typeName = current.typeName;
+        device.series = current.series;
+    }
     if (m_deviceList)
         m_deviceList->addDevice(device);
     ui->stkMainRight->setCurrentWidget(ui->pageDevicesList);
