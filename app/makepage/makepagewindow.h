@@ -798,6 +798,9 @@ private:
     void showNothingToCut();
     QPointer<QWidget> m_pNothingToCutWarning;
     bool m_bPressCalibrationAvailable = false;
+    // The blade-pressure calibration was offered in this job: its further
+    // mats start without asking again (a new cut step asks anew).
+    bool m_bCalibrationOffered = false;
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;

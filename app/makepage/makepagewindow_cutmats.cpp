@@ -170,6 +170,7 @@ void MakePageWindow::slot_restartFromCail()
     }
     m_bCutting = true;
     m_bWaiting = false;
+    m_bCalibrationOffered = false;
     m_makeStep = StepReset;
     if (m_pMaterSetFrame)
         m_pMaterSetFrame->setEnabled(true);
