@@ -322,6 +322,14 @@ void MakePageWindow::slot_responseStartCut()
         qCWarning(lcMake) << "start while the pass is being sent, ignored";
         return;
     }
+    if (!m_bWaiting && !matHasWork(m_materSetMap.value(m_curIndex))) {
+        // The machine's own start key reaches here without the page's start:
+        // a mat of nothing the machine makes is not started either.
+        qCWarning(lcMake) << "start refused: the mat holds nothing the machine makes";
+        showNothingToCut();
+        emit sig_initCut();
+        return;
+    }
     closePadSetting();
     if (KLWebCommon* global = CommonManager::globalWebCommon())
         global->setGuideOverlay(false);

@@ -263,6 +263,10 @@ bool MakePageWindow::matHasWork(const MaterSetWidget* card)
 
 void MakePageWindow::showNothingToCut()
 {
+    if (m_pNothingToCutWarning && m_pNothingToCutWarning->isVisible()) {
+        m_pNothingToCutWarning->raise();
+        return;
+    }
     QWidget* host = contentWidgetOf(this);
     if (!host)
         host = window();
