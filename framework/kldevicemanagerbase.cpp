@@ -471,6 +471,11 @@ bool KLDeviceManagerBase::isDeviceConnected()
     return m_connected;
 }
 
+Kalvo::KL_DEVICE_DATA KLDeviceManagerBase::linkDevice() const
+{
+    return m_connected ? m_device : KL_DEVICE_DATA();
+}
+
 bool KLDeviceManagerBase::isHIDConnected()
 {
     return m_connected && m_connectKind == ConnectHID;

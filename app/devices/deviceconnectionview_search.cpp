@@ -206,8 +206,9 @@ void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& fou
     // The connected wired machine is listed by the name it goes by.
     Kalvo::KL_DEVICE_DATA device = found;
     const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
-    if (current.connected && !current.name.isEmpty() && (current.isUSB || current.isHID)
-        && current.isUSB == found.isUSB && current.isHID == found.isHID && current.address == found.address) {
+    const Kalvo::KL_DEVICE_DATA link = m_manager ? m_manager->linkDevice() : Kalvo::KL_DEVICE_DATA();
+    if (current.connected && !current.name.isEmpty() && (link.isUSB || link.isHID) && link.isUSB == found.isUSB
+        && link.isHID == found.isHID && link.address == found.address) {
         device.name = current.name;
         device.typeName = current.typeName;
         device.series = current.series;
@@ -221,6 +222,10 @@ void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& fou
     const bool wired = m_shownDevice.name.contains(QLatin1String("USB"), Qt::CaseInsensitive)
         || m_shownDevice.name.contains(QLatin1String("HID"), Qt::CaseInsensitive);
     if (!wired && m_shownDevice.address != device.address)
+        return;
+    // Two wired machines of one model differ by their port: only the one on
+    // the open link is the connected one.
+    if (wired && !link.address.isEmpty() && link.address != device.address)
         return;
     if (m_deviceList) {
         clearDeviceSelection();

@@ -8,7 +8,15 @@
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
+#include "deviceconnectionview.h"
+#include "devicelistitemview.h"
+#include "devicelistview.h"
+#include "devicestatustipsview.h"
+#include "kldevicemgr.h"
 #include "matersetwidget.h"
+#include "windowtabbutton.h"
+
+#include <QListWidget>
 #include "deviceadaptert7.h"
 #include "platepushbutton.h"
 
@@ -56,6 +64,7 @@ private slots:
     void cleanupTestCase();
     void cutReachesTheMachineAndTheNextMat();
     void pauseHoldsTheJobAndContinueSendsTheRest();
+    void pickingAnotherMachineWhileMakingAsksFirst();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -186,6 +195,47 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
     m_peer.sendRate(40);
     QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Cutting: 40 %"));
+}
+
+void TestMakePageCutUserPath::pickingAnotherMachineWhileMakingAsksFirst()
+{
+    // A second machine beside the one cutting; the connection page opened
+    // from the title bar while the make page shows lists both
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page && page->isVisible());
+    AsciiPeer other(AsciiPeer::T7);
+    QVERIFY(other.open());
+    other.setFirmwareText("N7_V3.0.2");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"),
+                                               m_peer.portPath() + ";" + other.portPath());
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    QCOMPARE(manager->linkDevice().address, m_peer.portPath());
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTest::mouseClick(window()->tabButton(5), Qt::LeftButton);
+    QTRY_VERIFY(devices->connectionView() && devices->isConnectionViewVisible());
+    DeviceConnectionView* view = devices->connectionView();
+    QListWidget* list = view->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 10000);
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        auto* item = qobject_cast<DeviceListItemView*>(list->itemWidget(list->item(i)));
+        if (item && item->deviceData().address == other.portPath())
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(row)).isValid());
+
+    // picking the other asks first; the machine that cuts stays connected
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTRY_VERIFY(view->tipsView() && view->tipsView()->isVisible());
+    QVERIFY(Common::Instance()->getCurrentDevice().connected);
+    QTest::qWait(500);
+    QVERIFY(manager->isDeviceConnected());
+    QCOMPARE(manager->linkDevice().address, m_peer.portPath());
+    QVERIFY(other.commands().isEmpty());
+    view->tipsView()->close();
+    devices->detachConnectionView();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
 }
 
 FERROW_TEST_MAIN(TestMakePageCutUserPath)
