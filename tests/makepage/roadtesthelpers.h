@@ -67,6 +67,12 @@ inline QString note()
     return WebTest::js(homePage(), QStringLiteral("document.querySelector('.make-note').textContent")).toString();
 }
 
+// The home page's status line.
+inline QString status()
+{
+    return WebTest::js(homePage(), QStringLiteral("document.querySelector('.status').textContent")).toString();
+}
+
 inline bool shown(const QString& action)
 {
     return WebTest::js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))

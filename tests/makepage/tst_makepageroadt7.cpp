@@ -68,12 +68,15 @@ void TestMakePageRoadT7::everyMatIsCut()
         if (mat == 1) {
             QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), 2, 10000);
             QTRY_COMPARE(note(), QStringLiteral("Next mat: choose its material."));
+            // the status line follows: no cutting word for a mat that is done
+            QCOMPARE(status(), QStringLiteral("Make: next mat"));
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Every mat is cut."), 10000);
     QCOMPARE(m_peer.count("got SSSSTART;"), 0);
     QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
     QTRY_VERIFY(!page->isVisible());
+    QCOMPARE(status(), QStringLiteral("Make finished"));
 }
 
 FERROW_TEST_MAIN(TestMakePageRoadT7)

@@ -41,6 +41,9 @@
     }
 
     function enterCanvas() {
+        // the make steps' words stay with the make steps
+        if (status && status.textContent.indexOf("Make:") === 0)
+            setStatus("");
         show("canvas");
         F.send("resizeWeb", JSON.stringify({ width: PANEL_WIDTH }));
     }
@@ -210,13 +213,23 @@
         makeState("The cut is cancelled. Lay out the mats, then press Next.", []);
     }
 
+    // False (and the steps say so) while no machine is connected.
+    function machineThere() {
+        if (make.connected !== false)
+            return true;
+        make.waitingForMachine = true;
+        makeState("The machine is disconnected. Connect it to go on.", []);
+        setStatus("Make: machine disconnected");
+        return false;
+    }
+
     function listenMake() {
         F.on("onMakeViewType", function (payload) {
             show("make");
-            if (payload === "1")
-                makeState("Choose the material of the mat.", ["materials"]);
-            else
+            if (payload !== "1")
                 makeState("Lay out the mats, then press Next.", []);
+            else if (machineThere())
+                makeState("Choose the material of the mat.", ["materials"]);
         });
         F.on("materPbClickedCheckSuccess", function () {
             makeState("Material: " + (make.material || "") + ". Press Start when the mat is loaded.",
@@ -232,18 +245,40 @@
         });
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
-            if (isFinite(value) && value >= 0 && value <= 100)
+            if (isFinite(value) && value >= 0 && value <= 100) {
                 makeState("Cutting: " + value + " %", value < 100 ? ["pause", "cancel"] : []);
+                if (value < 100)
+                    setStatus("Make: cutting");
+            }
         });
         F.on("onCutFinish", function () {
+            F.reportMakeStep(0);
             makeState("This mat is cut. Unload it from the machine.", ["unsatisfied"]);
+            setStatus("Make: mat cut");
         });
         F.on("onMakeSelectChange", function () {
+            if (!machineThere())
+                return;
             makeState("Next mat: choose its material.", ["materials"]);
+            setStatus("Make: next mat");
         });
         F.on("onCutAllFinish", function () {
+            F.reportMakeStep(4);
             makeState("Every mat is cut.", ["finish", "unsatisfied"]);
             setStatus("Make finished");
+        });
+        // The machine comes and goes: without one the steps offer nothing to cut.
+        F.on("DeviceConnect", function (payload) {
+            make.connected = payload === "1";
+            if (views.make.hidden)
+                return;
+            if (!make.connected) {
+                setStatus("Make: machine disconnected");
+            } else if (make.waitingForMachine) {
+                make.waitingForMachine = false;
+                makeState("Choose the material of the mat.", ["materials"]);
+                setStatus("Make: machine connected");
+            }
         });
         F.on("onHideMakePage", enterCanvas);
         // The upper bar's back button leaves the make steps; a cut that runs
@@ -258,11 +293,16 @@
         // A start the page refused: the mat's material can be chosen again.
         F.on("onInitCut", function () {
             make.started = false;
+            if (!machineThere())
+                return;
             makeState("Choose the material of the mat.", ["materials"]);
         });
         // The mat went out of the machine: its material again starts it anew.
         F.on("onMakeUnload", function () {
             make.started = false;
+            F.reportMakeStep(0);
+            if (!machineThere())
+                return;
             makeState("The mat is out of the machine. Choose its material to cut it again.", ["materials"]);
         });
     }
@@ -438,9 +478,13 @@
         });
         F.on("updateMakeStep", function (payload) {
             var step = F.parseJson(payload, null);
-            var texts = ["Make: waiting to start", "Make: continuing", "Make: paused", "Make: cutting"];
+            var texts = ["", "Make: continuing", "Make: paused", "Make: cutting"];
             var index = step ? step.stepType : -1;
-            if (typeof index === "number" && texts[index])
+            if (typeof index !== "number" || index < 0 || index >= texts.length)
+                return;
+            // the step the page shows goes back to the program
+            F.reportMakeStep(index);
+            if (texts[index])
                 setStatus(texts[index]);
             // the machine's own pause and resume keys
             if (make.started && index === 2)
