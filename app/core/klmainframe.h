@@ -181,6 +181,7 @@ private:
     using ReplyReader = void (KLMainFrame::*)(const QByteArray&);
     class KLHttp* newGreetingRequest(bool flag, const char* errorPrefix, ReplyReader reader);
     void showLatestVersionToast();
+    void showFirmwareToast(const QString& text);
     QMap<QString, QString> m_topicLibraries;
 
     // Page hub: a page whose reload did not finish is opened again.

@@ -300,6 +300,7 @@ void KLMainFrame::onFirmwareAlreadyLatest(const QString& latestVersion)
 void KLMainFrame::onFirmwareCheckFailed()
 {
     qCInfo(lcApp) << "firmware check failed";
+    showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_FirmwareCheckFailed"));
 }
 
 void KLMainFrame::onNoLocalFirmwareVersionInfo()
@@ -307,14 +308,19 @@ void KLMainFrame::onNoLocalFirmwareVersionInfo()
     qCInfo(lcApp) << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
 }
 
-// Centred 90 px below the main window's top; it deletes itself when it closes.
 void KLMainFrame::showLatestVersionToast()
+{
+    showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_LatestVer"));
+}
+
+// Centred 90 px below the main window's top; it deletes itself when it closes.
+void KLMainFrame::showFirmwareToast(const QString& text)
 {
     KLMainWindow* window = mainWindow();
     if (!window)
         return;
     auto* toast = new Kalvo::KLToastEx(window);
-    toast->setContent(QCoreApplication::translate("KLMainFrame", "cut_LatestVer"), Kalvo::KLToastEx::Info, false);
+    toast->setContent(text, Kalvo::KLToastEx::Info, false);
     toast->showWithTimeout(kToastMs);
     toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, kToastTop)));
 }

@@ -15,6 +15,8 @@
 #include "devicelistview.h"
 #include "devicemanager.h"
 #include "kldevicemgr.h"
+#include "kltoastex.h"
+#include "kluserinfoviewmgr.h"
 #include "kldeviceselection.h"
 #include "klt6printview.h"
 #include "windowtabbutton.h"
@@ -23,6 +25,7 @@
 #include "klcanvascommon.h"
 #include "klconfigmanager.h"
 #include "qmlregistration.h"
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QJsonObject>
@@ -30,6 +33,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 
 using namespace FrameFixture;
 
@@ -75,6 +79,7 @@ private slots:
     void pickerChoiceIsStored();
     void guideShowsMatConfirmationAfterConnect();
     void foundMachineGoesByTheNameItReports();
+    void firmwareUpdateInTheUserMenuChecksAConnectedMachine();
 };
 
 void TestDeviceUserPath::initTestCase()
@@ -457,6 +462,71 @@ void TestDeviceUserPath::foundMachineGoesByTheNameItReports()
     QCOMPARE(row->deviceData().name, QStringLiteral("N7-USB"));
 
     frame()->deviceMgr()->detachConnectionView();
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+namespace {
+
+// The text of a notice shown over the main window, empty when none shows.
+QString shownNotice()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* toast = qobject_cast<Kalvo::KLToastEx*>(widget);
+        if (!toast || !toast->isVisible())
+            continue;
+        for (QLabel* label : toast->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                return label->text();
+        }
+    }
+    return QString();
+}
+
+}
+
+// "Firmware update" in the user menu with a machine connected asks for its
+// firmware, also when the menu's last check found none connected; a check
+// that cannot be made says so. The connect window's firmware row only shows
+// the version.
+void TestDeviceUserPath::firmwareUpdateInTheUserMenuChecksAConnectedMachine()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    for (const char* path : {"/firmware/version/latest", "/firmware/version/latestWithType"})
+        server.setJsonReply("POST", QString::fromLatin1(path),
+                            QJsonObject{{"ok", true}, {"data", QJsonObject{{"version", "3.0.3"}}}});
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN74", "N7_V3.0.3"));
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    DeviceConnectionView* page = connectFromMachineTab(window()->tabButton(5));
+    QVERIFY(page);
+    QTRY_COMPARE(page->form()->labDeviceFirmwareVer->text(), QStringLiteral("3.0.3"));
+    QVERIFY(page->form()->widgetFirmwareVer->cursor().shape() != Qt::PointingHandCursor);
+    devices->detachConnectionView();
+    QTRY_VERIFY(!devices->isConnectionViewVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotice().isEmpty(), 10000);
+
+    server.clearRequests();
+    frame()->userInfoMgr()->onFirmwareUpdateClick(QStringLiteral("{\"type\": 1}"));
+    QTRY_VERIFY(!server.requests().isEmpty());
+    QVERIFY(server.requests().last().path.startsWith(QStringLiteral("/firmware/version/latest")));
+    QTRY_COMPARE(shownNotice(), QStringLiteral("Your machine already has the latest firmware"));
+    QVERIFY(!devices->isConnectionViewVisible());
+
+    // no firmware service: the check says it could not be made
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotice().isEmpty(), 10000);
+    frame()->userInfoMgr()->onFirmwareUpdateClick(QStringLiteral("{\"type\": 0}"));
+    QTRY_COMPARE(shownNotice(), QStringLiteral("Could not check for new firmware. Please try again later."));
+    QVERIFY(!devices->isConnectionViewVisible());
+
     Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
