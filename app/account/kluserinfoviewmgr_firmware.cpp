@@ -70,7 +70,7 @@ void KLUserInfoViewMgr::onFirmwareUpdateClick(const QString& payload)
     // The pop-up's state comes from its last check: a machine connected since,
     // or a check that could not be made, gets the check now.
     if ((type == 0 || type == 1) && Kalvo::DeviceManager::instance()->isDeviceConnected()) {
-        KLMainFrame::instance()->queryLastestFirmwareVersion();
+        KLMainFrame::instance()->queryLastestFirmwareVersion(true);
         return;
     }
     switch (type) {

@@ -252,7 +252,7 @@ void KLMainFrame::parseUserInfo(const QByteArray& bytes)
     Kalvo::KLHelper::setVisitorUserId(int(userId));
 }
 
-void KLMainFrame::queryLastestFirmwareVersion()
+void KLMainFrame::queryLastestFirmwareVersion(bool userAsked)
 {
     if (!Kalvo::DeviceManager::instance()->isDeviceConnected()) {
         qCInfo(lcApp) << "device is not connected when check latest firmware version";
@@ -269,7 +269,11 @@ void KLMainFrame::queryLastestFirmwareVersion()
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, model, &QObject::deleteLater);
     connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, &KLMainFrame::onNoLocalFirmwareVersionInfo);
     connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, &KLMainFrame::onFirmwareAlreadyLatest);
-    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, &KLMainFrame::onFirmwareCheckFailed);
+    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [this, userAsked] {
+        onFirmwareCheckFailed();
+        if (userAsked)
+            showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_FirmwareCheckFailed"));
+    });
     model->checkUpgradeVersion(true);
 }
 
@@ -300,7 +304,6 @@ void KLMainFrame::onFirmwareAlreadyLatest(const QString& latestVersion)
 void KLMainFrame::onFirmwareCheckFailed()
 {
     qCInfo(lcApp) << "firmware check failed";
-    showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_FirmwareCheckFailed"));
 }
 
 void KLMainFrame::onNoLocalFirmwareVersionInfo()

@@ -47,6 +47,17 @@ void TestMakePageRoadT7::everyMatIsCut()
         return;
     MakePageWindow* page = makeAndNext();
     QVERIFY(page);
+    // Making: the mat column fits beside the make steps, its card whole and
+    // nothing over it
+    {
+        QWidget* top = window();
+        auto placed = [top](QWidget* w) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); };
+        const QRect column = placed(page->materSetFrame());
+        const QRect card = placed(page->materSetMap().value(1));
+        QVERIFY(!page->stackedWidget()->isVisible());
+        QVERIFY(column.right() < placed(homePage()).left());
+        QVERIFY(column.contains(QRect(card.left(), card.top(), card.width(), 1)));
+    }
     int unloads = m_peer.count("got SSSUPLOAD;");
     for (int mat = 1; mat <= 2; ++mat) {
         // the material: the mat is put out, then checked; the job waits for Start

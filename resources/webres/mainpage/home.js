@@ -199,10 +199,14 @@
                                           onclick: function () {
             makeView("showUnsatisfactoryWin");
         } });
+        // The mat's cut paths (or, at the end, the design) as the program draws them.
+        make.picture = el("img", { class: "cut-picture", alt: "" });
+        make.picture.hidden = true;
         return el("section", { class: "make-view" }, [
             el("h2", { text: "Make" }), make.note, make.materials,
             el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish,
-                                           make.unsatisfied])
+                                           make.unsatisfied]),
+            make.picture
         ]);
     }
 
@@ -211,6 +215,13 @@
         make.started = false;
         makeView("showMakePreview");
         makeState("The cut is cancelled. Lay out the mats, then press Next.", []);
+    }
+
+    function showPicture(payload) {
+        if (!THUMBNAIL.test(payload))
+            return;
+        make.picture.src = payload;
+        make.picture.hidden = false;
     }
 
     // False (and the steps say so) while no machine is connected.
@@ -262,7 +273,9 @@
             makeState("Next mat: choose its material.", ["materials"]);
             setStatus("Make: next mat");
         });
-        F.on("onCutAllFinish", function () {
+        F.on("onUpdateCutImage", showPicture);
+        F.on("onCutAllFinish", function (payload) {
+            showPicture(payload);
             F.reportMakeStep(4);
             makeState("Every mat is cut.", ["finish", "unsatisfied"]);
             setStatus("Make finished");
