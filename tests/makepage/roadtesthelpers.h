@@ -73,6 +73,12 @@ inline QString status()
     return WebTest::js(homePage(), QStringLiteral("document.querySelector('.status').textContent")).toString();
 }
 
+// Whether the steps show a mat's cut picture.
+inline bool pictureShown()
+{
+    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('.cut-picture').hidden")).toBool();
+}
+
 inline bool shown(const QString& action)
 {
     return WebTest::js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))

@@ -65,6 +65,7 @@ void TestMakePageRoadT7::everyMatIsCut()
         const int packets = m_peer.count("packet ");
         pickMaterial(QStringLiteral("Card stock"));
         QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The mat is checked. Press Start."), 15000);
+        QTRY_VERIFY(pictureShown());
         QVERIFY(m_peer.count("got SSSUPLOAD;") > unloads);
         QCOMPARE(m_peer.count("got SSSSTART:"), mat);
         QCOMPARE(m_peer.count("packet "), packets);
@@ -81,6 +82,8 @@ void TestMakePageRoadT7::everyMatIsCut()
             QTRY_COMPARE(note(), QStringLiteral("Next mat: choose its material."));
             // the status line follows: no cutting word for a mat that is done
             QCOMPARE(status(), QStringLiteral("Make: next mat"));
+            // nor the cut mat's picture
+            QVERIFY(!pictureShown());
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Every mat is cut."), 10000);

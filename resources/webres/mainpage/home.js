@@ -272,6 +272,8 @@
                 return;
             makeState("Next mat: choose its material.", ["materials"]);
             setStatus("Make: next mat");
+            // the picture was the cut mat's
+            make.picture.hidden = true;
         });
         F.on("onUpdateCutImage", showPicture);
         F.on("onCutAllFinish", function (payload) {
