@@ -51,6 +51,8 @@ void KLMainWindow::onDeviceSelected(const Kalvo::KL_DEVICE_DATA& device)
     Kalvo::KLTrack::refreshMakeSessionId("model", device.typeName.toStdString());
     Kalvo::KLConfigManager::instance()->setLastConnectedModelType(device.typeName);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
+    if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+        devices->releaseUnansweredMachine(device);
     emit sig_selectDevice(device);
     Kalvo::KLConfigManager::instance()->setShowDeviceSection(0);
     if (device.typeName == QLatin1String("N8"))
@@ -65,10 +67,9 @@ void KLMainWindow::rebindSelectDevice()
         return;
     disconnect(this, &KLMainWindow::sig_selectDevice, this, nullptr);
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(this, &KLMainWindow::sig_selectDevice, this, [once](Kalvo::KL_DEVICE_DATA) {
-        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
-            devices->initLoopForLastConnection();
+    *once = connect(this, &KLMainWindow::sig_selectDevice, this, [this, once](Kalvo::KL_DEVICE_DATA) {
         QObject::disconnect(*once);
+        startDeviceSetup();
     });
 }
 

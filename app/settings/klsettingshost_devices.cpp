@@ -111,10 +111,11 @@ QString KLSettingsHost::padFilePath()
 
 void KLSettingsHost::offerMachineInUse()
 {
-    // No list of machines: the machine in use is the one model offered.
+    // A machine in use that names itself by a model the list lacks (one
+    // connected without a series list) is offered after the listed ones.
     const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
-    if (m_machineModels.isEmpty() && !current.typeName.isEmpty()) {
-        m_deviceByIndex.insert(0, current);
+    if (!current.typeName.isEmpty() && !m_machineModels.contains(current.typeName)) {
+        m_deviceByIndex.insert(m_machineModels.size(), current);
         m_machineModels.append(current.typeName);
     }
 }

@@ -1705,6 +1705,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>cut_LatestVer</source>
         <translation>Your machine already has the latest firmware</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Could not check for new firmware. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

@@ -108,7 +108,7 @@ private slots:
     void init();
     void choosingN8AsksBeforeTheRestart();
     void oneModelEntryPerModelCode();
-    void withoutAListTheMachineInUseIsOffered();
+    void withoutAListTheFamiliesAndTheMachineInUseAreOffered();
     void withoutMatsTheFamilysBuiltInMatsAreOffered_data();
     void withoutMatsTheFamilysBuiltInMatsAreOffered();
     void sizeEntriesPerNameAndVariant();
@@ -177,18 +177,20 @@ void TestSettingsHost::oneModelEntryPerModelCode()
     QCOMPARE(m_host->deviceByIndex().value(1).typeName, QString("M712"));
 }
 
-void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
+void TestSettingsHost::withoutAListTheFamiliesAndTheMachineInUseAreOffered()
 {
     Common::Instance()->setDevicesData({});
     Common::Instance()->setCurrentDeviceData(device("N7", "Nova Notch Max"));
     m_host->rebuildDeviceLists();
-    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
-    QCOMPARE(m_host->deviceByIndex().value(0).series, QString("Nova Notch Max"));
+    const QVector<QString> offered{"T8", "T7", "T6", "N8", "N7"};
+    QCOMPARE(m_host->machineModels(), offered);
+    QCOMPARE(m_host->deviceByIndex().value(2).series, QString("Crafter Notch Plus"));
+    QCOMPARE(m_host->deviceByIndex().value(4).series, QString("Nova Notch Max"));
     // the list the settings page is given, too
     QSignalSpy given(m_host.get(), &KLSettingsHost::sig_updateDeviceListFinished);
     m_host->slot_updateDeviceList();
     QCOMPARE(given.size(), 1);
-    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
+    QCOMPARE(m_host->machineModels(), offered);
 }
 
 void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered_data()
