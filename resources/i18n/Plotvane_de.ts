@@ -1705,6 +1705,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <source>cut_LatestVer</source>
         <translation>Ihre Maschine hat bereits die neueste Firmware</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Es konnte nicht nach neuer Firmware gesucht werden. Bitte später erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

@@ -1705,6 +1705,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <source>cut_LatestVer</source>
         <translation>Tu máquina ya tiene el firmware más reciente</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>No se pudo comprobar si hay firmware nuevo. Inténtalo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

@@ -1705,6 +1705,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <source>cut_LatestVer</source>
         <translation>Votre machine dispose déjà du dernier micrologiciel</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Impossible de rechercher un nouveau micrologiciel. Réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

@@ -1705,6 +1705,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <source>cut_LatestVer</source>
         <translation>La tua macchina ha già il firmware più recente</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Impossibile verificare la presenza di nuovo firmware. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

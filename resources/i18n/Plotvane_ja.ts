@@ -1705,6 +1705,10 @@
         <source>cut_LatestVer</source>
         <translation>お使いのマシンのファームウェアはすでに最新です</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>新しいファームウェアを確認できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

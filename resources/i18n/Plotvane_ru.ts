@@ -1705,6 +1705,10 @@
         <source>cut_LatestVer</source>
         <translation>На вашем устройстве уже установлена последняя прошивка</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Не удалось проверить наличие новой прошивки. Попробуйте позже.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

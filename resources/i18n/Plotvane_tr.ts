@@ -1705,6 +1705,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <source>cut_LatestVer</source>
         <translation>Makinenizde zaten en son ürün yazılımı var</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Yeni ürün yazılımı denetlenemedi. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>

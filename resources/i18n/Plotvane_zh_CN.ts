@@ -1705,6 +1705,10 @@
         <source>cut_LatestVer</source>
         <translation>您的机器已是最新固件</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>无法检查新固件，请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
