@@ -67,6 +67,30 @@ bool widthFieldShows(const QString& unit)
     return false;
 }
 
+// The scene rectangle of the popup that holds item (empty outside a popup).
+QRectF popupRect(QQuickItem* item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item ? QRectF(item->mapToScene(QPointF(0, 0)), item->size()) : QRectF();
+}
+
+bool popupCentredOver(QQuickItem* inside, QQuickItem* dialog)
+{
+    const QRectF popup = popupRect(inside);
+    const QRectF frame(dialog->mapToScene(QPointF(0, 0)), dialog->size());
+    return !popup.isEmpty() && qAbs(popup.center().x() - frame.center().x()) <= 2
+           && qAbs(popup.center().y() - frame.center().y()) <= 2;
+}
+
+QString popupPlace(QQuickItem* inside, QQuickItem* dialog)
+{
+    const QRectF popup = popupRect(inside);
+    return QStringLiteral("popup at %1,%2 %3x%4 over a dialog of %5x%6")
+        .arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())
+        .arg(dialog->width()).arg(dialog->height());
+}
+
 } // namespace
 
 // The settings dialog over the program's own window: opened by the user
@@ -88,6 +112,7 @@ private slots:
     void visitorMaterialReachesTheAccount();
     void connectedMachineIsTheSettingsMachine();
     void customMaterialCreatedAndDeleted();
+    void accountDeletionPromptOverTheDialog();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
 
@@ -464,6 +489,8 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
                       remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
     QQuickItem* confirm = nullptr;
     QTRY_VERIFY((confirm = dialogItem("promptConfirm")));
+    // The confirmation sits over the middle of the dialog, not its corner.
+    QTRY_VERIFY2(popupCentredOver(confirm, root), qPrintable(popupPlace(confirm, root)));
     QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
                       confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
     QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
@@ -482,6 +509,27 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
     setting->setLoggedIn(false);
     Kalvo::KLAccountManager::Instance()->setLoginState(false);
     Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+// The account page's deletion prompt opens over the middle of the dialog.
+void TestSettingsWindow::accountDeletionPromptOverTheDialog()
+{
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 0));
+    QQuickItem* button = nullptr;
+    QTRY_VERIFY((button = dialogItem("deleteAccount")) && button->isVisible());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QQuickItem* cancel = nullptr;
+    QTRY_VERIFY((cancel = dialogItem("cancellationCancel")));
+    QTRY_VERIFY2(popupCentredOver(cancel, root), qPrintable(popupPlace(cancel, root)));
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
 }
 
 // The account page's password button opens the account window on its

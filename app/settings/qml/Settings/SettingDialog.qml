@@ -7,6 +7,7 @@ import "account"
 // opened over them, and the dialog's overlays (loading, toast).
 Rectangle {
     id: dialog
+    objectName: "settingDialog"
 
     property int currentPageIndex: 0
     property bool normallyOpen: true
