@@ -113,6 +113,7 @@ private slots:
     void connectedMachineIsTheSettingsMachine();
     void customMaterialCreatedAndDeleted();
     void accountDeletionPromptOverTheDialog();
+    void matSizeSaysWhyWithoutAMachineFamily();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
 
@@ -530,6 +531,55 @@ void TestSettingsWindow::accountDeletionPromptOverTheDialog()
     m_host->destroySettingDialog();
     setting->setLoggedIn(false);
     Kalvo::KLAccountManager::Instance()->setLoginState(false);
+}
+
+// With no machine family known, the mat page offers no lone "Not set" but
+// says that a machine model comes first, and says it again when pressed.
+void TestSettingsWindow::matSizeSaysWhyWithoutAMachineFamily()
+{
+    Common* common = Common::Instance();
+    const Kalvo::KL_DEVICE_DATA before = common->getCurrentDevice();
+    // A model of a series that names no family, and no mat list from a server.
+    Kalvo::KL_DEVICE_DATA unknown;
+    unknown.typeName = "X1";
+    unknown.series = "Unknown Series";
+    common->setDevicesData({unknown});
+    common->setBasePlateData({});
+    common->setCurrentDeviceData(unknown);
+    common->seralizeRecentUsedMachine("X1");
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 3));
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY((box = dialogItem("padSizeBox")) && box->isVisible());
+    const QString why = QStringLiteral("No mat sizes are known for the current machine. Choose a machine model under General first.");
+    QTRY_COMPARE(box->property("displayText").toString(), why);
+    QCOMPARE(box->property("count").toInt(), 0);
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint());
+    QQuickItem* toast = nullptr;
+    QTRY_VERIFY((toast = dialogItem("dialogToast")) && toast->isVisible());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("cut_NoMatSizes"));
+    m_host->destroySettingDialog();
+
+    // A machine of a family brings its mats; the box lists them.
+    Kalvo::KL_DEVICE_DATA t8;
+    t8.typeName = "M916";
+    t8.series = "Flint Notch Mini";
+    common->setDevicesData({t8});
+    common->setBasePlateData({});
+    common->setCurrentDeviceData(t8);
+    common->seralizeRecentUsedMachine("M916");
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QMetaObject::invokeMethod(m_host->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 3));
+    QTRY_VERIFY((box = dialogItem("padSizeBox")) && box->isVisible());
+    QTRY_VERIFY(box->property("count").toInt() > 1);
+    QVERIFY(box->property("displayText").toString() != why);
+    m_host->destroySettingDialog();
+    common->setDevicesData({});
+    common->setCurrentDeviceData(before);
 }
 
 // The account page's password button opens the account window on its

@@ -167,7 +167,10 @@ Rectangle {
                 onNotice: dialog.showToast(key, ok)
             }
             MachineCalibrationPage { id: calibrationPage; objectName: "calibrationPage" }
-            PadSettingPage { objectName: "padPage" }
+            PadSettingPage {
+                objectName: "padPage"
+                onNotice: dialog.showToast(key, ok)
+            }
             UploadSetting { id: uploadPage; objectName: "uploadPage" }
             ConsumablesSettingsPage {
                 id: materialsPage
