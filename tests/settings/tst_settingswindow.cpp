@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <memory>
 
@@ -114,6 +115,7 @@ private slots:
     void customMaterialCreatedAndDeleted();
     void accountDeletionPromptOverTheDialog();
     void matSizeSaysWhyWithoutAMachineFamily();
+    void dialogCornersShowTheCardNotBlack();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
 
@@ -580,6 +582,42 @@ void TestSettingsWindow::matSizeSaysWhyWithoutAMachineFamily()
     m_host->destroySettingDialog();
     common->setDevicesData({});
     common->setCurrentDeviceData(before);
+}
+
+// On a display without a compositor the dialog's rounded corners show the
+// white card around it, not black: read from the screen itself.
+void TestSettingsWindow::dialogCornersShowTheCardNotBlack()
+{
+    window()->showNormal();
+    window()->raise();
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickWidget* view = m_host->settingDialog()->quickView();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    const QList<QPoint> corners{{1, 1}, {view->width() - 2, 1}, {1, view->height() - 2},
+                                {view->width() - 2, view->height() - 2}};
+    const auto lightCorners = [&] {
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, origin.x(), origin.y(), view->width(), view->height())
+                                .toImage();
+        if (shot.size() != view->size())
+            return false;
+        for (const QPoint& corner : corners) {
+            if (qGray(shot.pixel(corner)) < 200)
+                return false;
+        }
+        // and the dialog itself is drawn: its title is dark text on white
+        for (int x = 20; x < 120; ++x) {
+            for (int y = 15; y < 45; ++y) {
+                if (qGray(shot.pixel(x, y)) < 80)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lightCorners(), 10000);
+    m_host->destroySettingDialog();
 }
 
 // The account page's password button opens the account window on its
