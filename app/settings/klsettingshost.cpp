@@ -186,8 +186,10 @@ void KLSettingsHost::createSettingDialog()
     QWidget* content = window->contentFrame();
     if (!m_settingDialog) {
         m_settingDialog = new KLQuickWidget(content, true, false);
-        // The dialog's rounded corners are see-through: without this they show black.
-        m_settingDialog->quickView()->setAttribute(Qt::WA_AlwaysStackOnTop);
+        // Outside its rounded corners the dialog shows the white card around
+        // it: a see-through scene shows black there without a compositor, and
+        // stacking the scene on top would hide the prompts raised over it.
+        m_settingDialog->quickView()->setClearColor(Qt::white);
     }
     m_settingDialog->setContextProperty(QStringLiteral("SettingModel"), m_settingService);
     m_settingDialog->setSource(QUrl(kDialogSource));

@@ -92,6 +92,33 @@ QString popupPlace(QQuickItem* inside, QQuickItem* dialog)
         .arg(dialog->width()).arg(dialog->height());
 }
 
+// The screen shows the widget's own opaque pixels: nothing covers it.
+bool shownOnScreen(QWidget* widget)
+{
+    const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != own.size() || own.isNull())
+        return false;
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb a = own.pixel(x, y);
+            if (qAlpha(a) < 255)
+                continue;
+            ++opaque;
+            const QRgb b = screen.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24 && qAbs(qBlue(a) - qBlue(b)) < 24)
+                ++same;
+        }
+    }
+    return opaque > 0 && same > opaque * 9 / 10;
+}
+
 } // namespace
 
 // The settings dialog over the program's own window: opened by the user
@@ -116,6 +143,7 @@ private slots:
     void accountDeletionPromptOverTheDialog();
     void matSizeSaysWhyWithoutAMachineFamily();
     void dialogCornersShowTheCardNotBlack();
+    void restartPromptOverTheDialogShowsOnScreen();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
 
@@ -617,6 +645,27 @@ void TestSettingsWindow::dialogCornersShowTheCardNotBlack()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(lightCorners(), 10000);
+    m_host->destroySettingDialog();
+}
+
+// A prompt raised over the open dialog (the restart question of a language
+// choice) is what the screen shows, not hidden under the dialog.
+void TestSettingsWindow::restartPromptOverTheDialogShowsOnScreen()
+{
+    QFile::remove(KLLanguageManager::savedChoicePath());
+    window()->showNormal();
+    window()->raise();
+    m_host->onSettingClicked();
+    QQuickItem* languageBox = nullptr;
+    QTRY_VERIFY((languageBox = dialogItem("languageBox")));
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    choose(languageBox, 2);
+    QPointer<KLSwitchLangView> prompt = m_host->switchLangView();
+    QVERIFY(prompt);
+    QTRY_VERIFY(prompt->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shownOnScreen(prompt), 10000);
+    prompt->findChild<QPushButton*>("btnClose")->click();
+    QTRY_VERIFY(!prompt);
     m_host->destroySettingDialog();
 }
 
