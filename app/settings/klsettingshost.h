@@ -59,8 +59,11 @@ public:
     void saveLastPaper(int position);
     void readLastPaper(int* position) const;
     void saveUnit(int index);
-    void readUnit(QString& unit) const;
+    static void readUnit(QString& unit);
     void readUnitAndLanguage(int& languageIndex, int& unitIndex) const;
+    // The remembered interface language and unit as positions of their lists,
+    // from the files both modes share; a position stays when its file has none.
+    static void readRememberedChoices(int& languageIndex, int& unitIndex);
     static QString padFilePath();
 
     // Machine page.

@@ -490,7 +490,7 @@ void KLSettingsHost::saveUnit(int index)
         out << QStringLiteral("inch");
 }
 
-void KLSettingsHost::readUnit(QString& unit) const
+void KLSettingsHost::readUnit(QString& unit)
 {
     QByteArray bytes;
     if (!readWhole(KLMainWindow::unitFilePath(), bytes))
@@ -502,18 +502,14 @@ void KLSettingsHost::readUnit(QString& unit) const
         unit = text;
 }
 
-void KLSettingsHost::readUnitAndLanguage(int& languageIndex, int& unitIndex) const
+void KLSettingsHost::readRememberedChoices(int& languageIndex, int& unitIndex)
 {
     QString unit;
     readUnit(unit);
-    bool inch = false;
-    if (unit == QLatin1String("cm")) {
+    if (unit == QLatin1String("cm"))
         unitIndex = 0;
-    } else if (unit == QLatin1String("inch")) {
+    else if (unit == QLatin1String("inch"))
         unitIndex = 1;
-        inch = true;
-    }
-    Common::Instance()->setMetric(inch);
 
     QByteArray bytes;
     if (!readWhole(KLLanguageManager::savedChoicePath(), bytes))
@@ -525,4 +521,12 @@ void KLSettingsHost::readUnitAndLanguage(int& languageIndex, int& unitIndex) con
         return;
     if (!code.isEmpty() && code != QLatin1String("system"))
         languageIndex = qMax(0, languageIndexOfCode(code));
+}
+
+void KLSettingsHost::readUnitAndLanguage(int& languageIndex, int& unitIndex) const
+{
+    QString unit;
+    readUnit(unit);
+    Common::Instance()->setMetric(unit == QLatin1String("inch"));
+    readRememberedChoices(languageIndex, unitIndex);
 }
