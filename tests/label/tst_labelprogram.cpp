@@ -247,9 +247,12 @@ void TestLabelProgram::settingsShowTheCuttingModesLanguageUnitAndAccount()
     QCOMPARE(toast->property("text").toString(), QStringLiteral("cut_ChosenInCuttingMode"));
     QCOMPARE(language->property("displayText").toString(), QStringLiteral("English"));
     QCOMPARE(settings->settingModel()->languageIndex(), 1);
-
+    // The word is read whole: it wraps inside the dialog.
     QQuickItem* dialog = child(window->contentItem(), "settingDialog");
     QVERIFY(dialog);
+    QQuickItem* text = child(toast, "toastText");
+    QTRY_VERIFY(text && toast->width() > text->width());
+    QVERIFY2(toast->width() <= dialog->width() - 40, qPrintable(QString::number(toast->width())));
     QMetaObject::invokeMethod(dialog, "navigate", Q_ARG(QVariant, 0));
     QQuickItem* account = nullptr;
     QTRY_VERIFY((account = child(window->contentItem(), "cuttingModeAccount")) && account->isVisible());
