@@ -323,6 +323,27 @@ void KLSettingsHost::updateDeviceSettings(const Kalvo::KL_DEVICE_DATA& device)
 
 void KLSettingsHost::slot_selectMachineValidate(int position)
 {
+    // Choosing the label editor's machine restarts the program: asked before
+    // anything changes (the machine in use is let go on the way).
+    if (m_deviceByIndex.value(position).typeName == QLatin1String("N8")
+        && Common::Instance()->getCurrentDevice().typeName != QLatin1String("N8")) {
+        QPointer<KLSetting> setting = m_settingService;
+        askLabelEditorSwitch(
+            [this, position] { emit sig_selectMachineValidate(m_deviceByIndex.value(position), position); },
+            [this, setting] {
+                if (!setting)
+                    return;
+                // The dialog's machine box goes back to the machine in use.
+                const QString current = Common::Instance()->getCurrentDevice().typeName;
+                for (auto it = m_deviceByIndex.cbegin(); it != m_deviceByIndex.cend(); ++it) {
+                    if (it.value().typeName == current) {
+                        emit setting->setCurrentMachineFinished(it.key());
+                        break;
+                    }
+                }
+            });
+        return;
+    }
     emit sig_selectMachineValidate(m_deviceByIndex.value(position), position);
 }
 
@@ -331,11 +352,6 @@ void KLSettingsHost::selectMachine(int position)
     // a position outside the list would switch to a made-up default machine
     if (!m_deviceByIndex.contains(position))
         return;
-    if (m_deviceByIndex.value(position).typeName == QLatin1String("N8")
-        && Common::Instance()->getCurrentDevice().typeName != QLatin1String("N8")) {
-        askLabelEditorSwitch(position);
-        return;
-    }
     switchMachine(position);
 }
 

@@ -18,6 +18,8 @@
 #include "klsettingshost.h"
 #include "klcanvascommon.h"
 #include "klsubwinmanager.h"
+#include "devicepushbutton.h"
+#include "kldeviceselection.h"
 #include "kluserinfoviewmgr.h"
 #include "programentry.h"
 #include "klwebcommon.h"
@@ -119,6 +121,16 @@ bool shownOnScreen(QWidget* widget)
     return opaque > 0 && same > opaque * 9 / 10;
 }
 
+// The open question before a switch into the label editor, if any.
+KLSwitchLangView* labelEditorPrompt()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() == QLatin1String("labelEditorSwitchPrompt") && w->isVisible())
+            return qobject_cast<KLSwitchLangView*>(w);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The settings dialog over the program's own window: opened by the user
@@ -144,6 +156,8 @@ private slots:
     void matSizeSaysWhyWithoutAMachineFamily();
     void dialogCornersShowTheCardNotBlack();
     void restartPromptOverTheDialogShowsOnScreen();
+    void everyRoadIntoTheLabelEditorAsks_data();
+    void everyRoadIntoTheLabelEditorAsks();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
 
@@ -667,6 +681,109 @@ void TestSettingsWindow::restartPromptOverTheDialogShowsOnScreen()
     prompt->findChild<QPushButton*>("btnClose")->click();
     QTRY_VERIFY(!prompt);
     m_host->destroySettingDialog();
+}
+
+enum LabelEditorRoad { SettingsMachineBox, MachinePicker, ConnectedMachine };
+
+void TestSettingsWindow::everyRoadIntoTheLabelEditorAsks_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::newRow("the settings' machine box") << int(SettingsMachineBox);
+    QTest::newRow("the first start's machine picker") << int(MachinePicker);
+    QTest::newRow("an N8 reported by the user centre") << int(ConnectedMachine);
+}
+
+// Each road into the label editor asks before the restart: "no" changes
+// nothing (no restart, the machine used last and the machine in use stay),
+// "Restart" goes on to the restart into the label editor.
+void TestSettingsWindow::everyRoadIntoTheLabelEditorAsks()
+{
+    QFETCH(int, road);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    // the maker's machine list, which holds the label machine
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    config->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/device/snprefix/list", QJsonObject{{"ok", true}, {"data", QJsonArray{
+        QJsonObject{{"id", 1}, {"typeName", "M712"}, {"series", "Crafter Notch Plus"}},
+        QJsonObject{{"id", 2}, {"typeName", "N8"}, {"series", "Label"}}}}});
+    Common* common = Common::Instance();
+    Kalvo::KL_DEVICE_DATA cutter;
+    cutter.typeName = "M712";
+    cutter.series = "Crafter Notch Plus";
+    Kalvo::KL_DEVICE_DATA label;
+    label.typeName = "N8";
+    label.series = "Label";
+    common->setDevicesData({cutter, label});
+    common->setCurrentDeviceData(cutter);
+    common->seralizeRecentUsedMachine("M712");
+
+    QQuickItem* machineBox = nullptr;
+    const auto takeTheRoad = [&] {
+        switch (road) {
+        case SettingsMachineBox:
+            if (!m_host->settingDialog()) {
+                KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+                QTRY_VERIFY((machineBox = dialogItem("machineBox")));
+            }
+            QTRY_COMPARE(machineBox->property("count").toInt(), 2);
+            choose(machineBox, 1);
+            break;
+        case MachinePicker: {
+            config->setBeginnerGuide(0);
+            config->setShowDeviceSection(1);
+            QVERIFY(window()->ensureDeviceSelection());
+            KLDeviceSelection* picker = window()->deviceSelection();
+            QTRY_COMPARE(picker->buttons().size(), 2);
+            QTRY_VERIFY(picker->buttons().at(1)->isVisible());
+            QCOMPARE(picker->buttons().at(1)->resolveDeviceData().typeName, QString("N8"));
+            QTest::mouseClick(picker->buttons().at(1), Qt::LeftButton);
+            QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+            break;
+        }
+        case ConnectedMachine:
+            KLMainFrame::instance()->userInfoMgr()->forwardDeviceChange(label);
+            break;
+        }
+    };
+
+    m_restarts = 0;
+    takeTheRoad();
+    KLSwitchLangView* prompt = nullptr;
+    QTRY_VERIFY((prompt = labelEditorPrompt()));
+    QTRY_VERIFY_WITH_TIMEOUT(shownOnScreen(prompt), 10000);
+    QPointer<KLSwitchLangView> guard(prompt);
+    QTest::mouseClick(prompt->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    QTRY_VERIFY(!guard);
+    QTest::qWait(100);
+    QCOMPARE(m_restarts, 0);
+    QString recent;
+    common->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QString("M712"));
+    if (road == SettingsMachineBox) {
+        QCOMPARE(common->getCurrentDevice().typeName, QString("M712"));
+        QTRY_COMPARE(machineBox->property("displayText").toString(), QString("M712"));
+    }
+    if (road == MachinePicker) {
+        // the picker comes back for another choice
+        QTRY_VERIFY(window()->deviceSelection()->isVisible());
+        QVERIFY(config->isShowDeviceSection());
+    }
+
+    takeTheRoad();
+    QTRY_VERIFY((prompt = labelEditorPrompt()));
+    QTest::mouseClick(prompt->findChild<QPushButton*>("btnRestart"), Qt::LeftButton);
+    QTRY_COMPARE(m_restarts, 1);
+    common->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QString("N8"));
+    QVERIFY(!labelEditorPrompt());
+
+    m_host->destroySettingDialog();
+    config->setShowDeviceSection(0);
+    common->setDevicesData({});
+    common->setCurrentDeviceData(cutter);
+    common->seralizeRecentUsedMachine("M712");
+    config->setHost(QStringLiteral("api"), QString());
 }
 
 // The account page's password button opens the account window on its
