@@ -321,7 +321,7 @@ void KLSettingsHost::askLabelEditorSwitch(std::function<void()> proceed, std::fu
     prompt->setObjectName(QStringLiteral("labelEditorSwitchPrompt"));
     prompt->setMessage(tr("Switch to the label editor"),
                        tr("The N8 label machine works in the label editor: the program restarts in it, and the open design closes."),
-                       tr("Restart"));
+                       tr("Restart"), tr("Cancel"));
     auto agreed = std::make_shared<bool>(false);
     connect(prompt, &KLSwitchLangView::sig_restartApp, this, [this, prompt, proceed, agreed] {
         *agreed = true;

@@ -1906,6 +1906,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>Restart</source>
         <translation>Restart</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>KLUserInfoViewMgr</name>

@@ -753,6 +753,8 @@ void TestSettingsWindow::everyRoadIntoTheLabelEditorAsks()
     QTRY_VERIFY((prompt = labelEditorPrompt()));
     QTRY_VERIFY_WITH_TIMEOUT(shownOnScreen(prompt), 10000);
     QPointer<KLSwitchLangView> guard(prompt);
+    // a "no" to this question, not a "later"
+    QCOMPARE(prompt->findChild<QPushButton*>("btnCancel")->text(), QString("Cancel"));
     QTest::mouseClick(prompt->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
     QTRY_VERIFY(!guard);
     QTest::qWait(100);
