@@ -12,6 +12,7 @@
 #include "kldevicemgr.h"
 #include "kldeviceselection.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "kltrack.h"
 #include <memory>
 
@@ -48,6 +49,30 @@ bool KLMainWindow::ensureDeviceSelection()
 
 void KLMainWindow::onDeviceSelected(const Kalvo::KL_DEVICE_DATA& device)
 {
+    // The label editor's machine restarts the program: asked first; a "no"
+    // brings the picker back with nothing stored.
+    if (device.typeName == QLatin1String("N8") && !m_labelEditorSwitchAgreed) {
+        KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+        QPointer<KLMainWindow> self(this);
+        const auto pickAgain = [self] {
+            if (self)
+                self->ensureDeviceSelection();
+        };
+        if (!host) {
+            pickAgain();
+            return;
+        }
+        host->askLabelEditorSwitch(
+            [self, device] {
+                if (!self)
+                    return;
+                self->m_labelEditorSwitchAgreed = true;
+                self->onDeviceSelected(device);
+                self->m_labelEditorSwitchAgreed = false;
+            },
+            pickAgain);
+        return;
+    }
     Kalvo::KLTrack::refreshMakeSessionId("model", device.typeName.toStdString());
     Kalvo::KLConfigManager::instance()->setLastConnectedModelType(device.typeName);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);

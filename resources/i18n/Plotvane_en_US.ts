@@ -1903,12 +1903,16 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <translation>Switch to the label editor</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>Choosing N8 restarts the program in its label editor. The open design closes.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
