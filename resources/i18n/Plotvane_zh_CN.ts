@@ -1903,12 +1903,16 @@
         <translation>切换到标签编辑器</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>选择 N8 后程序将以标签编辑器重新启动，当前打开的设计会被关闭。</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>N8 标签机在标签编辑器中工作：程序将在其中重新启动，打开的设计会关闭。</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
