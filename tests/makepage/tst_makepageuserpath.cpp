@@ -1,6 +1,5 @@
 #include "testmain.h"
 #include <QScreen>
-#include <QProcess>
 #include "userpathtesthelpers.h"
 
 #include "canvasview.h"
@@ -329,15 +328,6 @@ void TestMakePageUserPath::aTurnedShapeLiesTurnedOnItsMat()
         return true;
     };
     QVERIFY(sameSizes(onMat, inDesign));
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_VERIFY(page->canvasView()->isVisible());
-    page->canvasView()->grab().save("/tmp/roadtrial/matview.png");
-    page->canvasView()->setFocus();
-    QTest::mouseClick(page->canvasView(), Qt::LeftButton, {}, page->canvasView()->getTransform().map(page->canvasView()->getElementDatas().value(1).path.boundingRect().center()).toPoint());
-    QTest::qWait(500);
-    QProcess::execute("import", {"-window", "root", "/tmp/roadtrial/matscreen.png"});
-    page->canvasView()->grab().save("/tmp/roadtrial/matview2.png");
 }
 
 FERROW_TEST_MAIN(TestMakePageUserPath)
