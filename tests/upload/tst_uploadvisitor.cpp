@@ -15,9 +15,12 @@
 #include "klaccountmanager.h"
 #include "klcommondialog.h"
 #include "klconfigmanager.h"
+#include "klpushbutton.h"
+#include "kltoolmenu.h"
 #include "layerlistbutton.h"
 #include "qmlregistration.h"
 #include "testmain.h"
+#include "toolbaritem.h"
 #include "uploadcanvasview.h"
 #include "uploaddbmanager.h"
 #include "uploadlayerpageview.h"
@@ -111,6 +114,16 @@ bool wizardHasTheWidth()
     QWidget* stack = window()->pageStack();
     return wizard && wizard->isVisible() && stack->parentWidget()
         && stack->width() == stack->parentWidget()->width();
+}
+
+// The shown entry of the menu with the text.
+KLPushButton* shownEntry(QWidget* menu, const QString& text)
+{
+    for (KLPushButton* entry : menu->findChildren<KLPushButton*>()) {
+        if (menu->isVisible() && entry->isVisible() && entry->text() == text)
+            return entry;
+    }
+    return nullptr;
 }
 
 // The shape leaves of the records, depth first.
@@ -262,6 +275,25 @@ private slots:
             const QColor fill(cut.attributes.value("fill"));
             QVERIFY2(fill.red() > fill.blue(), qPrintable(cut.attributes.value("fill")));
         }
+
+        // The toolbar's cut-type menu opens on a click over the new layers and
+        // the window takes the clicks after it: Draw makes them pen lines.
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!QWidget::mouseGrabber());
+        ToolBarItem* operate = nullptr;
+        for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+            if (item->cutTypeButton() && item->optMenu())
+                operate = item;
+        }
+        QVERIFY(operate);
+        click(operate->cutTypeButton());
+        QTRY_VERIFY_WITH_TIMEOUT(shownEntry(operate->optMenu(), ToolBarItem::tr("cut_pen")), 20000);
+        click(shownEntry(operate->optMenu(), ToolBarItem::tr("cut_pen")));
+        QTRY_VERIFY(!operate->optMenu()->isVisible());
+        QTRY_COMPARE(operate->cutTypeButton()->property("cType").toString(), QString("_ct_hb"));
+        for (const ELEMENT_DATA& cut : leaves({design()->getShownElementDataList().last()}))
+            QCOMPARE(cut.attributes.value("ctype"), QString("_ct_hb"));
 
         // The Homepage tab shows the wizard again, as wide as before.
         QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
