@@ -31,6 +31,8 @@ QString compact(const QJsonObject& object)
 
 const QString kHide = QStringLiteral("{\"type\":0}");
 const QString kResize = QStringLiteral("{\"width\":300}");
+// The home view leaves the whole window to what the program shows beside it.
+const QString kHomeResize = QStringLiteral("{\"width\":0}");
 
 }
 
@@ -216,7 +218,7 @@ void TestWebPages::messagesBecomeCommands_data()
     QTest::newRow("canvas tab") << "titlerbarClick" << "[1, false, false]"
         << Commands{command("resizeWeb", kResize)};
     QTest::newRow("home tab") << "titlerbarClick" << "[0, false]"
-        << Commands{command("queryLocalDbLocalProject")};
+        << Commands{command("resizeWeb", kHomeResize), command("queryLocalDbLocalProject")};
     QTest::newRow("make page") << "titlerbarClick" << "[1, true]" << Commands{};
     QTest::newRow("unreadable tab") << "titlerbarClick" << "[1," << Commands{};
     QTest::newRow("close unchanged canvas") << "onCloseCanvasClick"
@@ -229,7 +231,8 @@ void TestWebPages::messagesBecomeCommands_data()
     QTest::newRow("project loaded") << "ProjectLoadingCompleted" << "0"
         << Commands{command("resizeWeb", kResize)};
     QTest::newRow("save entry shows canvas") << "showCanvas" << "" << Commands{command("resizeWeb", kResize)};
-    QTest::newRow("canvas closed") << "onCloseCanvasReset" << "" << Commands{command("queryLocalDbLocalProject")};
+    QTest::newRow("canvas closed") << "onCloseCanvasReset" << ""
+        << Commands{command("resizeWeb", kHomeResize), command("queryLocalDbLocalProject")};
     QTest::newRow("unknown message") << "noSuchMessage" << "x" << Commands{};
 }
 

@@ -1,7 +1,8 @@
 // A visitor's road through the upload page in the real window (xvfb): a
 // library card added with its "+" before any design was open, then a real
-// photograph picked, turned into colour layers, kept "On this computer" at
-// the first save and shown on the canvas as filled layers.
+// photograph picked from the home page's "Upload image", turned into colour
+// layers, kept "On this computer" at the first save and shown on the canvas
+// as filled layers. Beside the home page the wizard has the window's width.
 #include "choseconverpageview.h"
 #include "editorview.h"
 #include "filedialoganswer.h"
@@ -14,9 +15,12 @@
 #include "klaccountmanager.h"
 #include "klcommondialog.h"
 #include "klconfigmanager.h"
+#include "klpushbutton.h"
+#include "kltoolmenu.h"
 #include "layerlistbutton.h"
 #include "qmlregistration.h"
 #include "testmain.h"
+#include "toolbaritem.h"
 #include "uploadcanvasview.h"
 #include "uploaddbmanager.h"
 #include "uploadlayerpageview.h"
@@ -24,6 +28,7 @@
 #include "uploadpagewindow.h"
 #include "uploadwarningwidget.h"
 #include "webtest.h"
+#include "windowtabbutton.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -34,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QWebEngineView>
 
 using namespace FrameFixture;
 using namespace WebTest;
@@ -86,6 +92,38 @@ bool tealIn(const QImage& image)
         }
     }
     return false;
+}
+
+QWebEngineView* homePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+}
+
+// The home page's view is shown: its "Upload image" can be clicked.
+bool homeViewShown()
+{
+    return homePage() && homePage()->isVisible()
+        && js(homePage(), QStringLiteral("!document.querySelector('section.home').hidden")).toBool();
+}
+
+// The wizard is shown and has the whole width of the window's content.
+bool wizardHasTheWidth()
+{
+    UploadPageWindow* wizard = window()->uploadWindow();
+    QWidget* stack = window()->pageStack();
+    return wizard && wizard->isVisible() && stack->parentWidget()
+        && stack->width() == stack->parentWidget()->width();
+}
+
+// The shown entry of the menu with the text.
+KLPushButton* shownEntry(QWidget* menu, const QString& text)
+{
+    for (KLPushButton* entry : menu->findChildren<KLPushButton*>()) {
+        if (menu->isVisible() && entry->isVisible() && entry->text() == text)
+            return entry;
+    }
+    return nullptr;
 }
 
 // The shape leaves of the records, depth first.
@@ -161,9 +199,13 @@ private slots:
     {
         auto* config = Kalvo::KLConfigManager::instance();
         QVERIFY(config->isFirstUpload());
-        window()->showUploadView(0);
+        window()->resize(1180, 800);
+        QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Main), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(homeViewShown(), 20000);
+        QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"upload\"]")));
+        QTRY_VERIFY_WITH_TIMEOUT(wizardHasTheWidth(), 20000);
         UploadPageWindow* wizard = window()->uploadWindow();
-        QTRY_VERIFY(wizard->isVisible());
         QSignalSpy signIn(wizard, &UploadPageWindow::loginFromInvalidLogin);
 
         // The photograph, through the library box's file dialog.
@@ -199,6 +241,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(wizard->layerPage() && wizard->layerPage()->isVisible(), 20000);
         UploadLayerPageView* layers = wizard->layerPage();
         QTRY_VERIFY_WITH_TIMEOUT(layers->variantButtons().size() == 9 && !layers->loadingFrame()->isVisible(), 60000);
+        // the layers' canvas has the room the list beside it leaves
+        QVERIFY2(layers->canvasView()->width() >= 600, qPrintable(QString::number(layers->canvasView()->width())));
         auto* marked = qobject_cast<LayerListButton*>(layers->variantButtons().at(8));
         QVERIFY(marked->isChecked());
         QCOMPARE(layers->currentImageData().layers, 9);
@@ -231,6 +275,30 @@ private slots:
             const QColor fill(cut.attributes.value("fill"));
             QVERIFY2(fill.red() > fill.blue(), qPrintable(cut.attributes.value("fill")));
         }
+
+        // The toolbar's cut-type menu opens on a click over the new layers and
+        // the window takes the clicks after it: Draw makes them pen lines.
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!QWidget::mouseGrabber());
+        ToolBarItem* operate = nullptr;
+        for (ToolBarItem* item : design()->findChildren<ToolBarItem*>()) {
+            if (item->cutTypeButton() && item->optMenu())
+                operate = item;
+        }
+        QVERIFY(operate);
+        click(operate->cutTypeButton());
+        QTRY_VERIFY_WITH_TIMEOUT(shownEntry(operate->optMenu(), ToolBarItem::tr("cut_pen")), 20000);
+        click(shownEntry(operate->optMenu(), ToolBarItem::tr("cut_pen")));
+        QTRY_VERIFY(!operate->optMenu()->isVisible());
+        QTRY_COMPARE(operate->cutTypeButton()->property("cType").toString(), QString("_ct_hb"));
+        for (const ELEMENT_DATA& cut : leaves({design()->getShownElementDataList().last()}))
+            QCOMPARE(cut.attributes.value("ctype"), QString("_ct_hb"));
+
+        // The Homepage tab shows the wizard again, as wide as before.
+        QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Upload), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizardHasTheWidth(), 20000);
     }
 };
 

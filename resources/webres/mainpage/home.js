@@ -8,6 +8,9 @@
     var F = Ferrow;
     var el = F.el;
     var PANEL_WIDTH = 300;
+    // The home view has no panel of its own: alone it fills the window, and
+    // beside the upload page (the home tab's other page) it leaves it all.
+    var HOME_PANEL_WIDTH = 0;
     // While the AI chat is open the tools fold into a rail of this width:
     // the chat beside it takes the rest of the 460 px column.
     var AI_RAIL_WIDTH = 60;
@@ -75,6 +78,7 @@
     function goHome() {
         showAi(false);
         show("home");
+        F.send("resizeWeb", JSON.stringify({ width: HOME_PANEL_WIDTH }));
         F.send("queryLocalDbLocalProject", "");
     }
 
@@ -392,6 +396,7 @@
                 } }),
                 el("button", { action: "upload", tr: "cut_UploadImage", onclick: function () {
                     F.showTargetPage(6, JSON.stringify({ preIndex: 0 }));
+                    F.send("resizeWeb", JSON.stringify({ width: HOME_PANEL_WIDTH }));
                 } })
             ]),
             el("h2", { tr: "cut_MyProjects" }),
