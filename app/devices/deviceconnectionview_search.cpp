@@ -55,7 +55,7 @@ void DeviceConnectionView::startSearchDevice(int delayMs)
     connect(m_searchTimer, &QTimer::timeout, this, &DeviceConnectionView::searchingDeviceTimeout);
     m_searchTimer->start(m_searchTimeoutMs);
     QTimer::singleShot(qMax(0, delayMs), this, [this] {
-        qCDebug(lcDevices) << "开始设备搜索....";
+        qCDebug(lcDevices) << "Starting device search";
         m_searchStartTime = QDateTime::currentDateTimeUtc();
         if (m_manager)
             m_manager->startSearchDeviceList(Common::Instance()->getDevicesData(),
@@ -145,7 +145,7 @@ void DeviceConnectionView::bindDeviceManager()
     });
     connect(manager, &Kalvo::KLDeviceManagerBase::sig_bluetoothSearchErrorOccurred, this,
             [this](QString error) {
-                qCDebug(lcDevices) << "搜索失败埋点上报------------" << m_foundDeviceLog.size() << error;
+                qCDebug(lcDevices) << "Search failed, reporting:" << m_foundDeviceLog.size() << error;
                 m_foundDeviceLog.clear();
                 KLLogManager::Instance()->uploadLogFile(1);
                 m_lastBluetoothError = error;

@@ -50,7 +50,7 @@ void KLDeviceMgr::doFirmwareUpdate(bool isAutoConnection)
         return;
     }
     if (common->getGuideing()) {
-        qCInfo(lcDevices) << "新手引导期间不固件升级, 继续进入制作";
+        qCInfo(lcDevices) << "No firmware upgrade during the first-run guide, going on to make";
         enterMakeView();
         return;
     }
@@ -153,6 +153,6 @@ void KLDeviceMgr::hideUpgradeView()
 {
     if (!m_upgradeView)
         return;
-    qCInfo(lcDevices) << "隐藏固件升级弹窗";
+    qCInfo(lcDevices) << "Hiding the firmware upgrade window";
     delete m_upgradeView.data();
 }

@@ -803,7 +803,7 @@ void KLFontWidget::report(const QString& eventName, const FontMaterialInfo& info
                                  {QStringLiteral("first_entry"), QStringLiteral("画布")},
                                  {QStringLiteral("position"), position + 1}};
     const QByteArray json = QJsonDocument(properties).toJson(QJsonDocument::Compact);
-    qCDebug(lcFonts).noquote() << "====================字体选择面板埋点:" << eventName << QString::fromUtf8(json);
+    qCDebug(lcFonts).noquote() << "Font panel event:" << eventName << QString::fromUtf8(json);
     Kalvo::KLTrack::trackEvent(eventName.toStdString(), json.toStdString());
     Kalvo::KLTrack::flush();
 }

@@ -89,7 +89,7 @@ void KLMainWindow::onLoginTabClicked()
     KLLoginMgr* login = KLMainFrame::instance()->loginMgr();
     if (!login)
         return;
-    qCDebug(lcMainWindow) << "立即登录";
+    qCDebug(lcMainWindow) << "Sign in now";
     login->tryAutoLogin();
 }
 

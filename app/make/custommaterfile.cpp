@@ -186,7 +186,7 @@ CustomMaterFile::AddResult CustomMaterFile::addCustomMater(const QString& name, 
     int largestId = -1;
     for (const MATER_INFO& info : qAsConst(m_customList)) {
         if (info.localizedName == name) {
-            qCInfo(lcMake) << "命名重复!";
+            qCInfo(lcMake) << "Duplicate material name";
             return AddResult::Duplicate;
         }
         largestId = qMax(largestId, info.id);

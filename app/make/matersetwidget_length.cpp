@@ -99,7 +99,7 @@ bool MaterSetWidget::typedRollLength(float* cm) const
     const double factor = unitFactor();
     const float typed = typedLength(m_lengthEdit->text());
     if (platearea::round2(typed) == platearea::round2(m_adapterSizeData.height * factor)) {
-        qCDebug(lcMake) << "修改无垫板长度：" << m_adapterSizeData.height << typed;
+        qCDebug(lcMake) << "No-mat length unchanged:" << m_adapterSizeData.height << typed;
         return false;
     }
     *cm = float(typed / factor);

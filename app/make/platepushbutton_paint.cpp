@@ -113,7 +113,7 @@ bool PlatePushButton::drawGeneralMat(QPainter& painter, double w, double h)
         MakePaint::drawT7Pictures(painter, mat, usable, sheet);
     } else if (common->currentMachineIsT8()) {
         if (!MakePaint::drawSideGrips(painter, mat, sheet)) {
-            qCWarning(lcMake) << "图片加载失败:" << ":/images/Make_icon/plate_icon_1.png";
+            qCWarning(lcMake) << "Image failed to load:" << ":/images/Make_icon/plate_icon_1.png";
             return false;
         }
         MakePaint::drawInsertDirection(painter, usable, tr("Insert Direction"));

@@ -82,11 +82,11 @@ void KLT6PrintView::initUI()
 void KLT6PrintView::setPreviewImages(const QImage& image)
 {
     if (image.isNull())
-        qCDebug(lcMakeDialogs) << "打印预览图为空。。。";
+        qCDebug(lcMakeDialogs) << "Print preview image is empty";
     else
         m_previewPixmap = QPixmap::fromImage(image, Qt::AutoColor);
     if (m_previewPixmap.isNull())
-        qCDebug(lcMakeDialogs) << "打印预览图加载失败：" << QDateTime::currentDateTime();
+        qCDebug(lcMakeDialogs) << "Print preview image failed to load:" << QDateTime::currentDateTime();
     ui->labPreviewPic->setPixmap(m_previewPixmap.scaled(ui->labPreviewPic->width(), ui->labPreviewPic->height(),
                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

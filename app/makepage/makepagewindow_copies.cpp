@@ -57,7 +57,7 @@ void MakePageWindow::makeApply(int copies)
     copies = qBound(1, copies, kMaxCopies);
     emit sig_showLoading();
     m_makeCount = copies;
-    qCDebug(lcMake) << "制作份数：" << copies << "份";
+    qCDebug(lcMake) << "Copies to make:" << copies;
 
     QList<ELEMENT_INFO> printList;
     QList<ELEMENT_INFO> cutList;

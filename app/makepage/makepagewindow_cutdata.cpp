@@ -85,7 +85,7 @@ PassTool takeTool(QList<KNIFE_INFO>& queue, QString& curKnifeCode)
         return PassTool();
     const KNIFE_INFO knife = queue.takeFirst();
     curKnifeCode = knife.second;
-    qCDebug(lcMake).noquote() << "当前使用刀具:" << knife.second << ", 刀具编码:" << knife.first;
+    qCDebug(lcMake).noquote() << "Current tool:" << knife.second << ", blade code:" << knife.first;
     return PassTool{knife.second, knife.first};
 }
 
@@ -488,7 +488,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT7T8(CutDataInput inpu
             if (count == 0)
                 continue;
             appendClosingPenUp(text);
-            qCDebug(lcMake).noquote() << "T7 箔转印粗切割数据：" << it.key() << text.size();
+            qCDebug(lcMake).noquote() << "T7 foil transfer data:" << it.key() << text.size();
             texts.append(PassText{foil.packets, foil.counts, it.key(), text, count, false});
         }
     }
@@ -503,13 +503,13 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT7T8(CutDataInput inpu
             if (count == 0)
                 continue;
             appendClosingPenUp(text);
-            qCDebug(lcMake).noquote() << "T7 画笔切割数据：" << it.key() << text.size();
+            qCDebug(lcMake).noquote() << "T7 pen data:" << it.key() << text.size();
             texts.append(PassText{&result.penFrames, &result.cmdCount, it.key(), text, count, false});
         }
     }
 
     if (!input.cutPathDataMap.isEmpty() && ok) {
-        qCDebug(lcMake).noquote() << "刀具数据：" << input.cutTypeList << input.cutPathDataMap.keys();
+        qCDebug(lcMake).noquote() << "Blade data:" << input.cutTypeList << input.cutPathDataMap.keys();
         for (const QString& code : qAsConst(input.cutTypeList)) {
             if (code == kOutline && result.outlineMerged)
                 continue;
@@ -530,7 +530,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT7T8(CutDataInput inpu
             if (count == 0)
                 continue;
             appendClosingPenUp(converted);
-            qCDebug(lcMake).noquote() << "T7 刀具切割数据：" << code << converted.size();
+            qCDebug(lcMake).noquote() << "T7 blade data:" << code << converted.size();
             texts.append(PassText{&result.cutFrames, &result.cmdCount, code, converted, count, false});
         }
     }
@@ -625,7 +625,7 @@ void MakePageWindow::showWrongBladePlacement()
 {
     Kalvo::DeviceManager::instance()->requestReadyCut();
     const KNIFE_INFO front = m_knifeSelectList.isEmpty() ? KNIFE_INFO() : m_knifeSelectList.first();
-    qCDebug(lcMake).noquote() << "showWrongBladePlacement:" << front.second << ", 刀具编码:" << front.first;
+    qCDebug(lcMake).noquote() << "showWrongBladePlacement:" << front.second << ", blade code:" << front.first;
     const QString toolName = tr(toolNameKey(front.first));
     if (m_pWrongBladeWidget)
         return;

@@ -189,14 +189,14 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT6(CutDataInput input)
                 text.prepend(scan);
             first = false;
             appendClosingPenUp(text);
-            qCDebug(lcMake).noquote() << "T6 画笔切割数据：" << text.size();
+            qCDebug(lcMake).noquote() << "T6 pen data:" << text.size();
             result.penFrames.insert(it.key(), t6Frames(text, input.hid));
         }
     }
 
     if (!input.cutPathDataMap.isEmpty() && ok) {
         const QString scan = takeScan();
-        qCDebug(lcMake).noquote() << "刀具数据：" << input.cutTypeList << input.cutPathDataMap.keys();
+        qCDebug(lcMake).noquote() << "Blade data:" << input.cutTypeList << input.cutPathDataMap.keys();
         for (const QString& key : input.cutPathDataMap.keys()) {
             if (!input.cutTypeList.contains(key))
                 qCWarning(lcMake).noquote() << "T6 cut data: blade text of" << key << "is outside the T6 order";
@@ -234,7 +234,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT6(CutDataInput input)
             if (first)
                 converted.prepend(scan);
             first = false;
-            qCDebug(lcMake).noquote() << "T6 刀具切割数据：" << code << converted.size();
+            qCDebug(lcMake).noquote() << "T6 blade data:" << code << converted.size();
             result.cutFrames.insert(code, t6Frames(converted, input.hid));
         }
     }
@@ -272,7 +272,7 @@ void MakePageWindow::ProcessT6CutData()
         const float contentWidth = float(plate.plateWidth - plate.marginRect1.x() - plate.marginRect1.width());
         const double dx = std::trunc((contentWidth - paper.width + paper.markInsets.width()) * k);
         const double dy = std::trunc(paper.markInsets.y() * k);
-        qCDebug(lcMake) << "调整相对于扫描点的位移===================" << dx << dy;
+        qCDebug(lcMake) << "Offset from the scan mark:" << dx << dy;
         if (std::isfinite(dx) && std::isfinite(dy))
             shift.translate(dx, -dy);
     }
@@ -421,13 +421,13 @@ void MakePageWindow::reSendDataT6()
     };
 
     if (m_penFrameMap.contains(m_curToolKey)) {
-        qCDebug(lcMake) << "reSendDataT6-1:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余画笔绘制数据！";
+        qCDebug(lcMake) << "reSendDataT6-1:" << m_machineRate << m_curToolKey << "pen data left after reconnect";
         if (m_bSendingData) {
             slot_sendCuttingDataSuccess(true);
             return;
         }
-        closePass("总进度====reSendDataT6-1======");
-        qCDebug(lcMake) << "切换画笔工具====================" << m_penFrameMap.firstKey() << m_penFrameMap.keys();
+        closePass("reSendDataT6-1 total progress:");
+        qCDebug(lcMake) << "Switching to the pen:" << m_penFrameMap.firstKey() << m_penFrameMap.keys();
         m_curToolRate = 0;
         const QString colour = m_penFrameMap.firstKey();
         emit sig_switchTool(0, colour, kPenCode, QString());
@@ -437,17 +437,17 @@ void MakePageWindow::reSendDataT6()
         return;
     }
     if (m_cutPathPltDataMap.contains(m_curToolKey)) {
-        qCDebug(lcMake) << "reSendDataT6-2:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余刀头切割数据！";
+        qCDebug(lcMake) << "reSendDataT6-2:" << m_machineRate << m_curToolKey << "blade data left after reconnect";
         if (m_bSendingData) {
             slot_sendCuttingDataSuccess(true);
             return;
         }
-        closePass("总进度====reSendDataT6-2======");
+        closePass("reSendDataT6-2 total progress:");
         if (m_cutTypeList.isEmpty()) {
             qCWarning(lcMake) << "reSendDataT6: blade frames left but no cut type to name";
             return;
         }
-        qCDebug(lcMake) << "切换刀具工具====================" << m_cutTypeList.first() << m_cutPathPltDataMap.keys();
+        qCDebug(lcMake) << "Switching to the blade:" << m_cutTypeList.first() << m_cutPathPltDataMap.keys();
         m_curToolRate = 0;
         const QString code = m_cutTypeList.first();
         m_curToolKey = code;
@@ -456,9 +456,9 @@ void MakePageWindow::reSendDataT6()
         manager->requestReadyCut();
         return;
     }
-    qCDebug(lcMake) << "reSendDataT6-3:" << m_machineRate << m_curToolKey << "断连重连成功后是否完成切割";
+    qCDebug(lcMake) << "reSendDataT6-3:" << m_machineRate << m_curToolKey << "did the cut end after reconnect?";
     if (m_machineRate == 100) {
-        closePass("总进度====reSendDataT6-3======");
+        closePass("reSendDataT6-3 total progress:");
         slot_cuttingStatus(1, 0);
     }
 }

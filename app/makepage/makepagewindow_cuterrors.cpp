@@ -283,11 +283,11 @@ void MakePageWindow::showCalibrationBox()
         if (!guard)
             return;
         if (id == 1) {
-            qCDebug(lcMake) << "不再提示";
+            qCDebug(lcMake) << "Press calibration prompt: don't show again";
             T8_startCut();
             Kalvo::KLConfigManager::instance()->setPressCalibration(0);
         } else if (id == 2) {
-            qCDebug(lcMake) << "跳过校准";
+            qCDebug(lcMake) << "Press calibration skipped";
             T8_startCut();
         } else if (id == 3 && !m_bPressCalibrationAvailable) {
             // no calibration window yet: the tips say so and stay, so the cut can go on
@@ -297,7 +297,7 @@ void MakePageWindow::showCalibrationBox()
                 button->setEnabled(false);
             return;
         } else if (id == 3) {
-            qCDebug(lcMake) << "刀压校准";
+            qCDebug(lcMake) << "Blade pressure calibration chosen";
             if (KLMainWindow* window = mainWindowOf(this))
                 window->hideMaskLayer();
             emit sig_showPressCalibration();

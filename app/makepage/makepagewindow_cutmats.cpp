@@ -93,7 +93,7 @@ void MakePageWindow::slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data,
         if (m_bNextPending && connected
             && Kalvo::KLConfigManager::instance()->getLastConnectedModelToMake() != device_data.series) {
             QTimer::singleShot(m_cutRunDelays.nextAfterConnect, this, [this] {
-                qCDebug(lcMake) << "点击下一步连接机器成功时直接进入制作执行页";
+                qCDebug(lcMake) << "Connected after Next, entering the cut page";
                 slot_next();
                 m_bNextPending = false;
             });
@@ -122,8 +122,8 @@ void MakePageWindow::slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data,
         }
         if (m_makeStep == StepAllDone || viewShown)
             return;
-        qCDebug(lcMake) << "断连机器时所处步骤：" << Common::Instance()->getT6MakeStepType() << m_penFrameMap.isEmpty()
-                        << m_cutPathPltDataMap.isEmpty();
+        qCDebug(lcMake) << "Step when the machine disconnected:" << Common::Instance()->getT6MakeStepType()
+                        << m_penFrameMap.isEmpty() << m_cutPathPltDataMap.isEmpty();
         onConnectStateChanged();
         return;
     }
@@ -161,7 +161,7 @@ void MakePageWindow::slot_restart()
         qCWarning(lcMake) << "restart while the cut data is being prepared, ignored";
         return;
     }
-    qCDebug(lcMake) << "切割完成后点击“返回制作";
+    qCDebug(lcMake) << "Back to make clicked after the cut";
     m_curIndex = 1;
     slot_restartFromCail();
 }
@@ -311,7 +311,7 @@ void MakePageWindow::slot_updateMater(MATER_INFO info, QVector<std::pair<QString
 
 void MakePageWindow::slot_resetMaterial()
 {
-    qCDebug(lcMake) << "重选耗材";
+    qCDebug(lcMake) << "Choosing the material again";
     MaterSetWidget* card = m_materSetMap.value(m_curIndex);
     if (!card)
         return;

@@ -46,7 +46,7 @@ void MakePageWindow::closePassProgress()
         m_doneRate += 100 - m_curToolRate;
         const float value = m_totalRate > 0 ? float(m_doneRate * 1.0 / m_totalRate * 100) : 0.0f;
         emit sig_updateCutCurrRate(int(value), false);
-        qCDebug(lcMake) << "总进度==========" << m_totalRate << m_doneRate << value;
+        qCDebug(lcMake) << "Total progress:" << m_totalRate << m_doneRate << value;
     }
     m_curToolRate = 0;
 }
@@ -62,7 +62,7 @@ bool MakePageWindow::markCurrentCardCut()
             break;
         }
     }
-    qCDebug(lcMake) << "是否完成所有垫板切割：" << allCut << m_curIndex;
+    qCDebug(lcMake) << "All mats cut:" << allCut << m_curIndex;
     m_bAllCut = allCut;
     m_bWaiting = false;
     m_bJobKnivesHeld = false;
@@ -202,7 +202,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         PCPerformanceCutLog();
         if (!m_knifeSelectList.isEmpty()) {
             const KNIFE_INFO& front = m_knifeSelectList.first();
-            qCDebug(lcMake).noquote() << "slot_cuttingStatus:" << front.second << ", 刀具编码:" << front.first;
+            qCDebug(lcMake).noquote() << "slot_cuttingStatus:" << front.second << ", blade code:" << front.first;
             if (!front.first.isEmpty() || m_penFrameMap.isEmpty())
                 m_knifeSelectList.removeFirst();
         }
@@ -212,11 +212,11 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
             if (pass == Pass::Pen) {
                 ++m_paintCount;
                 closePassProgress();
-                qCDebug(lcMake) << "切换画笔工具====================" << m_penFrameMap.firstKey();
+                qCDebug(lcMake) << "Switching to the pen:" << m_penFrameMap.firstKey();
             } else {
                 ++m_toolCount;
                 closePassProgress();
-                qCDebug(lcMake) << (pass == Pass::Blade ? "切换刀具工具====================" : "切换箔转印工具====================")
+                qCDebug(lcMake) << (pass == Pass::Blade ? "Switching to the blade:" : "Switching to foil transfer:")
                                 << passKey(pass);
             }
             announcePass(pass);
@@ -233,7 +233,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         m_totalRate = 0;
         m_doneRate = 0;
         m_curToolKey.clear();
-        qCDebug(lcMake) << "完成所有切割!";
+        qCDebug(lcMake) << "All cuts done";
         manager->requestPaperEjection();
         if (markCurrentCardCut()) {
             finishJobOfMats(false);
@@ -327,7 +327,7 @@ void MakePageWindow::slot_updateCutCurrRateT6(int value, bool bDefault)
     m_doneRate += value - m_curToolRate;
     m_curToolRate = value;
     const float progress = float(m_doneRate * 1.0 / m_totalRate * 100);
-    qCDebug(lcMake) << "总进度==========" << m_totalRate << m_doneRate << m_machineRate << progress << value;
+    qCDebug(lcMake) << "Total progress:" << m_totalRate << m_doneRate << m_machineRate << progress << value;
     emit sig_updateCutCurrRate(int(qBound(0.0f, progress, 100.0f)), false);
 }
 
@@ -373,7 +373,7 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
     }
 
     const float share = float(m_doneCmdCount * 1.0 / m_totalCmdCount * 100);
-    qCDebug(lcMake) << "当前切割占比：" << share << m_doneCmdCount << m_totalCmdCount << m_bFirstRatePending
+    qCDebug(lcMake) << "Current cut share:" << share << m_doneCmdCount << m_totalCmdCount << m_bFirstRatePending
                     << m_cutPathPltDataMap.size();
     if (value >= share && m_bFirstRatePending) {
         CutReportContext::set(QStringLiteral("end_timestamp"), nowMs());

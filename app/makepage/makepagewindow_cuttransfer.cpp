@@ -42,8 +42,9 @@ bool bladeFitsCutType(const QString& code, const QString& tagId)
 
 const char* leftText(int pass)
 {
-    static const char* const texts[] = {"", "剩余箔转印中数据：", "剩余箔转印粗数据：", "剩余箔转印细数据：",
-                                        "剩余画笔数据包：", "剩余刀具数据："};
+    static const char* const texts[] = {"", "Foil transfer (mid) packets left:", "Foil transfer (coarse) packets left:",
+                                        "Foil transfer (fine) packets left:", "Pen packets left:",
+                                        "Blade packets left:"};
     return texts[pass];
 }
 
@@ -132,7 +133,7 @@ void MakePageWindow::slot_checkCuttingHead(QString tagId)
         m_bSkipBladeCheck = true;
         closeWarning();
         manager->requestReadyCut();
-        qCDebug(lcMake) << "刀具未安装!";
+        qCDebug(lcMake) << "No blade installed";
         showUnrecognisedBladePrompt();
         return;
     }
@@ -143,7 +144,7 @@ void MakePageWindow::slot_checkCuttingHead(QString tagId)
     // The chosen tool when there is one, else the blades of the cut type.
     const bool fits = m_knifeSelectList.isEmpty() ? bladeFitsCutType(code, tagId) : toolTypeIsCorrect(code, tagId);
     if (tagId.size() > 16 || !fits) {
-        qCDebug(lcMake) << "刀具不匹配！";
+        qCDebug(lcMake) << "Blade does not match";
         showWrongBladePlacement();
         return;
     }
@@ -158,7 +159,7 @@ void MakePageWindow::slot_setCuttingToolTypeSuccess(bool success)
     if (!m_knifeSelectList.isEmpty()) {
         knife = m_knifeSelectList.first().second;
         m_curKnifeCode = knife;
-        qCDebug(lcMake).noquote() << "当前使用刀具:" << knife << ", 刀具编码:" << m_knifeSelectList.first().first;
+        qCDebug(lcMake).noquote() << "Current tool:" << knife << ", blade code:" << m_knifeSelectList.first().first;
     }
     BoundedValue pressure = boundedValue(200, 0, 0, 0, DeviceAdapterT6::kMaxPressure);
     MATER_KNIFECONFIG_INFO current;
@@ -185,7 +186,7 @@ void MakePageWindow::slot_setCuttingToolPressureSuccess(bool success)
     showCuttingMask();
     if (!success)
         return;
-    qCDebug(lcMake) << "通知web点击开始按钮-----------------" << "跳到制作中";
+    qCDebug(lcMake) << "Start clicked, moving to the cutting step";
     sendMakeStep(3);
     m_makeStep = StepCutting;
     if (!m_penFrameMap.isEmpty()) {
@@ -257,7 +258,7 @@ void MakePageWindow::slot_pauseCutting()
 {
     m_bSendingData = false;
     holdJobEndWatch(true);
-    qCDebug(lcMake) << "暂停切割";
+    qCDebug(lcMake) << "Cut paused";
     sendMakeStep(2);
 }
 
@@ -265,7 +266,7 @@ void MakePageWindow::slot_continueCutting()
 {
     m_bSendingData = true;
     holdJobEndWatch(false);
-    qCDebug(lcMake) << "继续切割";
+    qCDebug(lcMake) << "Cut resumed";
     sendMakeStep(1);
     // A packet still waiting for its answer sends the next one itself: a
     // continue without a pause, or ahead of that answer, sends nothing more.
@@ -285,23 +286,23 @@ void MakePageWindow::slot_continueCutting()
 void MakePageWindow::slot_continueCutWhenReconnect(bool status)
 {
     if (status) {
-        qCDebug(lcMake) << "刻绘中......";
+        qCDebug(lcMake) << "Machine is cutting";
         if (m_pMaterSetFrame)
             m_pMaterSetFrame->setEnabled(false);
         showCuttingMask();
         m_makeStep = StepCutting;
         m_bWaiting = true;
         if (m_penFrameMap.contains(m_curToolKey))
-            qCDebug(lcMake) << "继续发送画笔数据:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余画笔绘制数据！";
+            qCDebug(lcMake) << "Resuming pen data:" << m_machineRate << m_curToolKey << "left after reconnect";
         else if (m_cutPathPltDataMap.contains(m_curToolKey))
-            qCDebug(lcMake) << "继续发送切割数据:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余刀头切割数据！";
+            qCDebug(lcMake) << "Resuming cut data:" << m_machineRate << m_curToolKey << "left after reconnect";
         else
             return;
         if (m_bSendingData)
             slot_sendCuttingDataSuccess(true);
         return;
     }
-    qCDebug(lcMake) << "非刻绘......";
+    qCDebug(lcMake) << "Machine is not cutting";
     if (m_makeStep == StepCutting) {
         m_makeStep = StepReCut;
         m_bSendingData = true;
@@ -330,14 +331,14 @@ void MakePageWindow::slot_feedPaperSwitchStatus(bool hasPaper)
         manager->requestPaperEjectionRightNow();
         return;
     }
-    qCDebug(lcMake) << "前一次步骤" << m_makeStep;
+    qCDebug(lcMake) << "Previous step:" << m_makeStep;
     if (m_makeStep == StepMaterial) {
         manager->requestReadyFeedPaper(feedLength());
         return;
     }
     if (m_makeStep != StepReCut)
         return;
-    qCDebug(lcMake) << "断连重连后机器没有纸，结束切割！";
+    qCDebug(lcMake) << "No paper after reconnecting, ending the cut";
     MaterSetWidget* card = m_materSetMap.value(m_curIndex);
     if (!card)
         return;

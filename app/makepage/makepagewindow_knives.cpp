@@ -23,7 +23,7 @@ bool MakePageWindow::toolTypeIsCorrect(const QString& toolType, const QString& k
     if (knifeCode.isEmpty() || m_knifeSelectList.isEmpty())
         return false;
     const QPair<QString, QString>& expected = m_knifeSelectList.first();
-    qCDebug(lcMake).noquote() << "toolTypeIsCorrect:" << expected.second << ", 刀具编码:" << expected.first
+    qCDebug(lcMake).noquote() << "toolTypeIsCorrect:" << expected.second << ", blade code:" << expected.first
                               << knifeCode.left(16);
     return expected.first == knifeCode;
 }

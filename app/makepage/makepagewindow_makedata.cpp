@@ -208,14 +208,14 @@ void MakePageWindow::prepareGroupBuilds(const QMap<int, QList<STRUCT_ELEMENT_DAT
                 m_curPlateData = m_plateData;
             }
             m_plateRect = getPlateWorkRect(m_curPlateData);
-            qCDebug(lcMake) << "打印后切割类元素:" << plateLog(m_curPlateData);
+            qCDebug(lcMake) << "Print-then-cut elements:" << plateLog(m_curPlateData);
         });
     }
 
     if (!toolList.isEmpty()) {
         addGroup(QString(), QStringLiteral("#CCCCCC"), toolList, [this, toolList] {
             chooseGroupPlate(toolList, m_groupBuilds[m_groupBuildIndex].label);
-            qCDebug(lcMake) << "压纹类元素:" << plateLog(m_curPlateData);
+            qCDebug(lcMake) << "Embossing elements:" << plateLog(m_curPlateData);
         });
     }
 
@@ -234,7 +234,7 @@ void MakePageWindow::prepareGroupBuilds(const QMap<int, QList<STRUCT_ELEMENT_DAT
                 continue;
             addGroup(QString(), colour, group, [this, group] {
                 chooseGroupPlate(group, m_groupBuilds[m_groupBuildIndex].label);
-                qCDebug(lcMake) << "波纹类元素:" << plateLog(m_curPlateData);
+                qCDebug(lcMake) << "Wavy-cut elements:" << plateLog(m_curPlateData);
             });
         }
     }

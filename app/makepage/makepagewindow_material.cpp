@@ -113,7 +113,7 @@ void MakePageWindow::slot_materPbClicked(QString key, MATER_INFO info)
     }
     reportDeviceInfo();
     // a custom material's name is the user's: the log takes its id
-    qCDebug(lcMake) << "加载材料：" << info.id;
+    qCDebug(lcMake) << "Loading material:" << info.id;
 
     Common* common = Common::Instance();
     if (!common->getCurrentDevice().connected) {
@@ -214,7 +214,7 @@ void MakePageWindow::slot_materPbClicked(QString key, MATER_INFO info)
         const float e = float(plate.plateWidth - plate.marginRect1.x() - plate.marginRect1.width());
         const double dx = std::trunc((e - paper.width + paper.markInsets.width()) * k);
         const double dy = std::trunc(paper.markInsets.y() * k);
-        qCDebug(lcMake) << "调整相对于扫描点的位移===================" << dx << dy;
+        qCDebug(lcMake) << "Offset from the scan mark:" << dx << dy;
         if (std::isfinite(dx) && std::isfinite(dy))
             shift.translate(dx, -dy);
     }

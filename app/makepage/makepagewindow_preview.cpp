@@ -221,7 +221,7 @@ QImage MakePageWindow::getPreCutImage(QMap<int, QList<PATH_INFO> > paths, int to
                         const int value = config->getExternalOutlineMarginValue(account, series);
                         const QString unit = config->getExternalOutlineMarginUnit(account, series);
                         margin = unit == QLatin1String("mm") ? float(value) / 10.0f : float(value);
-                        qCDebug(lcMake) << "============打印后切割外轮廓偏移" << margin << unit;
+                        qCDebug(lcMake) << "Print-then-cut outline offset:" << margin << unit;
                         cutFlag = config->getInternalOutlineCutFlag(account, series);
                         qCDebug(lcMake) << "====================cutFlag" << cutFlag;
                     }

@@ -160,7 +160,7 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
         const int value = config->getExternalOutlineMarginValue(account, series);
         input.outlineMarginCm = unit == QLatin1String("mm") ? double(float(value) / 10.0f) : double(value);
         input.innerOutlineCut = config->getInternalOutlineCutFlag(account, series);
-        qCDebug(lcMake) << "============打印后切割外轮廓偏移" << input.outlineMarginCm << unit;
+        qCDebug(lcMake) << "Print-then-cut outline offset:" << input.outlineMarginCm << unit;
     }
 
     emit sig_showLoading();
@@ -272,7 +272,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildScannedCutData(CutDataInput i
                 ok = ok && convert(path, c, source, dest, converted);
                 text += converted;
             }
-            finish(foil.packets, foil.counts, it.key(), text, true, false, "T7 箔转印粗切割数据：");
+            finish(foil.packets, foil.counts, it.key(), text, true, false, "T7 foil transfer data:");
         }
     }
 
@@ -282,7 +282,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildScannedCutData(CutDataInput i
         for (auto it = result.penPaths.constBegin(); it != result.penPaths.constEnd() && ok; ++it) {
             QString text;
             ok = convert(it.value().join(QString()), c, source, dest, text);
-            finish(&result.penFrames, &result.cmdCount, it.key(), text, true, false, "T7 画笔切割数据：");
+            finish(&result.penFrames, &result.cmdCount, it.key(), text, true, false, "T7 pen data:");
         }
     }
 
@@ -301,7 +301,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildScannedCutData(CutDataInput i
         }
         QString text;
         ok = convert(outlineText, c, source, dest, text);
-        finish(&result.cutFrames, &result.cmdCount, kBaseCut, text, true, false, "T7 打印后切割数据：");
+        finish(&result.cutFrames, &result.cmdCount, kBaseCut, text, true, false, "T7 print-then-cut data:");
         result.cutTypeList.removeOne(kOutline);
         result.cutPathDataMap.remove(kOutline);
     }
@@ -310,7 +310,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildScannedCutData(CutDataInput i
         it = result.cutPathDataMap.contains(*it) ? it + 1 : result.cutTypeList.erase(it);
 
     if (!result.cutPathDataMap.isEmpty() && ok) {
-        qCDebug(lcMake).noquote() << "刀具数据：" << result.cutPathDataMap.keys() << result.cutTypeList;
+        qCDebug(lcMake).noquote() << "Blade data:" << result.cutPathDataMap.keys() << result.cutTypeList;
         for (const QString& code : qAsConst(result.cutTypeList)) {
             const PassTool tool = takeTool(input.knives, result.curKnifeCode);
             if (!result.cutPathDataMap.contains(code))
@@ -322,7 +322,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildScannedCutData(CutDataInput i
             if (!ok)
                 break;
             // After the outline under "_ct_jc", never in its place.
-            finish(&result.cutFrames, &result.cmdCount, code, text, found, true, "T7 刀具切割数据：");
+            finish(&result.cutFrames, &result.cmdCount, code, text, found, true, "T7 blade data:");
         }
     }
 
@@ -452,7 +452,7 @@ void MakePageWindow::startScannedCut()
         return;
     }
     const QJsonObject step{{QStringLiteral("stepType"), 0}};
-    qCDebug(lcMake).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
+    qCDebug(lcMake).noquote() << "Start cut clicked:" << QJsonDocument(step).toJson(QJsonDocument::Compact)
                               << m_doneRate << m_penFrameMap.size() << m_cutPathPltDataMap.size() << m_penPathDataMap.size()
                               << m_cutPathDataMap.size();
 }

@@ -106,7 +106,7 @@ void MakePageWindow::slot_next()
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     manager->setIsCuttingData(true);
     m_makeStep = 0;
-    qCDebug(lcMake) << "进入制作执行页";
+    qCDebug(lcMake) << "Entering the cut page";
 
     Common* common = Common::Instance();
     if (!common->getCurrentDevice().connected) {

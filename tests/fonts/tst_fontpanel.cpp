@@ -62,9 +62,10 @@ QStringList g_events;
 QtMessageHandler g_previous = nullptr;
 void captureEvents(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QStringLiteral("字体选择面板埋点")))
-        g_events << message.section(QLatin1Char(' '), 1, 1) + QLatin1Char(' ')
-                + QJsonDocument::fromJson(message.section(QLatin1Char(' '), 2).toUtf8())
+    static const QString prefix = QStringLiteral("Font panel event: ");
+    if (message.startsWith(prefix))
+        g_events << message.mid(prefix.size()).section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')
+                + QJsonDocument::fromJson(message.mid(prefix.size()).section(QLatin1Char(' '), 1).toUtf8())
                       .object()
                       .value("position")
                       .toVariant()

@@ -1,5 +1,6 @@
 #include "custommaterfile.h"
 #include "custommaterfilepath.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include "fileutil.h"
@@ -199,7 +200,10 @@ void TestCustomMaterFile::namesAreCaseSensitiveAndDuplicatesRefused()
     writeFile(filePath(), entries({material(0, "Felt", 99999), material(1, "Paper", 3)}));
     CustomMaterFile file;
     QVERIFY(file.initCustomMater(filePath()));
+    LogCapture log;
     QCOMPARE(file.addCustomMater("Felt", "Custom"), CustomMaterFile::AddResult::Duplicate);
+    QVERIFY(!log.lines().isEmpty());
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
     QCOMPARE(file.customList().size(), 1);
     QCOMPARE(file.addCustomMater("felt", "Custom"), CustomMaterFile::AddResult::Added);
     // a name of the other list is no duplicate

@@ -2,6 +2,7 @@
 // copy count, the system print dialog (answered from a timer) and the page
 // printed as PDF by the job on the thread pool; the end page and its texts.
 
+#include "logcapture.h"
 #include "testmain.h"
 
 #include "printtesthelpers.h"
@@ -465,7 +466,10 @@ void TestPrintView::nullPreviewKeepsThePrevious()
 {
     Dialog d;
     const qint64 before = d.view->previewPixmap().cacheKey();
+    LogCapture log;
     d.view->setPreviewImages(QImage());
+    QVERIFY(!log.lines().isEmpty());
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
     QCOMPARE(d.view->previewPixmap().cacheKey(), before);
     QCOMPARE(d.child<QLabel>("labPreviewPic")->pixmap()->size(), QSize(170, 340));
 }

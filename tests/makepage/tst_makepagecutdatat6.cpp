@@ -6,6 +6,7 @@
 #include "makepagetesthelpers.h"
 #include "makepagewindow.h"
 #include "makepagewindow_cutdata_p.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include "matersetwidget.h"
@@ -689,7 +690,9 @@ void TestMakePageCutDataT6::resumeAfterReconnect()
     QSignalSpy rate(m_page.get(), &MakePageWindow::sig_updateCutCurrRate);
     m_peer.clear();
 
+    LogCapture log;
     m_page->reSendDataT6();
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
 
     QCOMPARE(switched.isEmpty() ? QVariantList() : switched.first(), tool);
     QCOMPARE(m_page->m_doneRate, doneRate);

@@ -2,10 +2,12 @@
 // against a machine peer on a pseudo-terminal, with the stand-in main page
 // loaded in the web engine: the job reaches the machine whole, the machine's
 // reports end the pass and the mat, and the main page receives the run's
-// messages ("onStartCut", "updateMakeStep", "onCutFinish", "onMakeUnload").
+// messages ("onStartCut", "updateMakeStep", "onCutFinish", "onMakeUnload"),
+// and the run's log lines are English.
 #include "cutruntesthelpers.h"
 #include "makepagetesthelpers.h"
 #include "makepagewindow.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "webtest.h"
 
@@ -219,6 +221,7 @@ void TestMakePageCutFlow::runReachesTheMachineAndTheMainPage()
 {
     CutReportContext::clear();
     js(m_main, "Ferrow.log.length = 0");
+    LogCapture log;
     MakePageWindow page;
     page.setCutRunDelays({10, 10, 10, 10});
     page.resize(900, 700);
@@ -245,6 +248,7 @@ void TestMakePageCutFlow::runReachesTheMachineAndTheMainPage()
     // a T8 page moves to the next mat without "onCutFinish"
     QCOMPARE(methods.contains(QStringLiteral("onCutFinish")), CUT_FAMILY != 8);
     QCOMPARE(pagePayloads(QStringLiteral("onMakeUnload")), QStringList{QStringLiteral("2")});
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
 }
 
 FERROW_TEST_MAIN(TestMakePageCutFlow)

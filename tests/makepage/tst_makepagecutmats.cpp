@@ -6,6 +6,7 @@
 #include "cutruntesthelpers.h"
 #include "makepagetesthelpers.h"
 #include "makepagewindow.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include "buttonfactory.h"
@@ -509,6 +510,7 @@ void TestMakePageCutMats::calibrationPrompt()
     QSignalSpy calibrate(m_page.get(), &MakePageWindow::sig_showPressCalibration);
     // with the calibration window there to open
     m_page->setPressCalibrationAvailable(true);
+    LogCapture log;
     m_page->showCalibrationBox();
     auto* dialog = m_page->findChild<Kalvo::KLCommonDialog*>();
     QCOMPARE(dialog != nullptr, shown);
@@ -533,6 +535,7 @@ void TestMakePageCutMats::calibrationPrompt()
     }
     QCOMPARE(Kalvo::KLConfigManager::instance()->isPressCalibration(), flagAfter);
     QCOMPARE(calibrate.count(), calibrations);
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
     Kalvo::KLConfigManager::instance()->setPressCalibration(1);
 }
 
@@ -573,6 +576,7 @@ void TestMakePageCutMats::connectionChanges()
     m_page->m_bWaiting = true;
     m_page->m_bSendingData = true;
     m_page->m_bReconnecting = true;
+    LogCapture log;
     m_page->slot_pauseChanged(false, false);
     QSignalSpy select(m_page.get(), &MakePageWindow::sig_selectChange);
     Kalvo::KL_DEVICE_DATA device;
@@ -584,6 +588,7 @@ void TestMakePageCutMats::connectionChanges()
         QVERIFY(!m_page->m_bReconnecting);
     if (cutting)
         QVERIFY(!m_page->m_pTipDialog2);
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
 }
 
 void TestMakePageCutMats::restartGoesBackToTheFirstMat_data()

@@ -7,6 +7,7 @@
 #include "cutruntesthelpers.h"
 #include "makepagetesthelpers.h"
 #include "makepagewindow.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include <limits>
@@ -189,7 +190,9 @@ void TestMakePageCutStatus::bladeCodeDecides()
     m_page->m_cutPathPltDataMap.insert(kBase, frames(2));
     m_page->m_cutTypeList = QStringList{kBase};
     m_page->m_knifeSelectList = knives;
+    LogCapture log;
     m_page->slot_checkCuttingHead(tag);
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
     QCOMPARE(settledWords(m_peer), words);
     MakeWarningWidgetT6* prompt = qobject_cast<MakeWarningWidgetT6*>(m_page->m_pTipDialog1.data());
     QCOMPARE(prompt != nullptr, shown == QLatin1String("prompt"));
@@ -467,8 +470,10 @@ void TestMakePageCutStatus::reconnectWhileCuttingSendsTheNextFrame()
     m_page->m_penFrameMap.insert(kBlack, frames(3));
     m_page->m_curToolKey = kBlack;
     m_page->m_bSendingData = true;
+    LogCapture log;
     m_page->slot_continueCutWhenReconnect(true);
     QVERIFY(m_peer.waitForFrames(1));
+    QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
     QCOMPARE(m_page->m_makeStep, 3);
     QVERIFY(m_page->m_bWaiting);
     QVERIFY(!m_page->m_pMaterSetFrame->isEnabled());

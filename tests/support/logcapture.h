@@ -46,6 +46,22 @@ public:
         return QString();
     }
     bool contains(const QString& text) const { return !lineWith(text).isEmpty(); }
+    // The lines that hold CJK script or full-width punctuation (log lines are English).
+    QStringList linesWithCjk() const
+    {
+        QStringList found;
+        for (const QString& line : lines()) {
+            for (const QChar c : line) {
+                const ushort u = c.unicode();
+                if ((u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff)
+                    || (u >= 0xff00 && u <= 0xffef)) {
+                    found << line;
+                    break;
+                }
+            }
+        }
+        return found;
+    }
 
 private:
     static LogCapture*& current()

@@ -99,7 +99,7 @@ Rectangle {
             color: "#191B23"
             title: qsTr("cut_UpgradeNow")
             onClicked: {
-                console.log("现在更新")
+                console.log("Upgrade now clicked")
                 UpgradeModel.upgrade()
             }
         }
@@ -116,7 +116,7 @@ Rectangle {
             title: qsTr("cut_UpgradeLater")
             visible: !page.forced
             onClicked: {
-                console.log("不更新")
+                console.log("Upgrade later clicked")
                 UpgradeModel.closeWin()
                 UpgradeModel.setNotUpdateBleVersion()
             }

@@ -52,7 +52,7 @@ Rectangle {
                 title: qsTr("cut_Help")
                 visible: !page.success
                 onClicked: {
-                    console.log("帮助中心")
+                    console.log("Help centre clicked")
                     UpgradeModel.openHelpCenter()
                 }
             }

@@ -58,7 +58,7 @@ Rectangle {
             title: qsTr("cut_Cancel")
             visible: !page.forced
             onClicked: {
-                console.log("取消")
+                console.log("Upgrade cancel clicked")
                 UpgradeModel.stopUpgrade()
             }
         }
