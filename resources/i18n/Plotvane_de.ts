@@ -4158,6 +4158,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>SVG importieren</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>Phrase hochladen</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Projekt hochladen</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Speichern</translation>
     </message>

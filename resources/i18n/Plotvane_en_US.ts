@@ -4165,6 +4165,18 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>Import SVG</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>Upload phrase</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Upload project</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Save</translation>
     </message>

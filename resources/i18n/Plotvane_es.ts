@@ -4158,6 +4158,18 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>Importar SVG</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>Subir frase</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Subir proyecto</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Guardar</translation>
     </message>

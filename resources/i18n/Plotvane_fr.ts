@@ -4158,6 +4158,18 @@ Si le problème persiste, contactez le service client.</translation>
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>Importer un SVG</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>Publier la phrase</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Publier le projet</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Enregistrer</translation>
     </message>

@@ -4158,6 +4158,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>Importa SVG</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>Carica frase</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Carica progetto</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Salva</translation>
     </message>

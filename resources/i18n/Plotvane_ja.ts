@@ -4158,6 +4158,18 @@
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>SVG を読み込む</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>フレーズをアップロード</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>プロジェクトをアップロード</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>保存</translation>
     </message>

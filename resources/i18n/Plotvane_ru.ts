@@ -4158,6 +4158,18 @@
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>Импорт SVG</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>Загрузить фразу</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Загрузить проект</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Сохранить</translation>
     </message>

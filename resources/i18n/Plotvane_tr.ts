@@ -4158,6 +4158,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>SVG içe aktar</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>İfadeyi yükle</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>Projeyi yükle</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>Kaydet</translation>
     </message>

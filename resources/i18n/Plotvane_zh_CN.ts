@@ -4158,6 +4158,18 @@
 <context>
     <name>UpperBar</name>
     <message>
+        <source>cut_ImportSvg</source>
+        <translation>导入 SVG</translation>
+    </message>
+    <message>
+        <source>cut_PhraseUpload</source>
+        <translation>上传短语</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUpload</source>
+        <translation>上传项目</translation>
+    </message>
+    <message>
         <source>cut_Save</source>
         <translation>保存</translation>
     </message>

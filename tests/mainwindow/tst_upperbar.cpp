@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <memory>
 
 using namespace WebTest;
@@ -322,22 +324,33 @@ void TestUpperBar::designToolButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("english");
 
-    QTest::newRow("import") << "importButton" << "importSVG";
-    QTest::newRow("phrase upload") << "phraseUploadButton" << "uploadPhrase";
-    QTest::newRow("project upload") << "projectUploadButton" << "uploadProject";
+    QTest::newRow("import") << "importButton" << "importSVG" << "Import SVG";
+    QTest::newRow("phrase upload") << "phraseUploadButton" << "uploadPhrase" << "Upload phrase";
+    QTest::newRow("project upload") << "projectUploadButton" << "uploadProject" << "Upload project";
 }
 
 void TestUpperBar::designToolButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, command);
+    QFETCH(QString, english);
 
     QVERIFY(!item(button)->isVisible());
     emit global()->recvFromQt(QStringLiteral("onGetConfigValue"), QStringLiteral(R"({"designTool":"1"})"));
     QVERIFY(item(button)->isVisible());
     QVERIFY(laidOut(button));
     QCOMPARE(item(button)->property("title").toString().isEmpty(), false);
+    // its title is a word of the catalogue
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    m_bar->engine()->retranslate();
+    const QString title = item(button)->property("title").toString();
+    QCoreApplication::removeTranslator(&catalogue);
+    m_bar->engine()->retranslate();
+    QCOMPARE(title, english);
     click(button);
     QCOMPARE(commands(), (QList<QStringList>{{command, QString()}}));
 }

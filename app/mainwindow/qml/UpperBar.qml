@@ -118,7 +118,7 @@ Item {
                 radius: 340
                 color: "#23d0d8"
                 textColor: "#FFFFFF"
-                title: "导入SVG"
+                title: qsTr("cut_ImportSvg")
                 onClicked: CommonManager.sendMsg("importSVG", "")
             }
             Item { Layout.fillWidth: true }
@@ -140,7 +140,7 @@ Item {
                 radius: 340
                 color: "#23d0d8"
                 textColor: "#FFFFFF"
-                title: "短语上传"
+                title: qsTr("cut_PhraseUpload")
                 onClicked: CommonManager.sendMsg("uploadPhrase", "")
             }
             CommonButton {
@@ -153,7 +153,7 @@ Item {
                 radius: 340
                 color: "#23d0d8"
                 textColor: "#FFFFFF"
-                title: "项目上传"
+                title: qsTr("cut_ProjectUpload")
                 onClicked: CommonManager.sendMsg("uploadProject", "")
             }
             Item {
