@@ -191,6 +191,13 @@ private slots:
         const double size = item->fontSizeButton()->value();
         const QString font = item->fontButton()->text();
         QVERIFY(font != QLatin1String("-"));
+        const auto framed = [doc] {
+            QList<CSVGElement*> out;
+            for (ElementAdornment* adornment : doc->GetAdornmentCache())
+                out << (adornment->caret() ? nullptr : adornment->element());
+            return out;
+        };
+        const QList<CSVGElement*> framedWhenClicked = framed();
 
         // Double-click into the text and type over it: the toolbar has
         // nothing to show while the caret is in the text.
@@ -205,6 +212,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!text->IsEditing());
         QCOMPARE(doc->GetSelectedList(), QList<CSVGElement*>({text}));
+        // framed as a click frames it: no caret, no second frame (size tip)
+        QCOMPARE(framed(), framedWhenClicked);
         QTRY_COMPARE(item->fontButton()->text(), font);
         QCOMPARE(item->fontSizeButton()->value(), size);
         QVERIFY(item->isEnabled());

@@ -123,7 +123,6 @@ bool CSVGDocument::FinishTextEdit()
     if (!m_pSvgRoot || id.empty() || m_pSvgRoot->FindById(id) != e || !svgedit::isShown(e))
         return true;
     AddToSelection(e, Qt::green, true);
-    m_adornmentCache.findOrCreate(e, -1);
     emit sig_addSelectElement(asText(e)->getElementInfo(), true);
     RefreshSelection();
     return true;
