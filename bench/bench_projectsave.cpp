@@ -11,6 +11,7 @@
 #include "qtbenchmain.h"
 #include "benchsquares.h"
 #include "designscene.h"
+#include "localprojectstore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,7 +99,8 @@ void BM_CapturePieces(benchmark::State& state)
         const DesignScene scene = CaptureDesignScene(document.GetSvgRoot(), double(document.GetScale()));
         sceneMs += clock.nsecsElapsed() / 1e6;
         clock.restart();
-        benchmark::DoNotOptimize(RenderDesignScene(scene, 450, 450));
+        benchmark::DoNotOptimize(
+            RenderDesignScene(scene, 450, 450, nullptr, LocalProjectStore::thumbnailOutlineScale(450)));
         drawMs += clock.nsecsElapsed() / 1e6;
     }
     const double n = double(state.iterations());

@@ -173,6 +173,9 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Right) {
         moveCaretOrSelection(&CSVGDocument::MoveRight);
     } else if (key == Qt::Key_Escape) {
+        // A text under edit stays selected, its values back in the toolbar.
+        if (m_pDocument && m_pDocument->FinishTextEdit())
+            update();
         SetDrawTool(ToolSelect, {}, {}, false, false);
     } else if (key == Qt::Key_Return) {
         typeText(event->text());

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -180,6 +181,12 @@ QString LocalProjectStore::accountFileFolder()
            + LocalProjectDb::accountFolderName(LocalProjectDb::currentAccount());
 }
 
+double LocalProjectStore::thumbnailOutlineScale(int side)
+{
+    constexpr int kListedSide = 56;
+    return std::max(1.0, double(side) / kListedSide);
+}
+
 SaveProjectWorkerResult LocalProjectStore::writeProject(const ProjectSaveCapture& capture)
 {
     SaveProjectWorkerResult result;
@@ -187,7 +194,9 @@ SaveProjectWorkerResult LocalProjectStore::writeProject(const ProjectSaveCapture
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        RenderDesignScene(capture.thumbnail, capture.thumbnailSide, capture.thumbnailSide).save(&buffer, "PNG");
+        RenderDesignScene(capture.thumbnail, capture.thumbnailSide, capture.thumbnailSide, nullptr,
+                          thumbnailOutlineScale(capture.thumbnailSide))
+            .save(&buffer, "PNG");
         result.thumbnail = png.toBase64();
         const QByteArray cipher = encipherProject(ProjectJsonWriter::writeProject(
             capture.name, capture.viewStart, capture.canvasScale, CanvasNodeFiller::nodesFromElements(capture.elements)));

@@ -43,6 +43,10 @@ public:
     // Builds, enciphers and writes the project file of the capture (the save
     // worker's work).
     static SaveProjectWorkerResult writeProject(const ProjectSaveCapture& capture);
+    // The project list shows the thumbnail 56 pixels wide: outlines of a
+    // side x side thumbnail are drawn this many times wider, so that a
+    // design of bare outlines (an imported one) is still seen there.
+    static double thumbnailOutlineScale(int side);
     // Writes bytes under a new "project_save_..." name in folder, never over
     // an existing file; the new path, or empty when anything failed (nothing
     // is left behind then). The path stays held until its row names it or it

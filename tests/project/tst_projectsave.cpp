@@ -12,6 +12,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "localprojectdb.h"
+#include "localprojectstore.h"
 #include "editorview.h"
 #include "svgdocument.h"
 #include "view_mainwindow.h"
@@ -40,6 +41,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -180,6 +182,7 @@ private slots:
     void namesWithQuotesAndSqlAreStoredAsTyped_data();
     void namesWithQuotesAndSqlAreStoredAsTyped();
     void projectFileDeciphersToTheGeneratedJson();
+    void outlinesOfAnImportedDesignShowInTheListPicture();
     void savedFileIsTheJsonOfTheDesign_data();
     void savedFileIsTheJsonOfTheDesign();
     void savesAskedWhileOneRunsFollowInTurnWithFilesOfTheirOwn();
@@ -472,12 +475,53 @@ void TestProjectSave::projectFileDeciphersToTheGeneratedJson()
     QImage image;
     QVERIFY(image.loadFromData(png, "PNG"));
     QCOMPARE(image.size(), QSize(450, 450));
-    // drawn off the GUI thread from a copy, as the design draws its preview
-    const QImage preview = design()->getCanvasImage(450, 450);
+    // drawn off the GUI thread from a copy, as the design draws its preview,
+    // with outlines widened for the project list
+    CSVGDocument* document = design()->editorView()->document();
+    const QImage preview = RenderDesignScene(CaptureDesignScene(document->GetSvgRoot(), double(document->GetScale())),
+                                             450, 450, nullptr, LocalProjectStore::thumbnailOutlineScale(450));
     QImage blank(450, 450, QImage::Format_ARGB32);
     blank.fill(QColor(255, 255, 255, 0));
     QVERIFY(preview.convertToFormat(QImage::Format_ARGB32) != blank);
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), preview.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(image.convertToFormat(QImage::Format_ARGB32)
+            != design()->getCanvasImage(450, 450).convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestProjectSave::outlinesOfAnImportedDesignShowInTheListPicture()
+{
+    // An imported star without a cut type: an outline without a fill.
+    startFrame();
+    QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
+                       "<path d=\"M100 10 L124 76 L195 76 L138 118 L159 185 L100 145 L41 185 L62 118 L5 76 "
+                       "L76 76 Z\" fill=\"#e0a000\"/></svg>"));
+    QCOMPARE(saveAndWait(false, "Star"), QString("1"));
+    QImage image;
+    QVERIFY(image.loadFromData(QByteArray::fromBase64(canvas()->saveInfo().thumbnail), "PNG"));
+    QCOMPARE(image.size(), QSize(450, 450));
+
+    // The row the project list reads holds that picture.
+    bool listed = false;
+    for (const QStringList& row : rows("project_local", "projectId, imageFileData")) {
+        if (row.at(0) == canvas()->saveInfo().localProjectId) {
+            listed = true;
+            QCOMPARE(row.at(1).toLatin1(), canvas()->saveInfo().thumbnail);
+        }
+    }
+    QVERIFY(listed);
+
+    // Shown as the list shows it, 56 pixels on white, the outline is dark.
+    QImage shown(56, 56, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, image.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    }
+    QVERIFY2(darkest < 128, qPrintable(QString::number(darkest)));
 }
 
 void TestProjectSave::savedFileIsTheJsonOfTheDesign_data()

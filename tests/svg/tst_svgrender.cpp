@@ -114,6 +114,42 @@ private slots:
         QCOMPARE(doc.RenderToImage(220, 220), image);
     }
 
+    void outlineScaleWidensOnlyOutlines_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("one") << 1.0 << false;
+        QTest::newRow("below one") << 0.25 << false;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("eight") << 8.0 << true;
+    }
+
+    void outlineScaleWidensOnlyOutlines()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, widened);
+        CSVGDocument doc;
+        doc.NewCanvas();
+        // an outline without a fill: the square's edge lies at x 44 of 220
+        addSquare(doc, doc.GetSvgRoot(), L"s", 100, 100, 60)->SetAttribute(L"fill-opacity", L"0", true);
+        const DesignScene scene = CaptureDesignScene(doc.GetSvgRoot(), double(doc.GetScale()));
+        const QImage plain = RenderDesignScene(scene, 220, 220);
+        const QImage image = RenderDesignScene(scene, 220, 220, nullptr, scale);
+        QVERIFY(qAlpha(plain.pixel(44, 110)) > 0);
+        QCOMPARE(qAlpha(plain.pixel(47, 110)), 0);
+        if (!widened) {
+            QCOMPARE(image, plain);
+            return;
+        }
+        // four pixels on either side of the edge, black; inside stays clear
+        QCOMPARE(qAlpha(image.pixel(47, 110)), 255);
+        QCOMPARE(qAlpha(image.pixel(41, 110)), 255);
+        QCOMPARE(qGray(image.pixel(47, 110)), 0);
+        QCOMPARE(qAlpha(image.pixel(110, 110)), 0);
+        QCOMPARE(qAlpha(image.pixel(30, 110)), 0);
+    }
+
     void previewPaintFollowsCutType_data()
     {
         QTest::addColumn<QString>("ctype");

@@ -1,13 +1,17 @@
 // The property toolbar in the real window, driven as a user would: a click
 // on the canvas, a cut type from the toolbar's menu, a typed rotation and an
 // undo; a text bent in the curvature popup and straightened by Cancel; an
-// offset outline applied from the offset panel and undone. Clicks reach the
+// offset outline applied from the offset panel and undone; a text typed on
+// the canvas and left with Escape. Clicks reach the
 // tracking library, read back from the loopback tracking server.
 #include "canvasfixture.h"
 #include "testmain.h"
 #include "webtest.h"
 
 #include "canvastoolbar.h"
+#include "itemlabel.h"
+#include "layerctrlframe.h"
+#include "layerctrlframeitem.h"
 #include "editorview.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -168,6 +172,55 @@ private slots:
         const QStringList names = trackedClicks();
         QVERIFY2(names.contains(QStringLiteral("Curve")), qPrintable(names.join(',')));
         QVERIFY2(names.contains(QStringLiteral("text_curve_off")), qPrintable(names.join(',')));
+    }
+
+    void escapeEndsTheTextEditLeavingTheTextSelectedWithItsValuesAndName()
+    {
+        CanvasDesign shown;
+        showAndSelectOnlyElement("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                                 "<text x=\"40\" y=\"120\" font-size=\"48\">Hello</text></svg>",
+                                 &shown);
+        if (QTest::currentTestFailed())
+            return;
+        const auto [view, doc, bar, text] = shown;
+        ToolBarItem* item = bar->textItem();
+        LayerCtrlFrame* panel = design()->layerPanel();
+        QVERIFY(panel);
+        const QString id = QString::fromStdWString(text->GetId());
+        QTRY_VERIFY(item->fontSizeButton()->value() > 0);
+        const double size = item->fontSizeButton()->value();
+        const QString font = item->fontButton()->text();
+        QVERIFY(font != QLatin1String("-"));
+        const auto framed = [doc] {
+            QList<CSVGElement*> out;
+            for (ElementAdornment* adornment : doc->GetAdornmentCache())
+                out << (adornment->caret() ? nullptr : adornment->element());
+            return out;
+        };
+        const QList<CSVGElement*> framedWhenClicked = framed();
+
+        // Double-click into the text and type over it: the toolbar has
+        // nothing to show while the caret is in the text.
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, shown.onScreen(text).center().toPoint());
+        QTRY_VERIFY(text->IsEditing());
+        QTest::keyClicks(view, QStringLiteral("Hi"));
+        QTRY_COMPARE(QString::fromStdWString(text->GetText()), QStringLiteral("Hi"));
+        QTRY_COMPARE(item->fontButton()->text(), QStringLiteral("-"));
+
+        // Escape: the edit ends, the text stays selected, the toolbar shows
+        // its font and size again and its row its new name.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!text->IsEditing());
+        QCOMPARE(doc->GetSelectedList(), QList<CSVGElement*>({text}));
+        // framed as a click frames it: no caret, no second frame (size tip)
+        QCOMPARE(framed(), framedWhenClicked);
+        QTRY_COMPARE(item->fontButton()->text(), font);
+        QCOMPARE(item->fontSizeButton()->value(), size);
+        QVERIFY(item->isEnabled());
+        QTRY_VERIFY(panel->item(id));
+        QTRY_COMPARE(panel->item(id)->itemName(), QStringLiteral("Hi"));
+        QCOMPARE(panel->item(id)->nameLabel()->name(), QStringLiteral("Hi"));
+        QTRY_COMPARE(panel->item(id)->property("checked").toString(), QStringLiteral("true"));
     }
 
     void offsetOutlineFromThePanelIsOneUndoStep()

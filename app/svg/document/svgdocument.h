@@ -712,6 +712,9 @@ public:
     // --- inline text editing (svgdocument_textedit.cpp) -----------------------------------
     void EnterTextEdit();
     void ExitTextEdit();
+    // Ends the edit of the text under edit and leaves it selected, as a
+    // click on it would; an emptied text goes. False when none was under edit.
+    bool FinishTextEdit();
     bool SelectionHasText() const;
     // Inserts text at the caret of the text under edit and centres the text
     // on the view point.

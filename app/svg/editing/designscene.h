@@ -38,5 +38,8 @@ struct DesignScene
 DesignScene CaptureDesignScene(CSVGElement* root, double zoom);
 
 // The scene fitted and centred in a width x height ARGB32 image; null, with
-// the reason, for a refused size. Any thread.
-QImage RenderDesignScene(const DesignScene& scene, int width, int height, QString* error = nullptr);
+// the reason, for a refused size. Outline pens are outlineScale device
+// pixels for each pixel of their width (lines scale with the drawing). Any
+// thread.
+QImage RenderDesignScene(const DesignScene& scene, int width, int height, QString* error = nullptr,
+                         double outlineScale = 1.0);

@@ -247,8 +247,10 @@ DesignScene CaptureDesignScene(CSVGElement* root, double zoom)
     return scene;
 }
 
-QImage RenderDesignScene(const DesignScene& scene, int width, int height, QString* error)
+QImage RenderDesignScene(const DesignScene& scene, int width, int height, QString* error, double outlineScale)
 {
+    if (!std::isfinite(outlineScale) || outlineScale < 1)
+        outlineScale = 1;
     if (!CSVGDocument::CheckRenderSize(width, height, error))
         return QImage();
     QImage image = blankImage(width, height, false);
@@ -293,7 +295,14 @@ QImage RenderDesignScene(const DesignScene& scene, int width, int height, QStrin
             painter.fillPath(leaf.path, leaf.brush);
             painter.resetTransform();
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(leaf.pen);
+            if (outlineScale > 1) {
+                QPen pen = leaf.pen;
+                // width 0 draws one pixel
+                pen.setWidthF((pen.widthF() > 0 ? pen.widthF() : 1.0) * outlineScale);
+                painter.setPen(pen);
+            } else {
+                painter.setPen(leaf.pen);
+            }
             painter.drawPath(t.map(leaf.path));
             painter.setTransform(t);
             break;

@@ -110,6 +110,24 @@ void CSVGDocument::ExitTextEdit()
     ClearLayerImageCache();
 }
 
+bool CSVGDocument::FinishTextEdit()
+{
+    CSVGElement* e = GetSingleSelected();
+    if (!asText(e) || !e->IsEditing())
+        return false;
+    const std::wstring id = e->GetId();
+    ExitTextEdit();
+    m_adornmentCache.remove(e);
+    m_nCaretIndex = -1;
+    // An emptied text left the tree; a hidden one is not selected.
+    if (!m_pSvgRoot || id.empty() || m_pSvgRoot->FindById(id) != e || !svgedit::isShown(e))
+        return true;
+    AddToSelection(e, Qt::green, true);
+    emit sig_addSelectElement(asText(e)->getElementInfo(), true);
+    RefreshSelection();
+    return true;
+}
+
 void CSVGDocument::RefreshEditedText(CSVGElement* e)
 {
     CSVGElementText* text = asText(e);
