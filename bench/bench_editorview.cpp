@@ -17,7 +17,7 @@
 #include "view_mainwindow.h"
 #include "qtbenchmain.h"
 #include "benchsquares.h"
-#include "svgdesigns.h"
+#include "benchopendesign.h"
 #include <QApplication>
 #include <QImage>
 #include <QLoggingCategory>
@@ -461,25 +461,6 @@ qint64 processNs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// Opens the design of count outlines (svgdesigns.h) in the view as the open
-// command does; false when it gives no element.
-bool openDesign(EditorView& view, int count)
-{
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("design-%1.svg").arg(count));
-    if (!QFile::exists(path)) {
-        const std::string text = svgdesigns::design(count);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-            return false;
-    }
-    // Nothing unsaved to ask about: a fresh window's design.
-    view.document()->SetModified(false);
-    view.OpenFile(path.toStdWString());
-    QCoreApplication::processEvents();
-    return view.document()->GetSvgRoot() && !view.document()->GetSvgRoot()->GetChildren().empty();
 }
 
 // Per-step times of a gesture: wall, the window thread's CPU, the

@@ -22,9 +22,8 @@
 #include "common.h"
 #include "klconfigmanager.h"
 #include "qtbenchmain.h"
-#include "svgdesigns.h"
+#include "benchopendesign.h"
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <QApplication>
 #include <QMap>
@@ -140,26 +139,6 @@ void BM_MakeDispatch(benchmark::State& state)
         state.SkipWithError("the dispatch did not end in a make request");
 }
 
-// Opens the design of count outlines (svgdesigns.h) as the open command
-// does; false when it gives no element.
-bool openDesign(View_MainWindow& design, int count)
-{
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("design-%1.svg").arg(count));
-    if (!QFile::exists(path)) {
-        const std::string text = svgdesigns::design(count);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-            return false;
-    }
-    EditorView& view = *design.editorView();
-    // Nothing unsaved to ask about: a fresh window's design.
-    view.document()->SetModified(false);
-    view.OpenFile(path.toStdWString());
-    QCoreApplication::processEvents();
-    return view.document()->GetSvgRoot() && !view.document()->GetSvgRoot()->GetChildren().empty();
-}
-
 // The whole road: the press in steps, the page building its cards, the
 // pictures of the mats drawn; the window's thread watched by a 1 ms timer.
 void pressToPage(benchmark::State& state, const std::function<bool(View_MainWindow&)>& fill)
@@ -228,7 +207,7 @@ void BM_MakePressToPage(benchmark::State& state)
 
 void BM_MakePressToPageRealistic(benchmark::State& state)
 {
-    pressToPage(state, [&state](View_MainWindow& design) { return openDesign(design, int(state.range(0))); });
+    pressToPage(state, [&state](View_MainWindow& design) { return openDesign(*design.editorView(), int(state.range(0))); });
 }
 
 }

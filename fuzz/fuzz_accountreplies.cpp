@@ -6,12 +6,12 @@
 // from a reply whose "code" is not the number 0, a sign-in without a token,
 // more area codes than the bound.
 #include "fuzzapp.h"
+#include "fuzzoffline.h"
 #include "subbridge.h"
 
 #include "encrypt.h"
 
 #include <QApplication>
-#include <QNetworkProxy>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdint>
@@ -35,13 +35,7 @@ bool codeIsZero(const QByteArray& reply)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzApp::start<QApplication>();
-    // Nothing a reply names is fetched from outside: every request of the
-    // process goes to a closed loopback port.
-    static const bool offline = [] {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
-        return true;
-    }();
-    Q_UNUSED(offline)
+    FuzzApp::offline();
     if (size < 1)
         return 0;
     static SubBridge* bridge = [] {

@@ -9,44 +9,18 @@
 #include "calibridge.h"
 #include "common.h"
 #include "fuzzapp.h"
+#include "fuzzbytes.h"
 #include "klmachinecalibration.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
-#include <cstdint>
-#include <cstring>
 
 using FuzzApp::check;
 
-struct CalibrationReplyFuzz
+struct CalibrationReplyFuzz : FuzzBytes
 {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
+    using FuzzBytes::FuzzBytes;
 
-    int byte() { return at < size ? data[at++] : 0; }
-    int number()
-    {
-        int v = 0;
-        for (int i = 0; i < 4; ++i)
-            v = int(unsigned(v) << 8 | unsigned(byte()));
-        return v;
-    }
-    double real()
-    {
-        const int bits = number();
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        return f;
-    }
-    QString text()
-    {
-        const int length = byte() % 40;
-        QByteArray bytes;
-        for (int i = 0; i < length; ++i)
-            bytes.append(char(byte()));
-        return QString::fromUtf8(bytes);
-    }
     QVariantMap knife()
     {
         return {{QStringLiteral("materialTypeId"), number()},    {QStringLiteral("materialId"), number()},
@@ -89,7 +63,7 @@ struct CalibrationReplyFuzz
 
     void run(KLMachineCalibration& t7, KLMachineCalibration& blade, CaliBridge& bridge)
     {
-        for (int events = 0; at < size && events < 48; ++events) {
+        for (int events = 0; more() && events < 48; ++events) {
             switch (byte() % 12) {
             case 0:
                 t7.slot_getMachineOffest({{QStringLiteral("SorZroPstOft_X"), number()},
@@ -104,17 +78,13 @@ struct CalibrationReplyFuzz
             case 2: t7.m_offsetChosen = (byte() & 1) != 0; break;
             case 3: {
                 QVector<QPointF> measured, nominal;
-                const int n = byte() % 6;
-                for (int i = 0; i < n; ++i) {
-                    measured << QPointF(real(), real());
-                    nominal << QPointF(real(), real());
-                }
+                scanPoints(measured, nominal);
                 t7.slot_scanSuccess(measured, nominal);
                 break;
             }
             case 4: t7.slot_cutCurrRate(number(), byte() & 1); break;
             case 5: t7.slot_cuttingStatus(byte() % 8, byte() % 4); break;
-            case 6: t7.slot_errorT7(text()); break;
+            case 6: t7.slot_errorT7(text(40)); break;
             case 7: t7.onMaterialChecking(byte() & 1); break;
             case 8:
                 if (blade.m_letterChooser)

@@ -5,13 +5,13 @@
 // not a sane number, an account session left on after a user information
 // reply that is not ok.
 #include "fuzzapp.h"
+#include "fuzzoffline.h"
 #include "klloginmgr.h"
 
 #include "encrypt.h"
 #include "klaccountmanager.h"
 
 #include <QApplication>
-#include <QNetworkProxy>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdint>
@@ -21,13 +21,7 @@ using FuzzApp::check;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzApp::start<QApplication>();
-    // Nothing a reply names is fetched from outside: every request of the
-    // process goes to a closed loopback port.
-    static const bool offline = [] {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
-        return true;
-    }();
-    Q_UNUSED(offline)
+    FuzzApp::offline();
     if (size < 1)
         return 0;
     static KLLoginMgr* manager = new KLLoginMgr;

@@ -8,46 +8,19 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "fuzzapp.h"
+#include "fuzzbytes.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
 #include <QApplication>
 #include <QWidget>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 
 using FuzzApp::check;
 
 // Reads the input as a list of events, one opcode byte and its arguments each.
-struct MakePageReplyFuzz
+struct MakePageReplyFuzz : FuzzBytes
 {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-
-    int byte() { return at < size ? data[at++] : 0; }
-    int number()
-    {
-        int v = 0;
-        for (int i = 0; i < 4; ++i)
-            v = int(unsigned(v) << 8 | unsigned(byte()));
-        return v;
-    }
-    float real()
-    {
-        const int bits = number();
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        return f;
-    }
-    QString text()
-    {
-        const int length = byte() % 80;
-        QByteArray bytes;
-        for (int i = 0; i < length; ++i)
-            bytes.append(char(byte()));
-        return QString::fromUtf8(bytes);
-    }
+    using FuzzBytes::FuzzBytes;
 
     static QList<QByteArray> packets(int tag, int count)
     {
@@ -112,13 +85,13 @@ struct MakePageReplyFuzz
 
     void run(MakePageWindow& page)
     {
-        for (int events = 0; at < size && events < 64; ++events) {
+        for (int events = 0; more() && events < 64; ++events) {
             switch (byte() % 24) {
-            case 0: page.slot_errorT7(text()); break;
+            case 0: page.slot_errorT7(text(80)); break;
             case 1: page.slot_cuttingStatus(byte() % 8, byte() % 8); break;
             case 2: page.slot_updateCutCurrRateT7(real(), byte() & 1); break;
             case 3: page.slot_updateCutCurrRateT6(number(), byte() & 1); break;
-            case 4: page.slot_checkCuttingHead(text()); break;
+            case 4: page.slot_checkCuttingHead(text(80)); break;
             case 5: page.slot_sendCuttingDataSuccess(byte() & 1); break;
             case 6: page.slot_reSendCuttData(); break;
             case 7: page.slot_materialChecking(byte() & 1, byte() & 1); break;
@@ -126,11 +99,7 @@ struct MakePageReplyFuzz
             case 9: page.slot_requestReadyCutSuccess(byte() & 1); break;
             case 10: {
                 QVector<QPointF> measured, nominal;
-                const int n = byte() % 6;
-                for (int i = 0; i < n; ++i) {
-                    measured << QPointF(real(), real());
-                    nominal << QPointF(real(), real());
-                }
+                scanPoints(measured, nominal);
                 page.slot_scanSuccess(measured, nominal);
                 break;
             }

@@ -34,6 +34,17 @@ bool currentIsT7()
     return Common::Instance()->currentMachineType() == QLatin1String("T7");
 }
 
+// A prompt shown in the middle of the window, over its dimmed content.
+void showOverCover(KLSwitchLangView* prompt, KLMainWindow* window)
+{
+    prompt->show();
+    if (window)
+        window->showCoverLayer(true, kCoverStyle);
+    prompt->centerInParent();
+    prompt->raise();
+    prompt->setFocus();
+}
+
 } // namespace
 
 KLSettingsHost::KLSettingsHost(KLSetting* setting, QObject* parent)
@@ -300,12 +311,7 @@ void KLSettingsHost::showLanguageRestartPrompt(int index)
     connect(prompt, &KLSwitchLangView::sig_restartLater, this, [this, index, kept] {
         *kept = writeLanguageCode(languageCode(index));
     });
-    prompt->show();
-    if (window)
-        window->showCoverLayer(true, kCoverStyle);
-    prompt->centerInParent();
-    prompt->raise();
-    prompt->setFocus();
+    showOverCover(prompt, window);
 }
 
 void KLSettingsHost::askLabelEditorSwitch(std::function<void()> proceed, std::function<void()> cancelled)
@@ -337,12 +343,7 @@ void KLSettingsHost::askLabelEditorSwitch(std::function<void()> proceed, std::fu
         if (!*agreed && cancelled)
             cancelled();
     });
-    prompt->show();
-    if (window)
-        window->showCoverLayer(true, kCoverStyle);
-    prompt->centerInParent();
-    prompt->raise();
-    prompt->setFocus();
+    showOverCover(prompt, window);
 }
 
 void KLSettingsHost::restartConfirmed(int index)

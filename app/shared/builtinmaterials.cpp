@@ -24,34 +24,31 @@ const Material kMaterials[] = {
     {9, 5, "Copy paper", "Paper", 200, 100, 500, 150},
 };
 
+// What the fine blade and the pen share: the material's pressure bounds and
+// speeds, no offsets.
+QJsonObject tool(const Material& m, int id, const QString& code, int pressure)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("materialId"), m.id},
+            {QStringLiteral("knifeCode"), code},
+            {QStringLiteral("defaultCutPressure"), pressure},
+            {QStringLiteral("minCutPressure"), m.minPressure},
+            {QStringLiteral("maxCutPressure"), m.maxPressure},
+            {QStringLiteral("cutPressureOffset"), 0},
+            {QStringLiteral("defaultSpeed"), m.speed},
+            {QStringLiteral("minSpeed"), 40},
+            {QStringLiteral("maxSpeed"), 250},
+            {QStringLiteral("speedOffset"), 0}};
+}
+
 QJsonObject material(const Material& m)
 {
-    const QJsonObject blade{{QStringLiteral("id"), m.id * 10 + 1},
-                            {QStringLiteral("materialId"), m.id},
-                            {QStringLiteral("knifeCode"), QStringLiteral("Base")},
-                            {QStringLiteral("knifeName"), QStringLiteral("cut_fine_blade")},
-                            {QStringLiteral("defaultCutTimes"), 1},
-                            {QStringLiteral("defaultCutPressure"), m.pressure},
-                            {QStringLiteral("minCutPressure"), m.minPressure},
-                            {QStringLiteral("maxCutPressure"), m.maxPressure},
-                            {QStringLiteral("cutPressureOffset"), 0},
-                            {QStringLiteral("defaultSpeed"), m.speed},
-                            {QStringLiteral("minSpeed"), 40},
-                            {QStringLiteral("maxSpeed"), 250},
-                            {QStringLiteral("speedOffset"), 0},
-                            {QStringLiteral("closureCompensation"), 0.2},
-                            {QStringLiteral("shapeAngleCompensation"), 0.1}};
-    const QJsonObject pen{{QStringLiteral("id"), m.id * 10 + 2},
-                          {QStringLiteral("materialId"), m.id},
-                          {QStringLiteral("knifeCode"), QStringLiteral("Pen")},
-                          {QStringLiteral("defaultCutPressure"), qMax(m.minPressure, m.pressure - 100)},
-                          {QStringLiteral("minCutPressure"), m.minPressure},
-                          {QStringLiteral("maxCutPressure"), m.maxPressure},
-                          {QStringLiteral("cutPressureOffset"), 0},
-                          {QStringLiteral("defaultSpeed"), m.speed},
-                          {QStringLiteral("minSpeed"), 40},
-                          {QStringLiteral("maxSpeed"), 250},
-                          {QStringLiteral("speedOffset"), 0}};
+    QJsonObject blade = tool(m, m.id * 10 + 1, QStringLiteral("Base"), m.pressure);
+    blade.insert(QStringLiteral("knifeName"), QStringLiteral("cut_fine_blade"));
+    blade.insert(QStringLiteral("defaultCutTimes"), 1);
+    blade.insert(QStringLiteral("closureCompensation"), 0.2);
+    blade.insert(QStringLiteral("shapeAngleCompensation"), 0.1);
+    const QJsonObject pen = tool(m, m.id * 10 + 2, QStringLiteral("Pen"), qMax(m.minPressure, m.pressure - 100));
     return {{QStringLiteral("id"), m.id},
             {QStringLiteral("localizedName"), QLatin1String(m.name)},
             {QStringLiteral("materialTypeId"), m.typeId},

@@ -259,14 +259,9 @@ QSize UploadSvgRenderer::renderSize(const QByteArray& preparedSvg, int maxSide)
 
 namespace {
 
-QImage renderFitted(const QByteArray& svg, int maxSide)
+// The drawing over a transparent picture of the size (null when it cannot be had).
+QImage paintedAt(QSvgRenderer& renderer, const QSize& size)
 {
-    QSvgRenderer renderer(svg);
-    const QSize size = renderer.isValid() ? fitted(renderer.defaultSize(), maxSide) : QSize();
-    if (!ImgLoader::sizeAllowed(size)) {
-        qCWarning(lcUpload) << "SVG refused, picture size" << renderer.defaultSize();
-        return QImage();
-    }
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
         return image;
@@ -275,6 +270,17 @@ QImage renderFitted(const QByteArray& svg, int maxSide)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image;
+}
+
+QImage renderFitted(const QByteArray& svg, int maxSide)
+{
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.isValid() ? fitted(renderer.defaultSize(), maxSide) : QSize();
+    if (!ImgLoader::sizeAllowed(size)) {
+        qCWarning(lcUpload) << "SVG refused, picture size" << renderer.defaultSize();
+        return QImage();
+    }
+    return paintedAt(renderer, size);
 }
 
 }
@@ -300,12 +306,5 @@ QImage UploadSvgRenderer::renderInto(const QByteArray& svg, const QSize& size)
     QSvgRenderer renderer(prepared);
     if (prepared.isEmpty() || !renderer.isValid())
         return QImage();
-    QImage image(size, QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return image;
+    return paintedAt(renderer, size);
 }

@@ -8,6 +8,7 @@
 #include "programentry.h"
 #include "providersignin.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "subbridge.h"
 #include "testmain.h"
 #include "uisignalmanager.h"
@@ -100,22 +101,6 @@ private:
         return view ? view->rootObject() : nullptr;
     }
     void openAt(int index, bool isEmail = false);
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    static QPoint centreOf(QQuickItem* item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
     // Clicks a shown item of the account window (or of one of its pages) by
     // object name.
     bool click(const char* name, QObject* scope = nullptr)

@@ -15,6 +15,7 @@
 #include "testmain.h"
 #include "programentry.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "uisignalmanager.h"
 #include "webtest.h"
 #include "windowtabbutton.h"
@@ -45,20 +46,6 @@ QByteArray utf16(const QString& text)
     return bytes;
 }
 
-}
-
-// An item of the scene by object name (delegates included).
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 class TestSignInWindow : public QObject

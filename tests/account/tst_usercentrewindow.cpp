@@ -20,6 +20,7 @@
 #include "qmlhostwidget.h"
 #include "programentry.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "subbridge.h"
 #include "update.h"
 #include "updatedescriptionview.h"
@@ -147,36 +148,6 @@ HttpTestServer::Request lastRequest(const HttpTestServer& server, const QString&
     return found;
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem*> findItems(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!root)
-        return found;
-    if (root->objectName() == name && root->isVisible())
-        found << root;
-    for (QQuickItem* child : root->childItems())
-        found << findItems(child, name);
-    return found;
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 QQuickItem* aboutRoot()
 {
     return users()->aboutView() ? users()->aboutView()->rootObject() : nullptr;
@@ -184,7 +155,7 @@ QQuickItem* aboutRoot()
 
 void clickAbout(const QString& name)
 {
-    QQuickItem* item = findItem(aboutRoot(), name);
+    QQuickItem* item = findVisible(aboutRoot(), name);
     QVERIFY2(item, qPrintable(name));
     QTest::mouseClick(users()->aboutView(), Qt::LeftButton, {}, centreOf(item));
 }
@@ -387,7 +358,7 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QQuickItem* panel = popup->rootObject();
     QTRY_VERIFY(panel->property("login").toBool());
-    QQuickItem* row = findItem(panel, QStringLiteral("avatarRow"));
+    QQuickItem* row = findVisible(panel, QStringLiteral("avatarRow"));
     QVERIFY(row);
     QVERIFY(row->property("acts").toBool());
     // (the pop-up goes when a press comes while the pointer is elsewhere)
@@ -416,12 +387,12 @@ void TestUserCentreWindow::aboutWithoutAnUpdateServiceSaysSo()
     clickAbout(QStringLiteral("updateButton"));
     const QString word = KLUserInfoViewMgr::tr("cut_NoUpdateService");
     QTRY_COMPARE(aboutRoot()->property("buttonState").toInt(), 5);
-    QQuickItem* failure = findItem(aboutRoot(), QStringLiteral("checkFailureText"));
+    QQuickItem* failure = findVisible(aboutRoot(), QStringLiteral("checkFailureText"));
     QVERIFY(failure);
     QCOMPARE(failure->property("text").toString(), word);
-    QVERIFY(findItem(aboutRoot(), QStringLiteral("updateButton"))->property("label").toString()
+    QVERIFY(findVisible(aboutRoot(), QStringLiteral("updateButton"))->property("label").toString()
             != QStringLiteral("You have the latest version"));
-    QVERIFY(findItem(aboutRoot(), QStringLiteral("updateButton"))->property("label").toString()
+    QVERIFY(findVisible(aboutRoot(), QStringLiteral("updateButton"))->property("label").toString()
             != QStringLiteral("cut_VersionLatest"));
     // opened again: the same word, not "latest"
     command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
@@ -429,7 +400,7 @@ void TestUserCentreWindow::aboutWithoutAnUpdateServiceSaysSo()
     command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
     QVERIFY(aboutRoot());
     QCOMPARE(aboutRoot()->property("buttonState").toInt(), 5);
-    QCOMPARE(findItem(aboutRoot(), QStringLiteral("checkFailureText"))->property("text").toString(), word);
+    QCOMPARE(findVisible(aboutRoot(), QStringLiteral("checkFailureText"))->property("text").toString(), word);
     command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
     QTRY_VERIFY(!users()->aboutView());
     config->setHost(QStringLiteral("apiNoSsl"), m_server.baseUrl());
@@ -487,7 +458,7 @@ void TestUserCentreWindow::aboutLinksWithoutAnAddressSaySo()
     m_links.urls.clear();
     clickAbout(QStringLiteral("officialLink"));
     QQuickItem* notice = nullptr;
-    QTRY_VERIFY((notice = findItem(aboutRoot(), QStringLiteral("aboutNotice"))));
+    QTRY_VERIFY((notice = findVisible(aboutRoot(), QStringLiteral("aboutNotice"))));
     QCOMPARE(notice->property("text").toString(), QStringLiteral("This link is not available in this version yet."));
     QVERIFY(m_links.urls.isEmpty());
     clickAbout(QStringLiteral("helpCentreLink"));
@@ -519,7 +490,7 @@ void TestUserCentreWindow::aboutOffersANewerVersionAndDownloadsIt()
     m_https->setReply("GET", QStringLiteral("/dl/ferrow-2.0.0.run"), slow);
     clickAbout(QStringLiteral("updateButton"));
     QTRY_COMPARE(root->property("buttonState").toInt(), 3);
-    QVERIFY(findItem(root, QStringLiteral("updateButton"))->property("label").toString().endsWith("2.0.0"));
+    QVERIFY(findVisible(root, QStringLiteral("updateButton"))->property("label").toString().endsWith("2.0.0"));
     clickAbout(QStringLiteral("updateButton"));
     QTRY_VERIFY(root->property("progressShown").toBool());
     QTRY_COMPARE(countPath(*m_https, QStringLiteral("/dl/ferrow-2.0.0.run")), 1);
@@ -543,7 +514,7 @@ void TestUserCentreWindow::aboutOffersNoOlderVersion()
     command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":1})"));
     QVERIFY(aboutRoot());
     QCOMPARE(aboutRoot()->property("buttonState").toInt(), 2);
-    QVERIFY(findItem(aboutRoot(), QStringLiteral("closeButton")));
+    QVERIFY(findVisible(aboutRoot(), QStringLiteral("closeButton")));
     command(QStringLiteral("showAboutView"), QStringLiteral(R"({"type":2})"));
     QTRY_VERIFY(!users()->aboutView());
 }
@@ -552,8 +523,8 @@ void TestUserCentreWindow::forcedAboutHasNoClose()
 {
     users()->showAboutView(true, false);
     QVERIFY(aboutRoot());
-    QVERIFY(!findItem(aboutRoot(), QStringLiteral("closeButton")));
-    QVERIFY(findItem(aboutRoot(), QStringLiteral("minimiseButton")));
+    QVERIFY(!findVisible(aboutRoot(), QStringLiteral("closeButton")));
+    QVERIFY(findVisible(aboutRoot(), QStringLiteral("minimiseButton")));
     users()->cancelUpdate();
     QTRY_VERIFY(!users()->aboutView());
 }
@@ -635,10 +606,10 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
     QQuickItem* root = feedbackRoot();
     QVERIFY(root);
     QCOMPARE(root->property("feedbackFunction").toInt(), 1);
-    QTRY_COMPARE(findItems(root, QStringLiteral("feedbackTag")).size(), 8);
+    QTRY_COMPARE(allVisible(root, QStringLiteral("feedbackTag")).size(), 8);
 
     QQuickItem* notThrough = nullptr;
-    for (QQuickItem* tag : findItems(root, QStringLiteral("feedbackTag"))) {
+    for (QQuickItem* tag : allVisible(root, QStringLiteral("feedbackTag"))) {
         for (QQuickItem* child : tag->childItems()) {
             if (child->property("text").toString() == QLatin1String("Not cut through"))
                 notThrough = tag;
@@ -658,16 +629,16 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
         }
     });
     answer.start(50);
-    clickFeedback(findItem(root, QStringLiteral("addImage")));
-    QTRY_COMPARE_WITH_TIMEOUT(findItems(root, QStringLiteral("feedbackThumb")).size(), 1, 10000);
+    clickFeedback(findVisible(root, QStringLiteral("addImage")));
+    QTRY_COMPARE_WITH_TIMEOUT(allVisible(root, QStringLiteral("feedbackThumb")).size(), 1, 10000);
 
-    clickFeedback(findItem(root, QStringLiteral("feedbackSubmit")));
+    clickFeedback(findVisible(root, QStringLiteral("feedbackSubmit")));
     QTRY_COMPARE(countPath(m_server, QStringLiteral("/feedback/report")), 1);
     const QJsonObject body = QJsonDocument::fromJson(lastRequest(m_server, "/feedback/report").body).object();
     QCOMPARE(body.value("imageFileKeyList").toArray(), QJsonArray{"key-1"});
     QCOMPARE(body.value("type").toArray(), QJsonArray{2});
     QCOMPARE(body.value("feedbackFunction").toInt(), 1);
-    QTRY_VERIFY(findItem(root, QStringLiteral("feedbackToast")));
+    QTRY_VERIFY(findVisible(root, QStringLiteral("feedbackToast")));
     // an accepted report closes the dialog shortly after
     QTRY_VERIFY_WITH_TIMEOUT(!users()->feedbackDialog(), 5000);
 }
@@ -729,7 +700,7 @@ void TestUserCentreWindow::firmwareEntryWithAMachine()
         QCOMPARE(panel->property("firmwareFilePath").toString(), found.value("filePath").toString());
         QTRY_VERIFY(popup->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(popup));
-        QQuickItem* entry = findItem(panel, QStringLiteral("menuFirmware"));
+        QQuickItem* entry = findVisible(panel, QStringLiteral("menuFirmware"));
         QVERIFY(entry);
         QCursor::setPos(popup->mapToGlobal(centreOf(entry)));
         QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));

@@ -7,6 +7,7 @@
 #include "aifixture.h"
 #include "fixtures.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -15,33 +16,6 @@
 using namespace AiFixture;
 
 namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The first visible item of that name.
-QQuickItem* findVisible(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // A reply whose pictures are the server's addresses, the last one cached.
 AIChatMessageData cachedReply(qint64 receiveId, const QDateTime& time, const QStringList& servers,

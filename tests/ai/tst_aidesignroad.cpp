@@ -10,6 +10,7 @@
 #include "kluserinfoviewmgr.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
@@ -27,36 +28,6 @@ using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
-
-QQuickItem* findVisible(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collectVisible(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        found << root;
-    for (QQuickItem* child : root->childItems())
-        collectVisible(child, name, found);
-}
-
-QList<QQuickItem*> allVisible(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> found;
-    collectVisible(root, name, found);
-    return found;
-}
 
 QRectF boxOf(QQuickItem* item)
 {

@@ -7,6 +7,7 @@
 #include "klconfigmanager.h"
 #include "klmainwindow.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "testmain.h"
 #include "webtest.h"
 #include <QQuickItem>
@@ -18,19 +19,6 @@ using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
-
-QQuickItem* findVisible(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The item's box in the panel's coordinates.
 QRectF boxIn(QQuickItem* item)

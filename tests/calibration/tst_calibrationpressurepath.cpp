@@ -5,10 +5,10 @@
 // square 3 is picked and confirmed, and the next "adjustPressure" of the
 // make page is answered with its offset.
 #include "calibrationtesthelpers.h"
+#include "calibrationwindow.h"
 #include "framefixture.h"
 #include "httptestserver.h"
 #include "pagerecorder.h"
-#include "quickitems.h"
 #include "testmain.h"
 #include "webtest.h"
 
@@ -30,11 +30,10 @@
 #include <QTranslator>
 
 using namespace CalibrationTest;
+using namespace CalibrationWindow;
 using namespace FrameFixture;
 
 namespace {
-
-const QString kT8 = QStringLiteral("Flint Notch Mini");
 
 QJsonObject vinylLibrary()
 {
@@ -72,16 +71,6 @@ private slots:
     void pressureCalibrationToTheMakePage();
 
 private:
-    QQuickWidget* view() const { return klSubWinManager::instance()->calibrationView(); }
-    QQuickItem* page() const { return view() ? view()->rootObject() : nullptr; }
-    QQuickItem* item(const char* name) const { return page()->findChild<QQuickItem*>(QString::fromLatin1(name)); }
-    void click(QQuickItem* target, QPointF at = QPointF(-1, -1))
-    {
-        if (at.x() < 0)
-            at = QPointF(target->width() / 2, target->height() / 2);
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(at).toPoint());
-    }
-
     QTranslator m_translator;
     HttpTestServer m_server;
     AsciiPeer m_peer{AsciiPeer::T8};
@@ -106,21 +95,7 @@ void TestCalibrationPressurePath::initTestCase()
     m_server.setJsonReply("POST", "/customMaterial/queryList", {{"code", 200}, {"data", QJsonArray()}});
 
     useMats();
-    QVERIFY(m_peer.open());
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("M916");
-    machine.series = kT8;
-    machine.name = QStringLiteral("M916-USB");
-    machine.isUSB = true;
-    machine.address = m_peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T8"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    manager()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(manager()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
-    manager()->adapterT8()->setTimings(AdapterTest::fastTimings());
+    connectT8(m_peer);
     QFile::remove(Kalvo::KLPath::getAppDataPath() + QStringLiteral("/cutConfig.ini"));
 }
 
@@ -136,47 +111,39 @@ void TestCalibrationPressurePath::pressureCalibrationToTheMakePage()
     KLWebCommon caller;
     PageRecorder recorder(&caller);
     window()->onMakeView(message(QStringLiteral("showPressCalibration")), &caller);
-    QTRY_VERIFY_WITH_TIMEOUT(page(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(caliPage(), 5000);
     QVERIFY(Common::Instance()->getCalibrate());
-    QTRY_VERIFY(view()->isVisible());
+    QTRY_VERIFY(caliView()->isVisible());
 
     // The vinyl card, picked with the mouse.
-    QTRY_COMPARE_WITH_TIMEOUT(page()->property("shownItems").toList().size(), 1, 10000);
-    QQuickItem* grid = item("materialGrid");
-    QTRY_VERIFY(grid->isVisible());
-    QList<QQuickItem*> cards;
-    QTRY_VERIFY(!(cards = itemsNamed(grid, QStringLiteral("materialCard"))).isEmpty());
-    click(cards.first());
-    QTRY_COMPARE(page()->property("selectedIndex").toInt(), 0);
+    pickTheOneMaterial();
+    if (QTest::currentTestFailed())
+        return;
 
     // Next: the mat check; the machine accepts the mat.
     m_peer.clear();
-    click(item("nextButton"));
-    QTRY_COMPARE(page()->property("currentStackIndex").toInt(), 1);
+    click(caliItem("nextButton"));
+    QTRY_COMPARE(caliPage()->property("currentStackIndex").toInt(), 1);
     QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSSTART:12200,1;")));
-    QTRY_VERIFY_WITH_TIMEOUT(item("startButton")->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(caliItem("startButton")->isEnabled(), 5000);
 
     // Start: nine squares reach the machine.
-    click(item("startButton"));
+    click(caliItem("startButton"));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 15000);
     QCOMPARE(asciiWords(m_peer).filter(QRegularExpression(QStringLiteral("^SP\\d+;$"))).size(), 9);
     m_peer.sendRate(100);
-    QTRY_COMPARE_WITH_TIMEOUT(page()->property("currentStackIndex").toInt(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(caliPage()->property("currentStackIndex").toInt(), 2, 5000);
 
     // Square 3, picked from the list, then OK.
-    QQuickItem* picker = item("squarePicker");
-    click(picker);
-    QTRY_VERIFY(picker->property("popupVisible").toBool());
-    // Rows of 40 px in the list; the window may place the list where it fits.
-    QObject* popup = picker->property("popup").value<QObject*>();
-    QQuickItem* list = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
-    QVERIFY(list);
-    click(list, QPointF(100, 2 * 40 + 20));
+    pickSquare(2);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* picker = caliItem("squarePicker");
     QTRY_VERIFY(picker->property("select").toBool());
     QCOMPARE(picker->property("currentIndex").toInt(), 2);
-    QTRY_VERIFY(item("okButton")->isEnabled());
-    click(item("okButton"));
-    QTRY_COMPARE(page()->property("currentStackIndex").toInt(), 3);
+    QTRY_VERIFY(caliItem("okButton")->isEnabled());
+    click(caliItem("okButton"));
+    QTRY_COMPARE(caliPage()->property("currentStackIndex").toInt(), 3);
 
     // The make page asks for the material's offset.
     window()->onMakeView(message(QStringLiteral("adjustPressure"), {{"materialTypeId", 3}, {"id", 1234}}), &caller);

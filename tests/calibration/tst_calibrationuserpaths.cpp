@@ -6,7 +6,7 @@
 // materials whose chosen square's pressure the next cut of that material
 // sends.
 #include "calibrationtesthelpers.h"
-#include "quickitems.h"
+#include "calibrationwindow.h"
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 
+using namespace CalibrationWindow;
 using namespace UserPathTest;
 using CalibrationTest::asciiWords;
 using CalibrationTest::waitForAscii;
@@ -61,26 +62,6 @@ bool fileHolds(const QString& path, const QByteArray& text)
     return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
 }
 
-// A T8 on the peer's pseudo-terminal, the only serial port, connected like a real one.
-void connectT8(AsciiPeer& peer)
-{
-    QVERIFY(peer.open());
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("M916");
-    machine.series = QStringLiteral("Flint Notch Mini");
-    machine.name = QStringLiteral("M916-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T8"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
-    Kalvo::DeviceManager::instance()->adapterT8()->setTimings(AdapterTest::fastTimings());
-}
-
 }
 
 class TestCalibrationUserPaths : public QObject
@@ -93,19 +74,6 @@ private slots:
     void pressureCalibrationReachesTheNextCut();
 
 private:
-    QQuickWidget* caliView() const { return klSubWinManager::instance()->calibrationView(); }
-    QQuickItem* caliPage() const { return caliView() ? caliView()->rootObject() : nullptr; }
-    QQuickItem* caliItem(const char* name) const
-    {
-        return caliPage()->findChild<QQuickItem*>(QString::fromLatin1(name));
-    }
-    void click(QQuickItem* target, QPointF at = QPointF(-1, -1))
-    {
-        if (at.x() < 0)
-            at = QPointF(target->width() / 2, target->height() / 2);
-        QTest::mouseClick(caliView(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(at).toPoint());
-    }
-
     QTranslator m_translator;
 };
 
@@ -240,13 +208,9 @@ void TestCalibrationUserPaths::pressureCalibrationReachesTheNextCut()
     QTRY_VERIFY_WITH_TIMEOUT(caliPage() && caliView()->isVisible(), 10000);
 
     // no service: the built-in Card stock, picked with the mouse
-    QTRY_COMPARE_WITH_TIMEOUT(caliPage()->property("shownItems").toList().size(), 1, 10000);
-    QQuickItem* grid = caliItem("materialGrid");
-    QTRY_VERIFY(grid->isVisible());
-    QList<QQuickItem*> cards;
-    QTRY_VERIFY(!(cards = itemsNamed(grid, QStringLiteral("materialCard"))).isEmpty());
-    click(cards.first());
-    QTRY_COMPARE(caliPage()->property("selectedIndex").toInt(), 0);
+    pickTheOneMaterial();
+    if (QTest::currentTestFailed())
+        return;
 
     // Next: the mat is checked; Start: nine squares, 440 up to 560
     peer.clear();
@@ -262,14 +226,10 @@ void TestCalibrationUserPaths::pressureCalibrationReachesTheNextCut()
     QTRY_COMPARE_WITH_TIMEOUT(caliPage()->property("currentStackIndex").toInt(), 2, 10000);
 
     // square 3 (-30), OK, Done
-    QQuickItem* picker = caliItem("squarePicker");
-    click(picker);
-    QTRY_VERIFY(picker->property("popupVisible").toBool());
-    QObject* popup = picker->property("popup").value<QObject*>();
-    QQuickItem* list = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
-    QVERIFY(list);
-    click(list, QPointF(100, 2 * 40 + 20));
-    QTRY_COMPARE(picker->property("currentIndex").toInt(), 2);
+    pickSquare(2);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(caliItem("squarePicker")->property("currentIndex").toInt(), 2);
     QTRY_VERIFY(caliItem("okButton")->isEnabled());
     click(caliItem("okButton"));
     QTRY_COMPARE(caliPage()->property("currentStackIndex").toInt(), 3);
@@ -277,13 +237,9 @@ void TestCalibrationUserPaths::pressureCalibrationReachesTheNextCut()
     QTRY_VERIFY_WITH_TIMEOUT(!caliView() || !caliView()->isVisible(), 10000);
 
     // The next cut of Card stock sends 500 - 30
-    openUngrouped(oneSquare(), 2);
-    if (QTest::currentTestFailed())
+    MakePageWindow* page = openAndMake(oneSquare(), 2);
+    if (!page)
         return;
-    makeOnHomePage();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = window()->makePage();
     QTRY_VERIFY(!page->materSetMap().isEmpty());
     QTRY_VERIFY(!page->isApplying());
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);

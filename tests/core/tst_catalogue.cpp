@@ -3,59 +3,16 @@
 // into a copy of it finds every key with a finished English text.
 
 #include "testmain.h"
+#include "tscatalogue.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
-struct Entry
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type;
-};
-
-// The messages of a .ts file; empty when it does not parse.
-QList<Entry> readCatalogue(const QString& path, QString* error)
-{
-    QList<Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Entry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, {}};
-        } else if (xml.name() == QLatin1String("source")) {
-            entry.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
-            entries << entry;
-        }
-    }
-    if (xml.hasError()) {
-        *error = xml.errorString();
-        return {};
-    }
-    return entries;
-}
-
 // What is wrong with an entry the sources use, or nothing.
-QString fault(const Entry& e)
+QString fault(const CatalogueMessage& e)
 {
     if (e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete"))
         return {};
@@ -98,7 +55,7 @@ void TestCatalogue::faultsAreFound()
     QFETCH(QString, type);
     QFETCH(QString, translation);
     QFETCH(bool, faulty);
-    QCOMPARE(!fault(Entry{"View_MainWindow", "cut_merge", translation, type}).isEmpty(), faulty);
+    QCOMPARE(!fault(CatalogueMessage{"View_MainWindow", "cut_merge", translation, type}).isEmpty(), faulty);
 }
 
 void TestCatalogue::everyKeyOfTheSourcesHasEnglishText()
@@ -123,11 +80,11 @@ void TestCatalogue::everyKeyOfTheSourcesHasEnglishText()
              lupdate.readAll().constData());
 
     QString error;
-    const QList<Entry> entries = readCatalogue(ts, &error);
+    const QList<CatalogueMessage> entries = readCatalogue(ts, &error);
     QVERIFY2(!entries.isEmpty(), qPrintable(error));
     QStringList faults;
     int used = 0;
-    for (const Entry& e : entries) {
+    for (const CatalogueMessage& e : entries) {
         if (e.type != QLatin1String("vanished") && e.type != QLatin1String("obsolete"))
             ++used;
         const QString why = fault(e);

@@ -5,6 +5,7 @@
 // place holders.
 
 #include "testmain.h"
+#include "tscatalogue.h"
 
 #include "common.h"
 #include "commonqml.h"
@@ -22,7 +23,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <memory>
 
 namespace {
@@ -74,32 +74,17 @@ QString fault(const QString& english, const QString& translation)
 QList<EnglishText> catalogueTexts()
 {
     QList<EnglishText> texts;
-    QFile file(QStringLiteral(FERROW_SOURCE_DIR "/resources/i18n/Plotvane_en_US.ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
     QSet<QString> seen;
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString english = xml.readElementText();
-            const QString id = context + QLatin1Char('\n') + source;
-            if (type != QLatin1String("vanished") && type != QLatin1String("obsolete") && !seen.contains(id)) {
-                seen.insert(id);
-                texts << EnglishText{context, source, english};
-            }
+    for (const CatalogueMessage& message :
+         readCatalogue(QStringLiteral(FERROW_SOURCE_DIR "/resources/i18n/Plotvane_en_US.ts"))) {
+        const QString id = message.context + QLatin1Char('\n') + message.source;
+        if (message.type != QLatin1String("vanished") && message.type != QLatin1String("obsolete")
+            && !seen.contains(id)) {
+            seen.insert(id);
+            texts << EnglishText{message.context, message.source, message.translation};
         }
     }
-    return xml.hasError() ? QList<EnglishText>() : texts;
+    return texts;
 }
 
 QJsonObject jsonFile(const QString& path)

@@ -182,13 +182,9 @@ void TestMakePageBigDesign::makeOfManyShapesKeepsTheWindowServed()
 // the one in flight, the mat goes out and the mats show again with Next.
 void TestMakePageBigDesign::cancelStopsARunningJob()
 {
-    openUngrouped(squares(40), 40);
-    if (QTest::currentTestFailed())
+    MakePageWindow* page = openAndMake(squares(40), 40);
+    if (!page)
         return;
-    makeOnHomePage();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = window()->makePage();
     QTRY_VERIFY(!page->isBuilding() && !page->isApplying() && !page->materSetMap().isEmpty());
     QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
     QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);

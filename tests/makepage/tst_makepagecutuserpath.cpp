@@ -88,15 +88,10 @@ void TestMakePageCutUserPath::cleanupTestCase()
 
 void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
 {
-    openUngrouped(twoColours(), 2);
-    if (QTest::currentTestFailed())
-        return;
-
     // Make on the home page: one mat per colour
-    makeOnHomePage();
-    if (QTest::currentTestFailed())
+    MakePageWindow* page = openAndMake(twoColours(), 2);
+    if (!page)
         return;
-    MakePageWindow* page = window()->makePage();
     QTRY_COMPARE(page->materSetMap().size(), 2);
     QTRY_VERIFY(!page->isApplying());
     QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());

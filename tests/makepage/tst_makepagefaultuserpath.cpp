@@ -92,13 +92,9 @@ void TestMakePageFaultUserPath::cleanupTestCase()
 
 void TestMakePageFaultUserPath::faultWaitsForTheUserAndTheJobGoesOnceWhole()
 {
-    openUngrouped(squares(), 24);
-    if (QTest::currentTestFailed())
+    MakePageWindow* page = openAndMake(squares(), 24);
+    if (!page)
         return;
-    makeOnHomePage();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = window()->makePage();
     QTRY_COMPARE(page->materSetMap().size(), 1);
     QTRY_VERIFY(!page->isApplying());
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);

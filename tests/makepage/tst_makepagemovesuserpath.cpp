@@ -70,13 +70,9 @@ void TestMakePageMovesUserPath::cleanupTestCase()
 
 void TestMakePageMovesUserPath::elementMovesToAnotherMatAndANewOne()
 {
-    openUngrouped(kTwoColours, 4);
-    if (QTest::currentTestFailed())
+    MakePageWindow* page = openAndMake(kTwoColours, 4);
+    if (!page)
         return;
-    makeOnHomePage();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = window()->makePage();
     QTRY_COMPARE(page->materSetMap().size(), 2);
     QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
     QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);

@@ -136,4 +136,17 @@ inline void makeOnHomePage()
     QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
 }
 
+// The svg opened and ungrouped as openUngrouped does, then Make on the home
+// page: the make page, or null when a step failed.
+inline MakePageWindow* openAndMake(const QByteArray& svg, int shapes)
+{
+    openUngrouped(svg, shapes);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    return window()->makePage();
+}
+
 }

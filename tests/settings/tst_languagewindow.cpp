@@ -6,6 +6,7 @@
 #include "framefixture.h"
 #include "testenv.h"
 #include "testmain.h"
+#include "tscatalogue.h"
 #include "webtest.h"
 
 #include "applauncher.h"
@@ -20,6 +21,7 @@
 #include "programentry.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "uisignalmanager.h"
 #include "windowtabbutton.h"
 
@@ -41,7 +43,6 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QWebEngineView>
-#include <QXmlStreamReader>
 
 using namespace FrameFixture;
 using namespace WebTest;
@@ -54,23 +55,6 @@ QWebEngineView* homePage()
 {
     KLWebEngine* engine = KLWebEngine::install();
     return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void choose(QQuickItem* box, int index)
-{
-    box->setProperty("currentIndex", index);
-    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
 }
 
 QJsonObject tableOfScript(const QString& path)
@@ -92,24 +76,10 @@ QSet<QString> englishThatGermanChanges()
     QTranslator german;
     german.load(QStringLiteral(":/i18n/Plotvane_de.qm"));
     QList<QPair<QString, QString>> pairs;   // English, German
-    QFile catalogue(QStringLiteral(FERROW_SOURCE_DIR "/resources/i18n/Plotvane_en_US.ts"));
-    if (catalogue.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader xml(&catalogue);
-        QString context;
-        QString source;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name"))
-                context = xml.readElementText();
-            else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                pairs << qMakePair(xml.readElementText(),
-                                   german.translate(context.toUtf8().constData(), source.toUtf8().constData()));
-        }
-    }
+    for (const CatalogueMessage& message :
+         readCatalogue(QStringLiteral(FERROW_SOURCE_DIR "/resources/i18n/Plotvane_en_US.ts")))
+        pairs << qMakePair(message.translation, german.translate(message.context.toUtf8().constData(),
+                                                                 message.source.toUtf8().constData()));
     const QVariantMap qmlEnglish = KLQmlTextTables().read(QStringLiteral("en")).toMap();
     const QVariantMap qmlGerman = KLQmlTextTables().read(QStringLiteral("de")).toMap();
     for (auto it = qmlEnglish.begin(); it != qmlEnglish.end(); ++it)

@@ -8,6 +8,7 @@
 #include "klsettingshost.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "fixtures.h"
 #include "testmain.h"
 #include "uisignalmanager.h"
@@ -136,18 +137,6 @@ void TestSettingsDialog::open()
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget));
     QVERIFY2(m_widget->rootObject(), qPrintable(m_warnings.join('\n')));
-}
-
-// By object name through the item tree (view delegates have no QObject parent there).
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QQuickItem* TestSettingsDialog::find(const char* name) const

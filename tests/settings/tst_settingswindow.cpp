@@ -24,6 +24,7 @@
 #include "programentry.h"
 #include "klwebcommon.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "toolbaritem.h"
 #include "toolconfig.h"
 
@@ -39,24 +40,6 @@
 using namespace FrameFixture;
 
 namespace {
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// What a user's choice in a box does: the box shows it and reports it.
-void choose(QQuickItem* box, int index)
-{
-    box->setProperty("currentIndex", index);
-    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
-}
 
 bool widthFieldShows(const QString& unit)
 {

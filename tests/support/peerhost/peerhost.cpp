@@ -27,10 +27,10 @@
 //   unplug / open the cable
 //   log           the command blocks received so far, in hex
 #include "asciipeer.h"
+#include "stdinlines.h"
 #include "t6peer.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 #include <functional>
@@ -44,30 +44,6 @@ constexpr int kFeedMs = 1000;
 constexpr int kHalfMs = 1000;
 constexpr int kDoneMs = 2500;
 constexpr int kEjectMs = 500;
-
-// Calls run with each line typed on standard input.
-void readLines(QCoreApplication& app, const std::function<void(const QByteArray&)>& run)
-{
-    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    auto pending = std::make_shared<QByteArray>();
-    QObject::connect(input, &QSocketNotifier::activated, &app, [input, pending, run] {
-        char buffer[1024];
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            input->setEnabled(false);
-            return;
-        }
-        pending->append(buffer, int(n));
-        // a line longer than this is no command
-        if (pending->size() > 4096)
-            pending->clear();
-        int end;
-        while ((end = pending->indexOf('\n')) >= 0) {
-            run(pending->left(end).trimmed());
-            pending->remove(0, end + 1);
-        }
-    });
-}
 
 // A T6 report: type AA, the code, a body of two zero bytes and the value.
 QByteArray t6Report(quint8 code, quint8 value)

@@ -9,13 +9,12 @@
 // refuse [PREFIX], malformed [PREFIX], normal [PREFIX], firmware VERSION,
 // app VERSION|none, state, quit.
 #include "servicehost.h"
+#include "stdinlines.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -32,31 +31,19 @@ void say(const QString& line)
 
 void readCommands(QCoreApplication& app, ServiceHost& host)
 {
-    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    auto pending = std::make_shared<QByteArray>();
-    QObject::connect(input, &QSocketNotifier::activated, &app, [input, pending, &host, &app] {
-        char buffer[1024];
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            input->setEnabled(false);
+    auto quitting = std::make_shared<bool>(false);
+    readLines(app, [&app, &host, quitting](const QByteArray& text) {
+        if (*quitting)
+            return;
+        const QString line = QString::fromUtf8(text).trimmed();
+        if (line == QLatin1String("quit")) {
+            *quitting = true;
+            app.quit();
             return;
         }
-        pending->append(buffer, int(n));
-        // a line longer than this is no command
-        if (pending->size() > 4096)
-            pending->clear();
-        int end;
-        while ((end = pending->indexOf('\n')) >= 0) {
-            const QString line = QString::fromUtf8(pending->left(end)).trimmed();
-            pending->remove(0, end + 1);
-            if (line == QLatin1String("quit")) {
-                app.quit();
-                return;
-            }
-            const QString answer = host.command(line);
-            if (!answer.isEmpty())
-                say(answer);
-        }
+        const QString answer = host.command(line);
+        if (!answer.isEmpty())
+            say(answer);
     });
 }
 

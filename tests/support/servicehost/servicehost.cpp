@@ -379,6 +379,18 @@ QString ServiceHost::startSession(const QString& accountKey, const QString& visi
     return token;
 }
 
+void ServiceHost::endSessionsOf(const QString& accountKey)
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+        if (it->accountKey == accountKey) {
+            m_sessionOrder.removeOne(it.key());
+            it = m_sessions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 ServiceHost::Session* ServiceHost::sessionOf(const ServiceHttp::Request& request)
 {
     const QString token = QString::fromLatin1(request.header("x-access-token"));

@@ -188,6 +188,7 @@ private:
     // 401 without a known token, a refusal for a visitor.
     Account* accountOf(const ServiceHttp::Request& request, Reply* refused);
     QString startSession(const QString& accountKey, const QString& visitorId = QString());
+    void endSessionsOf(const QString& accountKey);
     static QString accountKeyOf(const QString& account);
 
     // Files of the storage ("<base>/cos/<key>").

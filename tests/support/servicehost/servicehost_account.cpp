@@ -200,14 +200,7 @@ ServiceHost::Reply ServiceHost::accountReset(const ServiceHttp::Request& request
     m_accounts[key].password = password;
     m_codes.remove(key + QStringLiteral("|2"));
     // the sessions of the old password end with it
-    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-        if (it->accountKey == key) {
-            m_sessionOrder.removeOne(it.key());
-            it = m_sessions.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    endSessionsOf(key);
     QJsonObject reply = serviceReply(0, QStringLiteral("success"));
     reply.insert(QStringLiteral("data"), QStringLiteral("The password is changed"));
     return json(reply);
@@ -392,13 +385,6 @@ ServiceHost::Reply ServiceHost::userDestroy(const ServiceHttp::Request& request)
     const QString key = accountKeyOf(account->account);
     emit notice(QStringLiteral("account deleted: %1").arg(account->account));
     m_accounts.remove(key);
-    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-        if (it->accountKey == key) {
-            m_sessionOrder.removeOne(it.key());
-            it = m_sessions.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    endSessionsOf(key);
     return envelope();
 }

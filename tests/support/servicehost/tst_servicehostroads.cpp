@@ -27,6 +27,7 @@
 #include "kluserinfoviewmgr.h"
 #include "programentry.h"
 #include "qmlregistration.h"
+#include "quickitems.h"
 #include "subbridge.h"
 #include "uploadpageview.h"
 #include "uploadpagewindow.h"
@@ -50,24 +51,6 @@ namespace {
 const char* const kAccount = "ann@example.com";
 const char* const kPassword = "secret12";
 const char* const kMaterial = "Felt of mine";
-
-QQuickItem* findVisible(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
 
 QWebEngineView* homePage()
 {
