@@ -745,10 +745,6 @@
         <translation>Images (*.png *.jpg *.bmp);;All files (*.*)</translation>
     </message>
     <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
-    </message>
-    <message>
         <source>新文件</source>
         <translation>New file</translation>
     </message>
