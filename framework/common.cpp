@@ -29,16 +29,51 @@ const char* const kFamilyGroup = "MachineFamily";
 const char* const kRecentMachineKey = "RecentUsed/machine";
 const char* const kRecentColorsKey = "RecentUsed/colorHistory";
 
-// Series display names of the three families; model codes not listed here
-// ("N8", the label printer) belong to no family.
+// The machines the program drives, for a program whose series list no
+// server has given: one record per family, whose model code is the family's
+// name as a machine's firmware reply or serial number carries it ("T7" of
+// "T7_V3.0.2"), and the N8 label machine, whose model code starts the label
+// editor.
+struct BuiltInMachine
+{
+    const char* typeName;
+    const char* series;
+    const char* family;
+};
+constexpr BuiltInMachine kBuiltInMachines[] = {
+    {"T8", "Flint Notch Mini", "T8"},
+    {"T7", "Nova Notch Max", "T7"},
+    {"T6", "Crafter Notch Plus", "T6"},
+    {"N8", "Tag Notch Label", ""},
+};
+
+// Series display names and model codes of the three families; "N8", the
+// label printer, belongs to no family.
 const QHash<QString, QString>& defaultFamilies()
 {
-    static const QHash<QString, QString> table = {
-        {QStringLiteral("Crafter Notch Plus"), QStringLiteral("T6")},
-        {QStringLiteral("Nova Notch Max"), QStringLiteral("T7")},
-        {QStringLiteral("Flint Notch Mini"), QStringLiteral("T8")},
-    };
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> families;
+        for (const BuiltInMachine& machine : kBuiltInMachines) {
+            if (*machine.family == '\0')
+                continue;
+            families.insert(QLatin1String(machine.series), QLatin1String(machine.family));
+            families.insert(QLatin1String(machine.typeName), QLatin1String(machine.family));
+        }
+        return families;
+    }();
     return table;
+}
+
+QList<Kalvo::KL_DEVICE_DATA> builtInDevices()
+{
+    QList<Kalvo::KL_DEVICE_DATA> devices;
+    for (const BuiltInMachine& machine : kBuiltInMachines) {
+        Kalvo::KL_DEVICE_DATA device;
+        device.typeName = QLatin1String(machine.typeName);
+        device.series = QLatin1String(machine.series);
+        devices << device;
+    }
+    return devices;
 }
 
 QString normalisedFamily(const QString& family)
@@ -384,13 +419,26 @@ void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
 QList<Kalvo::KL_DEVICE_DATA> Common::getDevicesData() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_knownDevices;
+    return knownDevices();
+}
+
+bool Common::hasGivenDevicesData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_knownDevices.isEmpty();
+}
+
+// Caller holds m_mutex.
+QList<Kalvo::KL_DEVICE_DATA> Common::knownDevices() const
+{
+    return m_knownDevices.isEmpty() ? builtInDevices() : m_knownDevices;
 }
 
 Kalvo::KL_DEVICE_DATA Common::getFirstDeviceT6() const
 {
     QMutexLocker lock(&m_mutex);
-    for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(m_knownDevices)) {
+    const QList<Kalvo::KL_DEVICE_DATA> known = knownDevices();
+    for (const Kalvo::KL_DEVICE_DATA& d : known) {
         if (familyOf(d) == QLatin1String("T6"))
             return d;
     }
@@ -411,7 +459,8 @@ Kalvo::KL_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
     case DEVICE_M81_USB: model = QStringLiteral("M81"); break;
     }
     QMutexLocker lock(&m_mutex);
-    for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(m_knownDevices)) {
+    const QList<Kalvo::KL_DEVICE_DATA> known = knownDevices();
+    for (const Kalvo::KL_DEVICE_DATA& d : known) {
         if (!model.isEmpty() && d.typeName == model)
             return d;
     }

@@ -230,9 +230,13 @@ public:
     template<class Job, class Done>
     static void runAsyncWithWatcher(QObject* context, Job job, Done done);
 
-    // Known machines: the series list in the order it was given.
+    // Known machines: the series list in the order it was given; while no
+    // list (or an empty one) was given, the built-in records of the families
+    // the program drives and of the N8 label machine.
     QList<Kalvo::KL_DEVICE_DATA> getDevicesData() const;
     void setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices);
+    // A series list was given (the known machines are not the built-in ones).
+    bool hasGivenDevicesData() const;
     // The first known machine of the T6 family, or a default record.
     Kalvo::KL_DEVICE_DATA getFirstDeviceT6() const;
     // The known machine of a wired device type: the model code before the "-"
@@ -249,6 +253,7 @@ signals:
 private:
     explicit Common(QObject* parent = nullptr);
     QString familyOf(const Kalvo::KL_DEVICE_DATA& device) const;
+    QList<Kalvo::KL_DEVICE_DATA> knownDevices() const;
     QString settingsPath() const;
 
     mutable QMutex m_mutex;

@@ -471,6 +471,11 @@ bool KLDeviceManagerBase::isDeviceConnected()
     return m_connected;
 }
 
+Kalvo::KL_DEVICE_DATA KLDeviceManagerBase::linkDevice() const
+{
+    return m_connected ? m_device : KL_DEVICE_DATA();
+}
+
 bool KLDeviceManagerBase::isHIDConnected()
 {
     return m_connected && m_connectKind == ConnectHID;
@@ -478,7 +483,7 @@ bool KLDeviceManagerBase::isHIDConnected()
 
 void KLDeviceManagerBase::initDeviceManager()
 {
-    hidStarted();
+    qCDebug(lcFramework) << "device links initialised, HID" << (hidStarted() ? "ready" : "unavailable");
 }
 
 void KLDeviceManagerBase::setIsCuttingData(bool isCutting)

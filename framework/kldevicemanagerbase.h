@@ -47,6 +47,9 @@ public:
     virtual void resetDeviceManager();
     virtual bool isDeviceConnected();
     bool isHIDConnected();
+    // The machine of the open link as it was connected (a wired one's
+    // address is its port); a default record without a link.
+    Kalvo::KL_DEVICE_DATA linkDevice() const;
     void initDeviceManager();
     void setIsCuttingData(bool isCutting);
     // Writes to the open link; bytes for a closed link are dropped. The flag

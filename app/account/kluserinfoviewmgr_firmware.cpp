@@ -67,6 +67,12 @@ void KLUserInfoViewMgr::onFirmwareUpdateClick(const QString& payload)
     if (payload.size() <= kMaxClickPayload)
         object = QJsonDocument::fromJson(payload.toUtf8()).object();
     const int type = object.value(QLatin1String("type")).toInt(0);
+    // The pop-up's state comes from its last check: a machine connected since,
+    // or a check that could not be made, gets the check now.
+    if ((type == 0 || type == 1) && Kalvo::DeviceManager::instance()->isDeviceConnected()) {
+        KLMainFrame::instance()->queryLastestFirmwareVersion(true);
+        return;
+    }
     switch (type) {
     case 1:
         qCInfo(lcUserCentre) << "machine is not connected";

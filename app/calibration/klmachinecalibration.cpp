@@ -20,6 +20,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QCloseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -523,4 +524,10 @@ void KLMachineCalibration::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
     if (height() < m_mainFrame->height())
         m_mainFrame->setFixedSize(700, height());
+}
+
+void KLMachineCalibration::closeEvent(QCloseEvent* event)
+{
+    QFrame::closeEvent(event);
+    m_closed = event->isAccepted();
 }

@@ -203,6 +203,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction and navigation (klmachinecalibration.cpp).
@@ -298,6 +299,8 @@ private:
     STRUCT_PAPER_DATA m_paper;
     QPainterPath m_linePath;
     bool m_printed = false;
+    // Closed and waiting for its deletion: delayed machine words are dropped.
+    bool m_closed = false;
     QMap<int, float> m_radiusOffsets;
     int m_eccentricRadius = 0;
     QTimer* m_pollTimer = nullptr;

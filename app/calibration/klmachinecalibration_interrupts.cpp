@@ -181,8 +181,8 @@ void KLMachineCalibration::slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device
                 m_bladeStack->setCurrentIndex(2);
                 readFeedSwitchLater();
             } else if (m_letterChooser && m_letterChooser->currentIndex() != -1) {
-                QTimer::singleShot(m_timings.matRequestDelayMs, this, [] {
-                    if (Common::Instance()->currentMachineIsT6())
+                QTimer::singleShot(m_timings.matRequestDelayMs, this, [this] {
+                    if (!m_closed && Common::Instance()->currentMachineIsT6())
                         DeviceManager::instance()->readEccentricToolRadius();
                 });
             }

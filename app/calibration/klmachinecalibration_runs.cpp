@@ -47,8 +47,8 @@ void KLMachineCalibration::goToMatStep()
 
 void KLMachineCalibration::readFeedSwitchLater()
 {
-    QTimer::singleShot(m_timings.matRequestDelayMs, this, [] {
-        if (Common::Instance()->currentMachineIsT6())
+    QTimer::singleShot(m_timings.matRequestDelayMs, this, [this] {
+        if (!m_closed && Common::Instance()->currentMachineIsT6())
             DeviceManager::instance()->readFeedPaperSwitchState();
     });
 }
@@ -72,8 +72,9 @@ void KLMachineCalibration::startCalibrationCut()
         const QRectF mapped = transform.mapRect(usable);
         const float width = QString::number(mapped.width(), 'f', 2).toFloat();
         const float height = QString::number(mapped.height(), 'f', 2).toFloat();
-        QTimer::singleShot(m_timings.matRequestDelayMs, this, [width, height] {
-            DeviceManager::instance()->checkedPlate(width, height, QString());
+        QTimer::singleShot(m_timings.matRequestDelayMs, this, [this, width, height] {
+            if (!m_closed)
+                DeviceManager::instance()->checkedPlate(width, height, QString());
         });
     }
 }
@@ -212,7 +213,10 @@ void KLMachineCalibration::slot_responseStartCut()
     // The mark-offset query is a T7 word; a T6 machine is not sent it.
     if (Common::Instance()->currentMachineIsT7())
         DeviceManager::instance()->execCommand(CMD_GET_MARK_ZERO_OFFSET);
-    QTimer::singleShot(m_timings.startDelayMs, this, [this] { startCutSequence(); });
+    QTimer::singleShot(m_timings.startDelayMs, this, [this] {
+        if (!m_closed)
+            startCutSequence();
+    });
 }
 
 void KLMachineCalibration::slot_setCuttingHeadSuccess(bool success)

@@ -129,8 +129,9 @@ public:
     void parseUserInfo(const QByteArray& bytes);
     // Special-topic id to library id, both decimal text.
     const QMap<QString, QString>& topicLibraries() const { return m_topicLibraries; }
-    // The main page's check for newer machine firmware.
-    void queryLastestFirmwareVersion();
+    // The check for newer firmware of the connected machine (the main page's,
+    // the user menu's); one the user asked for also says when it could not be made.
+    void queryLastestFirmwareVersion(bool userAsked = false);
     // Answers of the firmware check: a newer version (empty path when its
     // file is missing), already the latest, no version known for the machine.
     void onFirmwareUpgradeVersion(const QString& filePath, bool forceVersion, const QString& newVersion);
@@ -181,6 +182,7 @@ private:
     using ReplyReader = void (KLMainFrame::*)(const QByteArray&);
     class KLHttp* newGreetingRequest(bool flag, const char* errorPrefix, ReplyReader reader);
     void showLatestVersionToast();
+    void showFirmwareToast(const QString& text);
     QMap<QString, QString> m_topicLibraries;
 
     // Page hub: a page whose reload did not finish is opened again.

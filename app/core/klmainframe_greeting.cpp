@@ -252,7 +252,7 @@ void KLMainFrame::parseUserInfo(const QByteArray& bytes)
     Kalvo::KLHelper::setVisitorUserId(int(userId));
 }
 
-void KLMainFrame::queryLastestFirmwareVersion()
+void KLMainFrame::queryLastestFirmwareVersion(bool userAsked)
 {
     if (!Kalvo::DeviceManager::instance()->isDeviceConnected()) {
         qCInfo(lcApp) << "device is not connected when check latest firmware version";
@@ -269,7 +269,11 @@ void KLMainFrame::queryLastestFirmwareVersion()
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, model, &QObject::deleteLater);
     connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, &KLMainFrame::onNoLocalFirmwareVersionInfo);
     connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, &KLMainFrame::onFirmwareAlreadyLatest);
-    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, &KLMainFrame::onFirmwareCheckFailed);
+    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [this, userAsked] {
+        onFirmwareCheckFailed();
+        if (userAsked)
+            showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_FirmwareCheckFailed"));
+    });
     model->checkUpgradeVersion(true);
 }
 
@@ -307,14 +311,19 @@ void KLMainFrame::onNoLocalFirmwareVersionInfo()
     qCInfo(lcApp) << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
 }
 
-// Centred 90 px below the main window's top; it deletes itself when it closes.
 void KLMainFrame::showLatestVersionToast()
+{
+    showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_LatestVer"));
+}
+
+// Centred 90 px below the main window's top; it deletes itself when it closes.
+void KLMainFrame::showFirmwareToast(const QString& text)
 {
     KLMainWindow* window = mainWindow();
     if (!window)
         return;
     auto* toast = new Kalvo::KLToastEx(window);
-    toast->setContent(QCoreApplication::translate("KLMainFrame", "cut_LatestVer"), Kalvo::KLToastEx::Info, false);
+    toast->setContent(text, Kalvo::KLToastEx::Info, false);
     toast->showWithTimeout(kToastMs);
     toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, kToastTop)));
 }

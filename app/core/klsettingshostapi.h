@@ -2,6 +2,7 @@
 
 #include "kldevicedata.h"
 #include <QString>
+#include <functional>
 
 // What the areas below the settings dialog's host ask of it: the host sits
 // above them and registers itself with the root frame (KLMainFrame::settingsHost).
@@ -25,4 +26,8 @@ public:
     virtual void clearLanguageSwitch(bool keep) = 0;
     // After a sign-in: the visitor's custom materials move to the account.
     virtual void uploadCustomMaterials() = 0;
+    // Entering the label editor restarts the program and closes the open
+    // design: every road into it asks here first. proceed runs once the user
+    // agrees, cancelled when the user does not.
+    virtual void askLabelEditorSwitch(std::function<void()> proceed, std::function<void()> cancelled) = 0;
 };

@@ -108,10 +108,6 @@ void DeviceConnectionView::initView()
     connect(ui->stkMainRight, &QStackedWidget::currentChanged, this, &DeviceConnectionView::onRightPageChanged);
     onRightPageChanged();
     ui->widgetBleVer->hide();
-    // Firmware updates come with the update service; until then a click on
-    // the firmware row says so.
-    ui->widgetFirmwareVer->setCursor(Qt::PointingHandCursor);
-    ui->widgetFirmwareVer->installEventFilter(this);
 
     const QString contact = QString::fromLatin1(kContactText).arg(tr("cut_NeedHelp"), tr("cut_ContactUS"));
     for (QLabel* label : {ui->labSearchFailedContactUS, ui->labConnectUSBFailedContactUS,
@@ -315,12 +311,3 @@ void DeviceConnectionView::reportDeviceLog(const std::string& logType, const QSt
     Kalvo::KLTrack::flush();
 }
 
-bool DeviceConnectionView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->widgetFirmwareVer && event->type() == QEvent::MouseButtonRelease) {
-        Kalvo::KLToast::showToastInCurWidget(tr("cut_FirmwareUpdateNotAvailable"), Kalvo::KLToastEx::Info, this, true,
-                                             kNoticeMs);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}

@@ -163,6 +163,15 @@ void DeviceConnectionView::updateCurrentDeviceInfo()
     // the name the machine gave itself once it reported what it is
     if (current.connected && m_connectionStatus == CONNECTION_SUCCESS && !current.name.isEmpty())
         ui->labDeviceName->setText(current.name);
+    if (current.connected && m_deviceList && m_manager) {
+        // the row is found by the link's port; the record's address may
+        // since hold the machine's Bluetooth MAC
+        Kalvo::KL_DEVICE_DATA named = m_manager->linkDevice();
+        named.name = current.name;
+        named.typeName = current.typeName;
+        named.series = current.series;
+        m_deviceList->renameWiredDevice(named);
+    }
 }
 
 void DeviceConnectionView::clearDeviceSelection()

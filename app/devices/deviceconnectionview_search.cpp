@@ -198,11 +198,21 @@ void DeviceConnectionView::bindDeviceManager()
     });
 }
 
-void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& device)
+void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& found)
 {
     if (ui->stkMainRight->currentWidget() != ui->pageDevicesList && m_deviceList && m_deviceList->isEmpty())
         sendPageView("ferpc00032", "device_search_result", "设备搜索结果");
     stopSearchTimeout();
+    // The connected wired machine is listed by the name it goes by.
+    Kalvo::KL_DEVICE_DATA device = found;
+    const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    const Kalvo::KL_DEVICE_DATA link = m_manager ? m_manager->linkDevice() : Kalvo::KL_DEVICE_DATA();
+    if (current.connected && !current.name.isEmpty() && (link.isUSB || link.isHID) && link.isUSB == found.isUSB
+        && link.isHID == found.isHID && link.address == found.address) {
+        device.name = current.name;
+        device.typeName = current.typeName;
+        device.series = current.series;
+    }
     if (m_deviceList)
         m_deviceList->addDevice(device);
     ui->stkMainRight->setCurrentWidget(ui->pageDevicesList);
@@ -212,6 +222,10 @@ void DeviceConnectionView::updateDeviceListData(const Kalvo::KL_DEVICE_DATA& dev
     const bool wired = m_shownDevice.name.contains(QLatin1String("USB"), Qt::CaseInsensitive)
         || m_shownDevice.name.contains(QLatin1String("HID"), Qt::CaseInsensitive);
     if (!wired && m_shownDevice.address != device.address)
+        return;
+    // Two wired machines of one model differ by their port: only the one on
+    // the open link is the connected one.
+    if (wired && !link.address.isEmpty() && link.address != device.address)
         return;
     if (m_deviceList) {
         clearDeviceSelection();

@@ -118,7 +118,9 @@ void DeviceListView::setItemConnectionStatus(const Kalvo::KL_DEVICE_DATA& device
         if (view)
             view->setConnectionStatus(CONNECTION_FAIL);
     }
-    const QString key = deviceKey(device);
+    QString key = deviceKey(device);
+    if (!m_views.value(key))
+        key = wiredRowAt(device);
     DeviceListItemView* view = m_views.value(key);
     QListWidgetItem* item = m_items.value(key);
     if (!view || !item || m_listWidgetMain->row(item) < 0 || m_listWidgetMain->itemWidget(item) != view)
@@ -129,6 +131,34 @@ void DeviceListView::setItemConnectionStatus(const Kalvo::KL_DEVICE_DATA& device
         view->setSelected(true, false);
         m_listWidgetMain->setCurrentItem(item);
     }
+}
+
+QString DeviceListView::wiredRowAt(const Kalvo::KL_DEVICE_DATA& device) const
+{
+    if (!(device.isUSB || device.isHID) || device.address.isEmpty())
+        return QString();
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+        const Kalvo::KL_DEVICE_DATA row = it.value() ? it.value()->deviceData() : Kalvo::KL_DEVICE_DATA();
+        if (row.isUSB == device.isUSB && row.isHID == device.isHID && row.address == device.address)
+            return it.key();
+    }
+    return QString();
+}
+
+void DeviceListView::renameWiredDevice(const Kalvo::KL_DEVICE_DATA& device)
+{
+    const QString oldKey = wiredRowAt(device);
+    DeviceListItemView* view = m_views.value(oldKey);
+    if (!view || device.name.isEmpty() || view->deviceData().name == device.name)
+        return;
+    Kalvo::KL_DEVICE_DATA row = view->deviceData();
+    row.name = device.name;
+    row.typeName = device.typeName;
+    row.series = device.series;
+    view->setDeviceData(row);
+    const QString key = deviceKey(row);
+    m_views.insert(key, m_views.take(oldKey));
+    m_items.insert(key, m_items.take(oldKey));
 }
 
 void DeviceListView::clear()

@@ -26,7 +26,12 @@ public:
     static QString deviceKey(const Kalvo::KL_DEVICE_DATA& device);
 
     void addDevice(const Kalvo::KL_DEVICE_DATA& device);
+    // Marks the row of the machine (a wired one is found by its link and port
+    // also after a rename); every other row shows not connected.
     void setItemConnectionStatus(const Kalvo::KL_DEVICE_DATA& device, CONNECTION_STATUS status);
+    // The row of the wired machine at that port takes the name the machine
+    // goes by once it said what it is, so one machine has one name.
+    void renameWiredDevice(const Kalvo::KL_DEVICE_DATA& device);
     void clear();
     void clearSelection();
     bool isEmpty() const;
@@ -42,6 +47,8 @@ signals:
 
 private:
     void onItemClicked(QListWidgetItem* item);
+    // Key of the wired row at the device's link and port, empty when none.
+    QString wiredRowAt(const Kalvo::KL_DEVICE_DATA& device) const;
     void updateHighlight();
 
     QListWidget* m_listWidgetMain = nullptr;

@@ -55,6 +55,7 @@ QString DevicePushButton::builtInPicture(const QString& series)
         {QStringLiteral("Flint Notch Mini"), QStringLiteral(":/images/common/T8.png")},
         {QStringLiteral("Crafter Notch Plus"), QStringLiteral(":/images/common/T6.png")},
         {QStringLiteral("Nova Notch Max"), QStringLiteral(":/images/common/T7.png")},
+        {QStringLiteral("Tag Notch Label"), QStringLiteral(":/images/common/N8.png")},
     };
     return pictures.value(series, QStringLiteral(":/images/common/T6.png"));
 }
@@ -62,7 +63,7 @@ QString DevicePushButton::builtInPicture(const QString& series)
 bool DevicePushButton::isKnownSeries(const QString& series)
 {
     return series == QLatin1String("Flint Notch Mini") || series == QLatin1String("Crafter Notch Plus")
-        || series == QLatin1String("Nova Notch Max");
+        || series == QLatin1String("Nova Notch Max") || series == QLatin1String("Tag Notch Label");
 }
 
 void DevicePushButton::showPicture(const QPixmap& pixmap)

@@ -26,9 +26,10 @@ public:
     void downloadThumbnail(const QString& url);
 
     // The built-in picture of a series ("Crafter Notch Plus" for one outside
-    // the three known series).
+    // the known series).
     static QString builtInPicture(const QString& series);
-    // The three known series, whose framework records the picker may show.
+    // The series of the three families and of the N8 label machine, whose
+    // framework records the picker may show.
     static bool isKnownSeries(const QString& series);
 
     // For tests.

@@ -176,8 +176,12 @@ void KLDeviceMgr::identifyCurrentDevice()
     const KL_DEVICE_DATA current = common->getCurrentDevice();
     if (!current.connected)
         return;
+    // The built-in records name each family by the code its machines report,
+    // so without a series list the machine is named by what it reports.
+    const QList<KL_DEVICE_DATA> known =
+        common->hasGivenDevicesData() ? common->getDevicesData() : QList<KL_DEVICE_DATA>();
     const KL_DEVICE_DATA identified =
-        Kalvo::MachineIdentity::identify(current, common->getDevicesData(), current.sn, m_reportedModel,
+        Kalvo::MachineIdentity::identify(current, known, current.sn, m_reportedModel,
                                          common->machineFamily(m_reportedModel));
     if (identified.typeName != current.typeName || identified.series != current.series
         || identified.name != current.name) {
@@ -413,6 +417,19 @@ void KLDeviceMgr::disconnectCurrentDevice(bool)
     setCurrentDevice(current);
     if (m_connectionView)
         m_connectionView->setItemConnectionStatus(current, CONNECTION_FAIL);
+}
+
+void KLDeviceMgr::releaseUnansweredMachine(const KL_DEVICE_DATA& pick)
+{
+    Common* common = Common::Instance();
+    const KL_DEVICE_DATA current = common->getCurrentDevice();
+    if (!current.connected || !(current.isUSB || current.isHID) || !current.sn.isEmpty())
+        return;
+    if (common->machineFamily(pick.series) == common->currentMachineType())
+        return;
+    qCInfo(lcDevices) << "the wired machine did not answer as" << common->currentMachineType()
+                      << "; the pick" << pick.typeName << "is tried on its port";
+    disconnectCurrentDevice(false);
 }
 
 void KLDeviceMgr::disconnectConnectingDevice()

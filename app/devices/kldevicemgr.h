@@ -45,6 +45,11 @@ public:
     // or a wired one by the side that answered (kldevicemgr_loop.cpp).
     void initLoopForLastConnection();
     void stopLastConnectionLoop();
+    // The user says which machine they have: a wired link opened on a guess of
+    // another family, whose machine has not answered (no serial number), is
+    // let go, so the pick becomes the current machine and the next search
+    // speaks its family's protocol on that port.
+    void releaseUnansweredMachine(const Kalvo::KL_DEVICE_DATA& pick);
     void reportSearchResult(const QString& bleStatus, bool found);
 
     // The connection page over the main window, and a second one over a

@@ -6,7 +6,9 @@
 #include "kldevicemgr.h"
 #include "klhttp.h"
 #include "klsetting.h"
+#include "klsettingshost.h"
 #include "labellog.h"
+#include "recentloginrecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,12 +21,32 @@ N8SettingController::N8SettingController(QObject* parent)
     connect(m_settingModel, &KLSetting::closeSettingDialog, this, &N8SettingController::close);
     connect(m_settingModel, &KLSetting::getMachineInfo, this, &N8SettingController::onGetMachineInfo);
     connect(m_settingModel, &KLSetting::setCurrentMachine, this, &N8SettingController::onSetCurrentMachine);
+    m_settingModel->setLabelEditorMode(true);
+    applySharedSettings();
     init();
 }
 
 void N8SettingController::open()
 {
+    applySharedSettings();
     setVisible(true);
+}
+
+void N8SettingController::applySharedSettings()
+{
+    if (!m_settingModel)
+        return;
+    int languageIndex = 0;
+    int unitIndex = 0;
+    KLSettingsHost::readRememberedChoices(languageIndex, unitIndex);
+    m_settingModel->setLanguageIndex(languageIndex);
+    m_settingModel->setUnitIndex(unitIndex);
+    // The cutting mode signs in again at its start when the record holds a session.
+    RecentLoginRecord record;
+    QString account;
+    if (RecentLoginRecord::read(record) && !record.token.isEmpty())
+        account = record.account;
+    m_settingModel->setCuttingModeAccount(account);
 }
 
 void N8SettingController::close()

@@ -47,6 +47,9 @@ private:
     void onReply(KLHttp* http, const QByteArray& bytes);
     void onError(KLHttp* http, const QString& error);
     void applyMachineListToSetting();
+    // What the cutting mode keeps in the files both modes read: the interface
+    // language, the unit and the account of the remembered sign-in.
+    void applySharedSettings();
     void onGetMachineInfo();
     void onSetCurrentMachine(int index);
 

@@ -295,6 +295,7 @@ private:
     QPointer<QWidget> m_coverLayer;
     QHash<const QWidget*, QPointer<QWidget>> m_popupMasks;     // native popup -> its kit mask
     QPointer<KLDeviceSelection> m_deviceSelection;
+    bool m_labelEditorSwitchAgreed = false;   // while an agreed switch into the label editor runs
     // The chosen machine: stored, announced, the guide started.
     void onDeviceSelected(const Kalvo::KL_DEVICE_DATA& device);
 

@@ -12,6 +12,7 @@
 #include "kldevicemgr.h"
 #include "kldeviceselection.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "kltrack.h"
 #include <memory>
 
@@ -48,9 +49,35 @@ bool KLMainWindow::ensureDeviceSelection()
 
 void KLMainWindow::onDeviceSelected(const Kalvo::KL_DEVICE_DATA& device)
 {
+    // The label editor's machine restarts the program: asked first; a "no"
+    // brings the picker back with nothing stored.
+    if (device.typeName == QLatin1String("N8") && !m_labelEditorSwitchAgreed) {
+        KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+        QPointer<KLMainWindow> self(this);
+        const auto pickAgain = [self] {
+            if (self)
+                self->ensureDeviceSelection();
+        };
+        if (!host) {
+            pickAgain();
+            return;
+        }
+        host->askLabelEditorSwitch(
+            [self, device] {
+                if (!self)
+                    return;
+                self->m_labelEditorSwitchAgreed = true;
+                self->onDeviceSelected(device);
+                self->m_labelEditorSwitchAgreed = false;
+            },
+            pickAgain);
+        return;
+    }
     Kalvo::KLTrack::refreshMakeSessionId("model", device.typeName.toStdString());
     Kalvo::KLConfigManager::instance()->setLastConnectedModelType(device.typeName);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
+    if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+        devices->releaseUnansweredMachine(device);
     emit sig_selectDevice(device);
     Kalvo::KLConfigManager::instance()->setShowDeviceSection(0);
     if (device.typeName == QLatin1String("N8"))
@@ -65,10 +92,9 @@ void KLMainWindow::rebindSelectDevice()
         return;
     disconnect(this, &KLMainWindow::sig_selectDevice, this, nullptr);
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(this, &KLMainWindow::sig_selectDevice, this, [once](Kalvo::KL_DEVICE_DATA) {
-        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
-            devices->initLoopForLastConnection();
+    *once = connect(this, &KLMainWindow::sig_selectDevice, this, [this, once](Kalvo::KL_DEVICE_DATA) {
         QObject::disconnect(*once);
+        startDeviceSetup();
     });
 }
 

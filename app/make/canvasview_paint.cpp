@@ -105,7 +105,7 @@ void CanvasView::drawEntry(QPainter& painter, const PATH_INFO& entry) const
     MakePaint::styleByCutType(entry, pen, brush, 2);
     const QString& type = entry.cutType;
     if (type != QLatin1String("_ct_vav") && isColorClose(pen.color(), QColor(m_plateData.colour2)))
-        pen.setColor(Qt::white);
+        pen.setColor(MakeUnits::penOffMat(QColor(m_plateData.colour2)));
     if (type == QLatin1String("_ct_pc") && brush.color() == QColor(QStringLiteral("#FFFFFF")))
         pen.setColor(kContrast);
 

@@ -38,6 +38,13 @@ bool isColorClose(const QColor& a, const QColor& b)
         && qAbs(a.blueF() - b.blueF()) <= kLimit && qAbs(a.alphaF() - b.alphaF()) <= kLimit;
 }
 
+QColor penOffMat(const QColor& matColour)
+{
+    QColor opaque = matColour;
+    opaque.setAlphaF(1.0);
+    return isColorClose(opaque, QColor(Qt::white)) ? QColor(QStringLiteral("#191A1A")) : QColor(Qt::white);
+}
+
 QColor recordColor(const QString& text, const QColor& fallback)
 {
     if (text.isEmpty())

@@ -27,6 +27,9 @@ double round2(double value);
 QRectF insetByCm(const QRectF& rect, const QRectF& marginsCm);
 // Every channel (0..1) within 0.15 of the other colour's.
 bool isColorClose(const QColor& a, const QColor& b);
+// The pen of an outline too close to its mat's colour: white, or on a mat
+// close to white the dark contrast pen "#191A1A".
+QColor penOffMat(const QColor& matColour);
 // A fill colour from a record text: the fallback when empty, "#" added when missing.
 QColor recordColor(const QString& text, const QColor& fallback);
 // One line of a ruler: its offset from the ruler's start and its label

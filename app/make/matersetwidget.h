@@ -66,6 +66,11 @@ public:
     // Elements.
     void setElementDatas(QMap<int, ELEMENT_INFO> datas, bool place, bool sizeFlag);
     void addElementData(ELEMENT_INFO data, bool place, bool sizeFlag);
+    // An element that lies on one of this mat's elements moves to the first
+    // free spot of the area beside them (the area's corner first, then right
+    // of and below each element, top rows first); true when it moved. One
+    // that lies free, or finds no free spot, stays.
+    bool placeBesideOthers(ELEMENT_INFO& element, const QRectF& area) const;
     // Adds them in order as addElementData would one by one, with the
     // choices, placement and picture worked out once for all of them.
     void addElementDatas(QList<ELEMENT_INFO> datas, bool place, bool sizeFlag);

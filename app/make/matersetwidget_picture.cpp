@@ -165,7 +165,7 @@ void MaterSetWidget::drawPlateImage()
         QBrush brush = x.brush;
         MakePaint::styleByCutType(x, pen, brush, 1);
         if (isColorClose(contrast, pen.color()))
-            pen.setColor(Qt::white);
+            pen.setColor(MakeUnits::penOffMat(contrast));
         if (x.cutType == QLatin1String("_ct_pc") && brush.color() == white)
             pen.setColor(QColor(QStringLiteral("#191A1A")));
         painter.setPen(pen);

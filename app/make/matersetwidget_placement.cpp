@@ -7,6 +7,8 @@
 #include "matercard.h"
 
 #include <QTransform>
+#include <QVector>
+#include <algorithm>
 
 using namespace matercard;
 
@@ -16,6 +18,8 @@ namespace {
 constexpr double kGap = 8.505;
 // Half the height of a line's box (and half the width of a vertical line's).
 constexpr double kLineMargin = 10.0;
+// Elements a free spot is looked for beside; the search grows with their square.
+constexpr int kMaxPlacedBeside = 2000;
 
 QTransform turnAbout(const QPointF& centre)
 {
@@ -189,6 +193,44 @@ void MaterSetWidget::placeElements()
         shiftElement(element, offset);
         setFrame(element, elementFrameRect(element.path.boundingRect()));
     }
+}
+
+bool MaterSetWidget::placeBesideOthers(ELEMENT_INFO& element, const QRectF& area) const
+{
+    const QRectF bounds = element.path.boundingRect();
+    QVector<QRectF> taken;
+    for (const ELEMENT_INFO& other : m_elementInfoMap)
+        taken << other.path.boundingRect().adjusted(-kGap / 2, -kGap / 2, kGap / 2, kGap / 2);
+    const auto freeAt = [&](const QPointF& corner) {
+        const QRectF box(corner, bounds.size());
+        if (!area.contains(box))
+            return false;
+        const QRectF padded = box.adjusted(-kGap / 2, -kGap / 2, kGap / 2, kGap / 2);
+        return std::none_of(taken.cbegin(), taken.cend(), [&](const QRectF& t) { return t.intersects(padded); });
+    };
+    if (taken.isEmpty() || freeAt(bounds.topLeft()))
+        return false;
+    // A mat crowded beyond this keeps the element where it lies (its overlap is marked).
+    if (taken.size() > kMaxPlacedBeside)
+        return false;
+    // Corners right of and below every element, and the area's own: the
+    // first free one from the top, then from the left.
+    QVector<QPointF> corners{area.topLeft()};
+    for (const QRectF& t : qAsConst(taken)) {
+        corners << QPointF(t.right() + kGap / 2, t.top() + kGap / 2) << QPointF(t.left() + kGap / 2, t.bottom() + kGap / 2)
+                << QPointF(area.left(), t.bottom() + kGap / 2);
+    }
+    std::sort(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) {
+        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+    });
+    for (const QPointF& corner : qAsConst(corners)) {
+        if (!freeAt(corner))
+            continue;
+        shiftElement(element, corner - bounds.topLeft());
+        setFrame(element, element.path.boundingRect());
+        return true;
+    }
+    return false;
 }
 
 QRectF MaterSetWidget::calcElementsBound() const

@@ -236,7 +236,7 @@ void PlatePushButton::drawElements(QPainter& painter)
         if (print && !child && !path.elementData.usesSvgFont && path.preCutType != QLatin1String("_ct_hb"))
             pen = QPen(Qt::black);
         if (isColorClose(pen.color(), sheetColour))
-            pen.setColor(Qt::white);
+            pen.setColor(MakeUnits::penOffMat(sheetColour));
         if (print) {
             const bool whiteFill = brush.color() == white;
             if (!child)

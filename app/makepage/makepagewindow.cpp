@@ -138,6 +138,9 @@ void MakePageWindow::focusNextButtonGuide()
 
 void MakePageWindow::showMakeView(bool preview)
 {
+    // Making, the page is the narrow mat column beside the make steps (the
+    // steps show the mat's cut picture): the mat view would lie over the column.
+    m_pStackedWidget->setVisible(preview);
     if (!preview) {
         registerPageProperties(false);
         m_cutSeconds = 0;

@@ -798,6 +798,9 @@ private:
     void showNothingToCut();
     QPointer<QWidget> m_pNothingToCutWarning;
     bool m_bPressCalibrationAvailable = true;
+    // The blade-pressure calibration was offered in this job: its further
+    // mats start without asking again (a new cut step asks anew).
+    bool m_bCalibrationOffered = false;
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;
@@ -933,7 +936,7 @@ private:
     void closePassProgress();
     // Marks the current card cut; true when every card is.
     bool markCurrentCardCut();
-    void finishJobOfMats(bool t8);
+    void finishJobOfMats(bool paperOut);
     // The next card that is not cut after the current one, wrapping; -1 when none.
     int nextUncutIndex() const;
     // Makes the next uncut card current, shown and scrolled to, the wait

@@ -28,8 +28,8 @@ bool isHiddenOrGuide(const STRUCT_ELEMENT_DATA& element)
     return cuttypes::isHidden(element) || cutTypeOf(element) == cuttypes::kGuideLine;
 }
 
-// The outline the fit checks measure: an attach merge's visible children, and
-// any element turned back by its rotation.
+// The outline the fit checks measure: an attach merge's visible children,
+// every element as the design shows it (its outline holds its rotation).
 QPainterPath fitOutline(const STRUCT_ELEMENT_DATA& element)
 {
     QPainterPath outline;
@@ -40,13 +40,6 @@ QPainterPath fitOutline(const STRUCT_ELEMENT_DATA& element)
         }
     } else {
         outline = element.path;
-    }
-    if (element.rotateAngle != 0 && std::isfinite(element.rotateAngle)) {
-        QTransform turn;
-        turn.translate(element.rotateCenter.x(), element.rotateCenter.y());
-        turn.rotate(-element.rotateAngle);
-        turn.translate(-element.rotateCenter.x(), -element.rotateCenter.y());
-        outline = turn.map(outline);
     }
     return outline;
 }

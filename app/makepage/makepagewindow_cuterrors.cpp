@@ -119,6 +119,12 @@ void MakePageWindow::failJob(const QString& content)
     closePauseMask();
     if (!isVisible())
         return;
+    if (!Common::Instance()->getCurrentDevice().connected) {
+        // The answer that did not come is the lost link's: the page says the
+        // machine is gone (the connection change), not that it cut wrongly.
+        qCInfo(lcMake) << "fault of a machine no longer connected: no cutting fault shown";
+        return;
+    }
     m_makeStep = StepMaterial;
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     if (isT6())

@@ -109,6 +109,10 @@ void MakePageWindow::slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data,
         m_pWrongBladeWidget->close();
 
     if (!connected) {
+        // A fault the lost link caused a moment before: the machine is gone,
+        // which the disconnect notice says.
+        if (isFaultWarningOpen())
+            m_pFaultWarning->close();
         if (!isT6()) {
             // The packets carry no sequence number: once the link is back, the
             // job is prepared and sent again from its first packet.
@@ -170,6 +174,7 @@ void MakePageWindow::slot_restartFromCail()
     }
     m_bCutting = true;
     m_bWaiting = false;
+    m_bCalibrationOffered = false;
     m_makeStep = StepReset;
     if (m_pMaterSetFrame)
         m_pMaterSetFrame->setEnabled(true);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 using namespace makepage;
@@ -320,6 +321,19 @@ void MakePageWindow::slot_responseStartCut()
     if (m_bWaiting && (m_bSendingData || m_bPacketInFlight)) {
         // A second start while the pass goes out would send it twice.
         qCWarning(lcMake) << "start while the pass is being sent, ignored";
+        return;
+    }
+    const QStringList order = isT6() ? t6CutOrder() : t7CutOrder();
+    const bool nothingPicked = std::none_of(order.cbegin(), order.cend(),
+                                            [this](const QString& type) { return m_cutPathDataMap.contains(type); })
+        && m_penPathDataMap.isEmpty() && m_foilBigPathDataMap.isEmpty() && m_foilMidPathDataMap.isEmpty()
+        && m_foilMinPathDataMap.isEmpty();
+    if (!m_bWaiting && nothingPicked && !matHasWork(m_materSetMap.value(m_curIndex))) {
+        // The machine's own start key reaches here without the page's start:
+        // a mat of nothing the machine makes is not started either.
+        qCWarning(lcMake) << "start refused: the mat holds nothing the machine makes";
+        showNothingToCut();
+        emit sig_initCut();
         return;
     }
     closePadSetting();

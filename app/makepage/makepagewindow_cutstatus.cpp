@@ -166,11 +166,11 @@ void MakePageWindow::showSelectedCard(MaterSetWidget* card)
     }
 }
 
-void MakePageWindow::finishJobOfMats(bool t8)
+void MakePageWindow::finishJobOfMats(bool paperOut)
 {
     m_makeStep = StepAllDone;
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
-    if (t8)
+    if (paperOut)
         manager->execCommand(CMD_PAPER_EJECT);
     m_endTime = QDateTime::currentDateTime();
     singleTrack(m_materSetMap.value(m_curIndex), true);
@@ -350,9 +350,11 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
             // The job's counts are spent: a late report moves nothing more.
             m_doneCmdCount = 0;
         }
+        // The mat ends with paper out on both families; the T7's unload
+        // answer moves on to the next mat, a T8 page moves on by itself.
         const bool t8 = isT8();
         if (markCurrentCardCut()) {
-            finishJobOfMats(t8);
+            finishJobOfMats(true);
             return;
         }
         m_makeStep = StepMatDone;
@@ -360,6 +362,7 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
             m_endTime = QDateTime::currentDateTime();
             singleTrack(m_materSetMap.value(m_curIndex), true);
             sendToMainPage(QStringLiteral("onCutFinish"), QString());
+            Kalvo::DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
             return;
         }
         Kalvo::DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);

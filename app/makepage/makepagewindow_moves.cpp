@@ -320,6 +320,9 @@ void MakePageWindow::moveToPlate(MaterSetWidget* source, int index)
         // a roll's size is its length: the old one would shorten it again
         size.height = plate.plateHeight;
         target->setPlateSize(size);
+    } else {
+        // not on top of the elements the mat holds already
+        target->placeBesideOthers(element, area);
     }
     target->addElementData(element, false, isGeneralKind(plate.plateType));
     if (!paperMode)

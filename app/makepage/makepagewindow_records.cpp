@@ -288,17 +288,8 @@ ELEMENT_INFO MakePageWindow::toElementInfo(STRUCT_ELEMENT_DATA element, int numb
         info.pathList.append(path);
     }
 
-    if (element.rotateAngle != 0 && std::isfinite(element.rotateAngle)) {
-        QTransform turn;
-        turn.translate(element.rotateCenter.x(), element.rotateCenter.y());
-        turn.rotate(-element.rotateAngle);
-        turn.translate(-element.rotateCenter.x(), -element.rotateCenter.y());
-        outline = turn.map(outline);
-        for (PATH_INFO& path : info.pathList) {
-            path.path = turn.map(path.path);
-            path.transform = path.transform * turn;
-        }
-    }
+    // The design's outline already carries the element's rotation (its
+    // angle only names it): the element lies on the mat as the design shows it.
 
     QRectF box = outline.boundingRect();
     if (box.height() < 1 && box.width() > 1)

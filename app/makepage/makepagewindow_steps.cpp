@@ -127,6 +127,7 @@ void MakePageWindow::slot_next()
         manager->execCommand(CMD_PAPER_EJECT);
     m_bReconnecting = false;
     m_bCutting = true;
+    m_bCalibrationOffered = false;
     endWaiting();
 
     m_pScaleFrame->hide();
@@ -262,6 +263,10 @@ bool MakePageWindow::matHasWork(const MaterSetWidget* card)
 
 void MakePageWindow::showNothingToCut()
 {
+    if (m_pNothingToCutWarning && m_pNothingToCutWarning->isVisible()) {
+        m_pNothingToCutWarning->raise();
+        return;
+    }
     QWidget* host = contentWidgetOf(this);
     if (!host)
         host = window();
@@ -294,10 +299,13 @@ void MakePageWindow::slot_start()
     MaterSetWidget* card = m_materSetMap.value(m_curIndex);
     const bool calibrate = card && !isCardKind(card->getPlateData().plateType)
         && card->getFoilStyleList().contains(QLatin1String("_ct_jc"));
-    if (!common->getGuideing() && Kalvo::KLConfigManager::instance()->isPressCalibration() && calibrate)
+    if (!common->getGuideing() && Kalvo::KLConfigManager::instance()->isPressCalibration() && calibrate
+        && !m_bCalibrationOffered) {
+        m_bCalibrationOffered = true;
         showCalibrationBox();
-    else
+    } else {
         T8_startCut();
+    }
 }
 
 void MakePageWindow::T8_startCut()

@@ -452,4 +452,5 @@ private:
 
     // Cut progress and machine relays.
     QString m_lastSeries;     // series of the machine slot_deviceChange made current last
+    bool m_labelEditorSwitchAgreed = false;   // while an agreed switch into the label editor runs
 };

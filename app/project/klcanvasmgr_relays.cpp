@@ -161,6 +161,26 @@ void KLCanvasMgr::showPressCalibration()
 
 void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA device)
 {
+    // The label editor's machine restarts the program: nothing changes before
+    // the user agrees (a road that asked already goes on at once).
+    if (device.typeName == kLabelEditorModel && !m_labelEditorSwitchAgreed) {
+        KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+        if (!host) {
+            qCWarning(lcProject) << "no settings host to ask for the switch into the label editor";
+            return;
+        }
+        QPointer<KLCanvasMgr> self(this);
+        host->askLabelEditorSwitch(
+            [self, device] {
+                if (!self)
+                    return;
+                self->m_labelEditorSwitchAgreed = true;
+                self->slot_deviceChange(device);
+                self->m_labelEditorSwitchAgreed = false;
+            },
+            {});
+        return;
+    }
     Kalvo::KLTrack::refreshMakeSessionId("model", device.typeName.toUtf8().toStdString());
     Kalvo::KLConfigManager::instance()->setLastConnectedModelType(device.typeName);
 

@@ -68,6 +68,10 @@ class KLSetting : public QObject
     Q_PROPERTY(int externalOutlineMarginValue READ externalOutlineMarginValue WRITE setExternalOutlineMarginValue NOTIFY externalOutlineMarginValueChanged)
     Q_PROPERTY(QString externalOutlineMarginUnit READ externalOutlineMarginUnit WRITE setExternalOutlineMarginUnit NOTIFY externalOutlineMarginUnitChanged)
     Q_PROPERTY(bool internalOutlineCutFlag READ internalOutlineCutFlag WRITE setInternalOutlineCutFlag NOTIFY internalOutlineCutFlagChanged)
+    // The label editor's dialog: it works without an account, and the account
+    // shown is the one the cutting mode signs in with (empty for none).
+    Q_PROPERTY(bool labelEditorMode READ labelEditorMode NOTIFY labelEditorModeChanged)
+    Q_PROPERTY(QString cuttingModeAccount READ cuttingModeAccount NOTIFY cuttingModeAccountChanged)
 public:
     // Bounds of outside input: a library or custom-list reply, a custom file.
     static constexpr qint64 kMaxReplyBytes = 8LL * 1024 * 1024;
@@ -134,6 +138,13 @@ public:
     bool internalOutlineCutFlag() const { return m_internalOutlineCutFlag; }
     void setInternalOutlineCutFlag(bool value) { assign(m_internalOutlineCutFlag, value, &KLSetting::internalOutlineCutFlagChanged); }
 
+    bool labelEditorMode() const { return m_labelEditorMode; }
+    void setLabelEditorMode(bool value) { assign(m_labelEditorMode, value, &KLSetting::labelEditorModeChanged); }
+    QString cuttingModeAccount() const { return m_cuttingModeAccount; }
+    void setCuttingModeAccount(const QString& value)
+    {
+        assign(m_cuttingModeAccount, value, &KLSetting::cuttingModeAccountChanged);
+    }
     QList<ToolConfig*> currentToolConfigs() const { return m_currentToolConfigs; }
     MaterialTypeModel* materialTypeModel() const { return m_materialTypeModel; }
     bool consumablesListLoading() const { return m_consumablesListLoading; }
@@ -250,6 +261,8 @@ public:
     Q_INVOKABLE void loadDeviceSettingForCurrentSeries();
 
 signals:
+    void labelEditorModeChanged();
+    void cuttingModeAccountChanged();
     void accountChanged();
     void avatarFileUrlChanged();
     void nameChanged();
@@ -328,6 +341,8 @@ private:
     void sendToPage(const QString& page, const QString& method, const QString& text);
     void setToolConfigs(const QList<ToolConfig*>& tools);
 
+    bool m_labelEditorMode = false;
+    QString m_cuttingModeAccount;
     QString m_account;
     QString m_avatarFileUrl;
     QString m_name;

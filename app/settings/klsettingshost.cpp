@@ -186,8 +186,10 @@ void KLSettingsHost::createSettingDialog()
     QWidget* content = window->contentFrame();
     if (!m_settingDialog) {
         m_settingDialog = new KLQuickWidget(content, true, false);
-        // The dialog's rounded corners are see-through: without this they show black.
-        m_settingDialog->quickView()->setAttribute(Qt::WA_AlwaysStackOnTop);
+        // Outside its rounded corners the dialog shows the white card around
+        // it: a see-through scene shows black there without a compositor, and
+        // stacking the scene on top would hide the prompts raised over it.
+        m_settingDialog->quickView()->setClearColor(Qt::white);
     }
     m_settingDialog->setContextProperty(QStringLiteral("SettingModel"), m_settingService);
     m_settingDialog->setSource(QUrl(kDialogSource));
@@ -306,34 +308,34 @@ void KLSettingsHost::showLanguageRestartPrompt(int index)
     prompt->setFocus();
 }
 
-void KLSettingsHost::askLabelEditorSwitch(int position)
+void KLSettingsHost::askLabelEditorSwitch(std::function<void()> proceed, std::function<void()> cancelled)
 {
+    // A later step of a road the user already agreed to.
+    if (m_labelEditorSwitchAgreed) {
+        if (proceed)
+            proceed();
+        return;
+    }
     KLMainWindow* window = mainWindow();
     auto* prompt = new KLSwitchLangView(window ? window->contentFrame() : nullptr);
     prompt->setObjectName(QStringLiteral("labelEditorSwitchPrompt"));
     prompt->setMessage(tr("Switch to the label editor"),
-                       tr("Choosing N8 restarts the program in its label editor. The open design closes."),
-                       tr("Restart"));
-    auto restarted = std::make_shared<bool>(false);
-    QPointer<KLSetting> setting = m_settingService;
-    connect(prompt, &KLSwitchLangView::sig_restartApp, this, [this, prompt, position, restarted] {
-        *restarted = true;
+                       tr("The N8 label machine works in the label editor: the program restarts in it, and the open design closes."),
+                       tr("Restart"), tr("Cancel"));
+    auto agreed = std::make_shared<bool>(false);
+    connect(prompt, &KLSwitchLangView::sig_restartApp, this, [this, prompt, proceed, agreed] {
+        *agreed = true;
         prompt->close();
-        switchMachine(position);
+        m_labelEditorSwitchAgreed = true;
+        if (proceed)
+            proceed();
+        m_labelEditorSwitchAgreed = false;
     });
-    connect(prompt, &QObject::destroyed, this, [this, setting, restarted] {
+    connect(prompt, &QObject::destroyed, this, [agreed, cancelled] {
         if (KLMainWindow* w = mainWindow())
             w->hideCoverLayer();
-        if (*restarted || !setting)
-            return;
-        // The dialog's machine box goes back to the machine in use.
-        const QString current = Common::Instance()->getCurrentDevice().typeName;
-        for (auto it = m_deviceByIndex.cbegin(); it != m_deviceByIndex.cend(); ++it) {
-            if (it.value().typeName == current) {
-                emit setting->setCurrentMachineFinished(it.key());
-                break;
-            }
-        }
+        if (!*agreed && cancelled)
+            cancelled();
     });
     prompt->show();
     if (window)

@@ -46,8 +46,9 @@ public:
     // Without a list of machines, the current machine's model alone.
     void offerMachineInUse();
     void selectMachine(int position);
-    // Choosing the label editor's machine restarts the program: asked first.
-    void askLabelEditorSwitch(int position);
+    void askLabelEditorSwitch(std::function<void()> proceed, std::function<void()> cancelled) override;
+    // The user agreed to a switch into the label editor that is under way.
+    bool labelEditorSwitchAgreed() const { return m_labelEditorSwitchAgreed; }
     void switchMachine(int position);
     void selectBackingBoard(int position);
     QStringList initPaper(int& paperIndex);
@@ -59,8 +60,11 @@ public:
     void saveLastPaper(int position);
     void readLastPaper(int* position) const;
     void saveUnit(int index);
-    void readUnit(QString& unit) const;
+    static void readUnit(QString& unit);
     void readUnitAndLanguage(int& languageIndex, int& unitIndex) const;
+    // The remembered interface language and unit as positions of their lists,
+    // from the files both modes share; a position stays when its file has none.
+    static void readRememberedChoices(int& languageIndex, int& unitIndex);
     static QString padFilePath();
 
     // Machine page.
@@ -144,4 +148,7 @@ private:
     QMetaObject::Connection m_langTransfer;
     QPointer<QObject> m_packDownload;
     QByteArray m_lastUserInfoReply;
+    // Set while the steps of an agreed switch into the label editor run, so
+    // the later steps of the same road do not ask again.
+    bool m_labelEditorSwitchAgreed = false;
 };

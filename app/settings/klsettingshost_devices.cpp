@@ -113,10 +113,11 @@ QString KLSettingsHost::padFilePath()
 
 void KLSettingsHost::offerMachineInUse()
 {
-    // No list of machines: the machine in use is the one model offered.
+    // A machine in use that names itself by a model the list lacks (one
+    // connected without a series list) is offered after the listed ones.
     const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
-    if (m_machineModels.isEmpty() && !current.typeName.isEmpty()) {
-        m_deviceByIndex.insert(0, current);
+    if (!current.typeName.isEmpty() && !m_machineModels.contains(current.typeName)) {
+        m_deviceByIndex.insert(m_machineModels.size(), current);
         m_machineModels.append(current.typeName);
     }
 }
@@ -325,6 +326,27 @@ void KLSettingsHost::updateDeviceSettings(const Kalvo::KL_DEVICE_DATA& device)
 
 void KLSettingsHost::slot_selectMachineValidate(int position)
 {
+    // Choosing the label editor's machine restarts the program: asked before
+    // anything changes (the machine in use is let go on the way).
+    if (m_deviceByIndex.value(position).typeName == QLatin1String("N8")
+        && Common::Instance()->getCurrentDevice().typeName != QLatin1String("N8")) {
+        QPointer<KLSetting> setting = m_settingService;
+        askLabelEditorSwitch(
+            [this, position] { emit sig_selectMachineValidate(m_deviceByIndex.value(position), position); },
+            [this, setting] {
+                if (!setting)
+                    return;
+                // The dialog's machine box goes back to the machine in use.
+                const QString current = Common::Instance()->getCurrentDevice().typeName;
+                for (auto it = m_deviceByIndex.cbegin(); it != m_deviceByIndex.cend(); ++it) {
+                    if (it.value().typeName == current) {
+                        emit setting->setCurrentMachineFinished(it.key());
+                        break;
+                    }
+                }
+            });
+        return;
+    }
     emit sig_selectMachineValidate(m_deviceByIndex.value(position), position);
 }
 
@@ -333,11 +355,6 @@ void KLSettingsHost::selectMachine(int position)
     // a position outside the list would switch to a made-up default machine
     if (!m_deviceByIndex.contains(position))
         return;
-    if (m_deviceByIndex.value(position).typeName == QLatin1String("N8")
-        && Common::Instance()->getCurrentDevice().typeName != QLatin1String("N8")) {
-        askLabelEditorSwitch(position);
-        return;
-    }
     switchMachine(position);
 }
 
@@ -492,7 +509,7 @@ void KLSettingsHost::saveUnit(int index)
         out << QStringLiteral("inch");
 }
 
-void KLSettingsHost::readUnit(QString& unit) const
+void KLSettingsHost::readUnit(QString& unit)
 {
     QByteArray bytes;
     if (!readWhole(KLMainWindow::unitFilePath(), bytes))
@@ -504,18 +521,14 @@ void KLSettingsHost::readUnit(QString& unit) const
         unit = text;
 }
 
-void KLSettingsHost::readUnitAndLanguage(int& languageIndex, int& unitIndex) const
+void KLSettingsHost::readRememberedChoices(int& languageIndex, int& unitIndex)
 {
     QString unit;
     readUnit(unit);
-    bool inch = false;
-    if (unit == QLatin1String("cm")) {
+    if (unit == QLatin1String("cm"))
         unitIndex = 0;
-    } else if (unit == QLatin1String("inch")) {
+    else if (unit == QLatin1String("inch"))
         unitIndex = 1;
-        inch = true;
-    }
-    Common::Instance()->setMetric(inch);
 
     QByteArray bytes;
     if (!readWhole(KLLanguageManager::savedChoicePath(), bytes))
@@ -527,4 +540,12 @@ void KLSettingsHost::readUnitAndLanguage(int& languageIndex, int& unitIndex) con
         return;
     if (!code.isEmpty() && code != QLatin1String("system"))
         languageIndex = qMax(0, languageIndexOfCode(code));
+}
+
+void KLSettingsHost::readUnitAndLanguage(int& languageIndex, int& unitIndex) const
+{
+    QString unit;
+    readUnit(unit);
+    Common::Instance()->setMetric(unit == QLatin1String("inch"));
+    readRememberedChoices(languageIndex, unitIndex);
 }

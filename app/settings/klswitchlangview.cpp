@@ -128,11 +128,14 @@ void KLSwitchLangView::retranslateUi()
     m_restart->setText(QApplication::translate("KLSwitchLangView", "cut_SwitchLanguageRestart"));
 }
 
-void KLSwitchLangView::setMessage(const QString& title, const QString& content, const QString& restart)
+void KLSwitchLangView::setMessage(const QString& title, const QString& content, const QString& restart,
+                                  const QString& cancel)
 {
     m_title->setText(title);
     m_content->setText(content);
     m_restart->setText(restart);
+    if (!cancel.isEmpty())
+        m_cancel->setText(cancel);
 }
 
 void KLSwitchLangView::centerInParent()

@@ -18,7 +18,9 @@ public:
 
     void centerInParent();
     // Another restart than the language's: its own title, text and button.
-    void setMessage(const QString& title, const QString& content, const QString& restart);
+    // Another question in the same frame; an empty cancel text keeps "Later".
+    void setMessage(const QString& title, const QString& content, const QString& restart,
+                    const QString& cancel = QString());
 
 signals:
     void sig_restartApp();

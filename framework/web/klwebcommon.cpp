@@ -41,6 +41,13 @@ void KLWebCommon::sendMsg(const QString& method, const QString& payload)
     passOn([this, method, payload] { emit recvFromJs(method, payload); });
 }
 
+void KLWebCommon::reportMakeStep(int step)
+{
+    if (step < 0 || step > 4)
+        return;
+    passOn([this, step] { emit updateMakeStep(step); });
+}
+
 void KLWebCommon::pageReady()
 {
     passOn([this] { emit jsInit(); });

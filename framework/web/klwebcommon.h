@@ -66,6 +66,9 @@ public:
     // QML tracking calls, forwarded as the page commands of the same names.
     Q_INVOKABLE void trackEvent(const QString& id, const QString& data = QString());
     Q_INVOKABLE void registerCommonProperties(const QString& text);
+    // The make step the page shows (0 to 4), reported back after the
+    // program's "updateMakeStep": emits updateMakeStep.
+    Q_INVOKABLE void reportMakeStep(int step);
     // A property for the QML side (the hub forwards a page's sig_setProperty here).
     Q_INVOKABLE void dispatch(const QString& name, const QVariant& value);
     // The AI chat's chosen style (its style map), kept for whoever reads it.

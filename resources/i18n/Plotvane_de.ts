@@ -1705,6 +1705,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <source>cut_LatestVer</source>
         <translation>Ihre Maschine hat bereits die neueste Firmware</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Es konnte nicht nach neuer Firmware gesucht werden. Bitte später erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <translation>Zum Etiketteneditor wechseln</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>Wenn Sie N8 wählen, startet das Programm im Etiketteneditor neu. Das geöffnete Design wird geschlossen.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>Die N8-Etikettenmaschine arbeitet im Etiketteneditor: Das Programm startet darin neu, und der offene Entwurf wird geschlossen.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -1701,6 +1701,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>cut_LatestVer</source>
         <translation>Your machine already has the latest firmware</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Could not check for new firmware. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1895,12 +1899,16 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <translation>Switch to the label editor</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>Choosing N8 restarts the program in its label editor. The open design closes.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

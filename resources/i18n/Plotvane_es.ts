@@ -1705,6 +1705,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <source>cut_LatestVer</source>
         <translation>Tu máquina ya tiene el firmware más reciente</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>No se pudo comprobar si hay firmware nuevo. Inténtalo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <translation>Cambiar al editor de etiquetas</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>Al elegir N8, el programa se reinicia en su editor de etiquetas. El diseño abierto se cierra.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>La máquina de etiquetas N8 funciona en el editor de etiquetas: el programa se reinicia en él y el diseño abierto se cierra.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -1705,6 +1705,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <source>cut_LatestVer</source>
         <translation>Votre machine dispose déjà du dernier micrologiciel</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Impossible de rechercher un nouveau micrologiciel. Réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <translation>Passer à l&apos;éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>Choisir N8 redémarre le programme dans son éditeur d&apos;étiquettes. Le design ouvert se ferme.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>La machine à étiquettes N8 fonctionne dans l&apos;éditeur d&apos;étiquettes : le programme y redémarre, et le dessin ouvert se ferme.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -1705,6 +1705,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <source>cut_LatestVer</source>
         <translation>La tua macchina ha già il firmware più recente</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Impossibile verificare la presenza di nuovo firmware. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <translation>Passa all&apos;editor di etichette</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>Scegliendo N8 il programma si riavvia nel suo editor di etichette. Il design aperto viene chiuso.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>La macchina per etichette N8 funziona nell&apos;editor di etichette: il programma si riavvia in esso e il progetto aperto si chiude.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

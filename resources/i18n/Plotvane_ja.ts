@@ -1705,6 +1705,10 @@
         <source>cut_LatestVer</source>
         <translation>お使いのマシンのファームウェアはすでに最新です</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>新しいファームウェアを確認できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@
         <translation>ラベルエディターに切り替え</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>N8 を選ぶと、プログラムはラベルエディターで再起動します。開いているデザインは閉じられます。</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>N8 ラベルマシンはラベルエディターで動作します。プログラムはラベルエディターで再起動し、開いているデザインは閉じられます。</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

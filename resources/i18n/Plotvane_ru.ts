@@ -1705,6 +1705,10 @@
         <source>cut_LatestVer</source>
         <translation>На вашем устройстве уже установлена последняя прошивка</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Не удалось проверить наличие новой прошивки. Попробуйте позже.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@
         <translation>Перейти в редактор этикеток</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>При выборе N8 программа перезапустится в редакторе этикеток. Открытый дизайн будет закрыт.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>Этикеточная машина N8 работает в редакторе этикеток: программа перезапустится в нём, а открытый дизайн закроется.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -1705,6 +1705,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <source>cut_LatestVer</source>
         <translation>Makinenizde zaten en son ürün yazılımı var</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Yeni ürün yazılımı denetlenemedi. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <translation>Etiket düzenleyiciye geç</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>N8&apos;i seçmek programı etiket düzenleyicisinde yeniden başlatır. Açık tasarım kapanır.</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>N8 etiket makinesi etiket düzenleyicisinde çalışır: program onda yeniden başlar ve açık tasarım kapanır.</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>Yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

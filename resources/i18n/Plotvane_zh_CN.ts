@@ -1705,6 +1705,10 @@
         <source>cut_LatestVer</source>
         <translation>您的机器已是最新固件</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>无法检查新固件，请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>KLMainWindow</name>
@@ -1899,12 +1903,16 @@
         <translation>切换到标签编辑器</translation>
     </message>
     <message>
-        <source>Choosing N8 restarts the program in its label editor. The open design closes.</source>
-        <translation>选择 N8 后程序将以标签编辑器重新启动，当前打开的设计会被关闭。</translation>
+        <source>The N8 label machine works in the label editor: the program restarts in it, and the open design closes.</source>
+        <translation>N8 标签机在标签编辑器中工作：程序将在其中重新启动，打开的设计会关闭。</translation>
     </message>
     <message>
         <source>Restart</source>
         <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,7 @@ private slots:
     void connectionChanges_data();
     void connectionChanges();
     void closedWizardSendsNoMatCheck();
+    void wizardClosedButNotYetDeletedSendsNoMatCheck();
 
 private:
     // A kind-3 wizard through the guide page's Next, the mat accepted, start
@@ -399,6 +400,23 @@ void TestCalibrationRunsT7::closedWizardSendsNoMatCheck()
     w->wizard->close();
     QTRY_VERIFY(!w->wizard);
     QTest::qWait(60);   // past the wizard's 10 ms mat-check delay
+    manager()->execCommand(CMD_GET_VERSION);
+    QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSGETVER")));
+    for (const QString& word : asciiWords(m_peer))
+        QVERIFY2(!word.startsWith(QLatin1String("SSSSTART:")), qPrintable(word));
+}
+
+// Between its close and its deletion the wizard's delayed mat check can
+// fall due: a closed wizard sends nothing.
+void TestCalibrationRunsT7::wizardClosedButNotYetDeletedSendsNoMatCheck()
+{
+    Wizard w(3);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->bladeStack()->setCurrentIndex(1);
+    QTest::mouseClick(firstButton(w->bladeStack()->widget(1)), Qt::LeftButton);
+    QVERIFY(w->close());
+    QTest::qWait(60);   // past the wizard's 10 ms mat-check delay
+    QVERIFY(w.wizard);
     manager()->execCommand(CMD_GET_VERSION);
     QVERIFY(waitForAscii(m_peer, QStringLiteral("SSSGETVER")));
     for (const QString& word : asciiWords(m_peer))

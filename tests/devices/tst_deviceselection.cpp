@@ -61,7 +61,7 @@ private slots:
     void serverModelsOncePerModelCode();
     void withoutServerModels_data();
     void withoutServerModels();
-    void builtInModelIsTheDefaultRecord();
+    void withoutAnyListTheFamiliesAreOffered();
     void failedPictureShowsSeriesPicture_data();
     void failedPictureShowsSeriesPicture();
     void rowFillsViewOrScrolls_data();
@@ -170,22 +170,27 @@ void TestDeviceSelection::withoutServerModels()
     QCOMPARE(qvariant_cast<KL_DEVICE_DATA>(chosen.at(0).at(0)).id, 1);
 }
 
-void TestDeviceSelection::builtInModelIsTheDefaultRecord()
+void TestDeviceSelection::withoutAnyListTheFamiliesAreOffered()
 {
     m_server->setReply("POST", QStringLiteral("/device/snprefix/list"), bodyReply(R"({"data":[]})"));
     QSignalSpy loaded(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_hideLoadding);
     KLDeviceSelection* picker = makePicker();
     QTRY_COMPARE(loaded.count(), 1);
-    QCOMPARE(names(picker->buttons()), QStringList{"M916"});
-    DevicePushButton* only = picker->buttons().first();
-    QVERIFY(only->isChecked());
-    QCOMPARE(shown(only), builtIn(QStringLiteral(":/images/common/T8.png"), only->imageLabel()->size()));
+    // the families the program drives and the label machine, each with its picture
+    QCOMPARE(names(picker->buttons()), (QStringList{"T8", "T7", "T6", "N8"}));
+    const QSize label = picker->buttons().first()->imageLabel()->size();
+    const QStringList pictures{"T8", "T7", "T6", "N8"};
+    for (int i = 0; i < pictures.size(); ++i)
+        QCOMPARE(shown(picker->buttons().at(i)),
+                 builtIn(QStringLiteral(":/images/common/%1.png").arg(pictures.at(i)), label));
+    QVERIFY(picker->buttons().first()->isChecked());
+    // the label machine is picked as the record whose model code starts the label editor
+    QTest::mouseClick(picker->buttons().at(3), Qt::LeftButton);
     QSignalSpy chosen(picker, &KLDeviceSelection::sig_selectDevice);
     QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
     const KL_DEVICE_DATA record = qvariant_cast<KL_DEVICE_DATA>(chosen.at(0).at(0));
     QCOMPARE(record.id, -1);
-    QCOMPARE(record.typeName, QStringLiteral("M916"));
-    QCOMPARE(record.series, kT8);
+    QCOMPARE(record.typeName, QStringLiteral("N8"));
 }
 
 void TestDeviceSelection::failedPictureShowsSeriesPicture_data()

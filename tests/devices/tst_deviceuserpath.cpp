@@ -2,6 +2,8 @@
 #include "testmain.h"
 #include "webtest.h"
 #include "asciipeer.h"
+#include "logcapture.h"
+#include "t6peer.h"
 #include "common.h"
 #include "deviceconnectionview.h"
 #include "deviceconnectionview_ui.h"
@@ -13,6 +15,8 @@
 #include "devicelistview.h"
 #include "devicemanager.h"
 #include "kldevicemgr.h"
+#include "kltoastex.h"
+#include "kluserinfoviewmgr.h"
 #include "kldeviceselection.h"
 #include "klt6printview.h"
 #include "windowtabbutton.h"
@@ -21,6 +25,7 @@
 #include "klcanvascommon.h"
 #include "klconfigmanager.h"
 #include "qmlregistration.h"
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QJsonObject>
@@ -28,6 +33,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 
 using namespace FrameFixture;
 
@@ -69,8 +75,11 @@ private slots:
     void makeWithoutMachineOpensPage();
     void firmwareOfferAfterConnectInWindow();
     void goPrintOpensPrinterDialog();
+    void wiredGuessGivesWayToThePickedFamily();
     void pickerChoiceIsStored();
     void guideShowsMatConfirmationAfterConnect();
+    void foundMachineGoesByTheNameItReports();
+    void firmwareUpdateInTheUserMenuChecksAConnectedMachine();
 };
 
 void TestDeviceUserPath::initTestCase()
@@ -359,6 +368,165 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
     Kalvo::KLBeginner::release();
     Common::Instance()->setGuideing(false);
     window()->setTitleBarEnabled(true);
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+// A first run without a series list: the listed port is opened on the first
+// family's guess, the T6 on it does not answer that family's words; the
+// machine picker offers the families, and the T6 picked is spoken to in its
+// own frames on the same port.
+void TestDeviceUserPath::wiredGuessGivesWayToThePickedFamily()
+{
+    T6Peer peer;
+    peer.setSerialNumber("T6SN66");
+    peer.setFirmwareVersion("V1.0.6");
+    QVERIFY(peer.open());
+    DeviceTest::listSerialPort(peer.portPath());
+    Common* common = Common::Instance();
+    common->setDevicesData({});
+    const Kalvo::KL_DEVICE_DATA guess = common->getDevicesData().first();
+    QCOMPARE(guess.typeName, QStringLiteral("T8"));
+    common->setCurrentDeviceData(guess);
+    Kalvo::DeviceManager::instance()->connectToDevice(
+        DeviceTest::usbLink(guess.typeName, guess.series, peer.portPath()), true);
+    QTRY_VERIFY(common->getCurrentDevice().connected);
+    QTest::qWait(1500);   // the guessed family's serial query has gone unanswered
+    QVERIFY(common->getCurrentDevice().sn.isEmpty());
+
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setBeginnerGuide(0);
+    config->setShowDeviceSection(1);
+    LogCapture log;
+    // leaving the sign-in on a first run offers the picker
+    window()->rebindSelectDevice();
+    KLDeviceSelection* picker = window()->deviceSelection();
+    QVERIFY(picker && picker->isVisible());
+    QTRY_COMPARE(picker->buttons().size(), 4);
+    QStringList names;
+    for (DevicePushButton* button : picker->buttons())
+        names << button->nameLabel()->text();
+    QCOMPARE(names, (QStringList{"T8", "T7", "T6", "N8"}));
+    QTest::mouseClick(picker->buttons().at(2), Qt::LeftButton);
+    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(common->getCurrentDevice().sn, QStringLiteral("T6SN66"), 20000);
+    QVERIFY(common->currentMachineIsT6());
+    QCOMPARE(common->getCurrentDevice().name, QStringLiteral("T6-USB"));
+    QTRY_COMPARE(common->getCurrentDevice().firmwareVersion, QStringLiteral("1.0.6"));
+    QTRY_COMPARE(window()->tabButton(5)->title(), QStringLiteral("T6-USB"));
+    QVERIFY(peer.commands().contains(QByteArray::fromHex("aa00790000")));
+    // the device links were set up again before the search for the pick
+    QVERIFY(log.contains(QStringLiteral("device links initialised")));
+
+    delete picker;   // the next first run builds its own
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+// Without a series list a T7 names itself by the model its firmware reply
+// carries: the connection page's list of found machines and its current
+// machine give it that one name.
+void TestDeviceUserPath::foundMachineGoesByTheNameItReports()
+{
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    peer.setSerialNumber("T7SN71");
+    peer.setFirmwareText("N7_V3.0.3");
+    DeviceTest::listSerialPort(peer.portPath());
+    Common* common = Common::Instance();
+    common->setDevicesData({});
+    const Kalvo::KL_DEVICE_DATA t7 = common->getDevicesData().at(1);
+    QCOMPARE(t7.typeName, QStringLiteral("T7"));
+    common->setCurrentDeviceData(t7);
+
+    WindowTabButton* tab = window()->tabButton(5);
+    DeviceConnectionView* page = connectFromMachineTab(tab);
+    QVERIFY(page);
+    QTRY_COMPARE(common->getCurrentDevice().name, QStringLiteral("N7-USB"));
+    QTRY_COMPARE(page->form()->labDeviceName->text(), QStringLiteral("N7-USB"));
+    QListWidget* list = page->deviceList()->listWidget();
+    QCOMPARE(list->count(), 1);
+    auto* row = qobject_cast<DeviceListItemView*>(list->itemWidget(list->item(0)));
+    QVERIFY(row);
+    QTRY_COMPARE(row->deviceData().name, QStringLiteral("N7-USB"));
+    QCOMPARE(row->connectionStatus(), int(CONNECTION_SUCCESS));
+
+    // a search again lists it by that name at once
+    QTest::mouseClick(page->form()->btnSearchAgainList, Qt::LeftButton);
+    QTRY_COMPARE(list->count(), 1);
+    row = qobject_cast<DeviceListItemView*>(list->itemWidget(list->item(0)));
+    QVERIFY(row);
+    QCOMPARE(row->deviceData().name, QStringLiteral("N7-USB"));
+
+    frame()->deviceMgr()->detachConnectionView();
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+namespace {
+
+// The text of a notice shown over the main window, empty when none shows.
+QString shownNotice()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* toast = qobject_cast<Kalvo::KLToastEx*>(widget);
+        if (!toast || !toast->isVisible())
+            continue;
+        for (QLabel* label : toast->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                return label->text();
+        }
+    }
+    return QString();
+}
+
+}
+
+// "Firmware update" in the user menu with a machine connected asks for its
+// firmware, also when the menu's last check found none connected; a check
+// that cannot be made says so. The connect window's firmware row only shows
+// the version.
+void TestDeviceUserPath::firmwareUpdateInTheUserMenuChecksAConnectedMachine()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    for (const char* path : {"/firmware/version/latest", "/firmware/version/latestWithType"})
+        server.setJsonReply("POST", QString::fromLatin1(path),
+                            QJsonObject{{"ok", true}, {"data", QJsonObject{{"version", "3.0.3"}}}});
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN74", "N7_V3.0.3"));
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    DeviceConnectionView* page = connectFromMachineTab(window()->tabButton(5));
+    QVERIFY(page);
+    QTRY_COMPARE(page->form()->labDeviceFirmwareVer->text(), QStringLiteral("3.0.3"));
+    QVERIFY(page->form()->widgetFirmwareVer->cursor().shape() != Qt::PointingHandCursor);
+    devices->detachConnectionView();
+    QTRY_VERIFY(!devices->isConnectionViewVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotice().isEmpty(), 10000);
+
+    server.clearRequests();
+    frame()->userInfoMgr()->onFirmwareUpdateClick(QStringLiteral("{\"type\": 1}"));
+    QTRY_VERIFY(!server.requests().isEmpty());
+    QVERIFY(server.requests().last().path.startsWith(QStringLiteral("/firmware/version/latest")));
+    QTRY_COMPARE(shownNotice(), QStringLiteral("Your machine already has the latest firmware"));
+    QVERIFY(!devices->isConnectionViewVisible());
+
+    // no firmware service: the check says it could not be made
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotice().isEmpty(), 10000);
+    frame()->userInfoMgr()->onFirmwareUpdateClick(QStringLiteral("{\"type\": 0}"));
+    QTRY_COMPARE(shownNotice(), QStringLiteral("Could not check for new firmware. Please try again later."));
+    QVERIFY(!devices->isConnectionViewVisible());
+
     Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());

@@ -92,6 +92,7 @@ private slots:
     void familyFollowsSeries_data();
     void familyFollowsSeries();
     void familyTableTakesNewModelsAndKeepsThem();
+    void withoutAGivenListTheDrivenFamiliesAreKnown();
     void deviceChangeAnnouncesNewModelOnly();
     void readersNeverSeeTornDeviceRecords();
     void defaultMatFollowsFlagAndChoice();
@@ -167,6 +168,7 @@ void TestCommon::familyFollowsSeries_data()
     QTest::newRow("T8") << "Flint Notch Mini" << "M916" << "T8";
     QTest::newRow("label printer") << "Label Notch" << "N8" << "";
     QTest::newRow("series decides, not model") << "Nova Notch Max" << "M916" << "T7";
+    QTest::newRow("model code of the family") << "Some Series" << "T6" << "T6";
     QTest::newRow("nothing known") << "" << "" << "";
 }
 
@@ -198,6 +200,33 @@ void TestCommon::familyTableTakesNewModelsAndKeepsThem()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/platform.ini";
     QSettings settings(path, QSettings::IniFormat);
     QCOMPARE(settings.value("MachineFamily/Petal Notch").toString(), QString("T7"));
+}
+
+void TestCommon::withoutAGivenListTheDrivenFamiliesAreKnown()
+{
+    Common* common = Common::Instance();
+    auto modelsOf = [](const QList<Kalvo::KL_DEVICE_DATA>& devices) {
+        QStringList models;
+        for (const Kalvo::KL_DEVICE_DATA& d : devices)
+            models << d.typeName + "/" + d.series + "/" + Common::Instance()->machineFamily(d.series);
+        return models;
+    };
+    const QStringList builtIn{"T8/Flint Notch Mini/T8", "T7/Nova Notch Max/T7", "T6/Crafter Notch Plus/T6",
+                              "N8/Tag Notch Label/"};
+    common->setDevicesData({});
+    QCOMPARE(modelsOf(common->getDevicesData()), builtIn);
+    QVERIFY(!common->hasGivenDevicesData());
+    QCOMPARE(common->getFirstDeviceT6().typeName, QString("T6"));
+    // the T6 of a wired switch is the built-in one too
+    QCOMPARE(common->getDeviceFromDeviceType(DEVICE_M712_HID).typeName, QString("M712"));
+
+    // a series list replaces them, and an empty one brings them back
+    common->setDevicesData({device("Nova Notch Max", "N7")});
+    QCOMPARE(modelsOf(common->getDevicesData()), QStringList{"N7/Nova Notch Max/T7"});
+    QVERIFY(common->hasGivenDevicesData());
+    QCOMPARE(common->getFirstDeviceT6().typeName, QString("M916"));   // none: a default record
+    common->setDevicesData({});
+    QCOMPARE(modelsOf(common->getDevicesData()), builtIn);
 }
 
 void TestCommon::deviceChangeAnnouncesNewModelOnly()

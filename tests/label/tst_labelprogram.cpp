@@ -5,7 +5,10 @@
 #include "httptestserver.h"
 #include "klconfigmanager.h"
 #include "klaccountmanager.h"
+#include "kllanguagemanager.h"
 #include "klmainframe.h"
+#include "klmainwindow.h"
+#include "recentloginrecord.h"
 #include "programentry.h"
 #include "canvaspaper.h"
 #include "canvastext.h"
@@ -16,6 +19,7 @@
 #include "n8settingcontroller.h"
 #include "qmlregistration.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -38,6 +42,16 @@ QQuickItem* child(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
+// A remembered choice as the cutting mode writes it: one text in a stream.
+void writeChoice(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&file);
+    out << text;
+}
+
 void click(QQuickWindow* window, QQuickItem* item)
 {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
@@ -57,6 +71,7 @@ private slots:
     void plusAddsALabelTab();
     void textEntryAddsATextAndUndoTakesTheEditBack();
     void pickedColourAndCloudFontReachTheText();
+    void settingsShowTheCuttingModesLanguageUnitAndAccount();
     void choosingAnotherMachineRestarts();
     void quitHidesTheWindowAndTheEngineGoes();
     void failedStartEndsThePreparation();
@@ -77,6 +92,15 @@ void TestLabelProgram::initTestCase()
     m_server->setJsonReply("POST", "/login", QJsonObject{{"ok", true}, {"data", QJsonObject{{"token", "visitor"}}}});
     AppLauncher::setRestartHandler([this] { ++m_restarts; });
     qApp->setQuitOnLastWindowClosed(false);
+    // The cutting mode left English, inches and a signed-in account.
+    writeChoice(KLLanguageManager::savedChoicePath(), QStringLiteral("en"));
+    writeChoice(KLMainWindow::unitFilePath(), QStringLiteral("inch"));
+    RecentLoginRecord signedIn;
+    signedIn.account = QStringLiteral("ann@example.com");
+    signedIn.password = QStringLiteral("secret12");
+    signedIn.token = QStringLiteral("session");
+    signedIn.loginType = 2;
+    QVERIFY(signedIn.write());
     Common::Instance()->seralizeRecentUsedMachine("N8");
     Kalvo::registerQmlTypes();
     registerTranslatorSingleton();
@@ -198,6 +222,44 @@ void TestLabelProgram::pickedColourAndCloudFontReachTheText()
     click(window, child(content, "fontEntry_Book Serif"));
     QTRY_COMPARE_WITH_TIMEOUT(text->fontFamily(), QStringLiteral("DejaVu Serif"), 10000);
     QCOMPARE(text->fontDisplayName(), QStringLiteral("Book Serif"));
+}
+
+// The label editor's settings show what the cutting mode chose: its
+// language, its unit and its signed-in account; a language or unit chosen
+// here goes back with a word, since the cutting mode owns them.
+void TestLabelProgram::settingsShowTheCuttingModesLanguageUnitAndAccount()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    N8SettingController* settings = AppLauncher::n8Engine()->settingController();
+    click(window, child(window->contentItem(), "settingsButton"));
+    QTRY_VERIFY(settings->visible());
+    QQuickItem* language = nullptr;
+    QQuickItem* unit = nullptr;
+    QTRY_VERIFY((language = child(window->contentItem(), "languageBox")) && language->isVisible());
+    QTRY_VERIFY((unit = child(window->contentItem(), "unitBox")) && unit->isVisible());
+    QTRY_COMPARE(language->property("displayText").toString(), QStringLiteral("English"));
+    QCOMPARE(unit->property("displayText").toString(), QStringLiteral("Inches"));
+
+    language->setProperty("currentIndex", 3);
+    QMetaObject::invokeMethod(language, "activated", Q_ARG(int, 3));
+    QQuickItem* toast = nullptr;
+    QTRY_VERIFY((toast = child(window->contentItem(), "dialogToast")) && toast->isVisible());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("cut_ChosenInCuttingMode"));
+    QCOMPARE(language->property("displayText").toString(), QStringLiteral("English"));
+    QCOMPARE(settings->settingModel()->languageIndex(), 1);
+    // The word is read whole: it wraps inside the dialog.
+    QQuickItem* dialog = child(window->contentItem(), "settingDialog");
+    QVERIFY(dialog);
+    QQuickItem* text = child(toast, "toastText");
+    QTRY_VERIFY(text && toast->width() > text->width());
+    QVERIFY2(toast->width() <= dialog->width() - 40, qPrintable(QString::number(toast->width())));
+    QMetaObject::invokeMethod(dialog, "navigate", Q_ARG(QVariant, 0));
+    QQuickItem* account = nullptr;
+    QTRY_VERIFY((account = child(window->contentItem(), "cuttingModeAccount")) && account->isVisible());
+    QCOMPARE(account->property("text").toString(), QStringLiteral("Signed in as ann@example.com in the cutting mode."));
+    QVERIFY(!child(window->contentItem(), "loginNow"));
+    settings->close();
+    QTRY_VERIFY(!child(window->contentItem(), "settingDialog"));
 }
 
 void TestLabelProgram::choosingAnotherMachineRestarts()

@@ -410,10 +410,10 @@ void TestDesignPageRoad::clicksOnWhatIsNotBuiltSaySo()
     QVERIFY(notFound);
     emit notFound->linkActivated(QStringLiteral("link"));
     QTRY_VERIFY(toastSays(connection, QStringLiteral("The help centre is not available in this version yet")));
+    // the firmware row only shows the version (the user menu checks for updates)
     auto* firmware = connection->findChild<QWidget*>(QStringLiteral("widgetFirmwareVer"));
     QVERIFY(firmware);
-    QTest::mouseClick(firmware, Qt::LeftButton);
-    QTRY_VERIFY(toastSays(connection, QStringLiteral("Firmware updates are not available in this version yet")));
+    QCOMPARE(firmware->cursor().shape(), Qt::ArrowCursor);
     connection->hide();
 }
 

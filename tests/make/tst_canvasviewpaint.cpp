@@ -21,6 +21,7 @@ private slots:
     void overlapPens();
     void penNearMatColourDrawnWhite_data();
     void penNearMatColourDrawnWhite();
+    void penNearAWhiteMatDrawnDark();
     void printThenCutFills_data();
     void printThenCutFills();
     void rulerTicks_data();
@@ -233,6 +234,22 @@ void TestCanvasViewPaint::penNearMatColourDrawnWhite()
         QVERIFY2(colourDistance(at, Qt::white) < 30, qPrintable(at.name()));
     else
         QVERIFY2(colourDistance(at, penColour) < 30, qPrintable(at.name()));
+}
+
+// A stroke-only shape on a white mat keeps a pen that shows on the mat.
+void TestCanvasViewPaint::penNearAWhiteMatDrawnDark()
+{
+    CanvasView view(nullptr, 0);
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 15, 12);
+    plate.colour2 = QStringLiteral("#FFFFFF");
+    showMat(view, plate);
+    ELEMENT_INFO e = element(0, QRectF(100, 100, 60, 60), QStringLiteral("_ct_hb"), QColor(Qt::white));
+    e.pathList[0].brush = Qt::NoBrush;
+    e.pathList[0].elementData.pen = QPen(QColor(Qt::white), 8);
+    view.setElementDatas(elementMap({e}));
+    const QImage image = shot(view);
+    const QColor at = pixel(image, view.getTransform().map(QPointF(100, 130)));
+    QVERIFY2(colourDistance(at, QColor(QStringLiteral("#191A1A"))) < 60, qPrintable(at.name()));
 }
 
 void TestCanvasViewPaint::printThenCutFills_data()

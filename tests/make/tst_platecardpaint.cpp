@@ -18,8 +18,8 @@ private slots:
     void scalesIntoThumbnail();
     void matAndSheetColours();
     void rulerTicksOnSmallMat();
-    void penNearSheetColourDrawnWhite_data();
-    void penNearSheetColourDrawnWhite();
+    void penNearSheetColourDrawnOffIt_data();
+    void penNearSheetColourDrawnOffIt();
     void printThenCutOutlines_data();
     void printThenCutOutlines();
     void hiddenElementsLeaveNoTrace_data();
@@ -163,22 +163,26 @@ void TestPlateCardPaint::rulerTicksOnSmallMat()
     QVERIFY(colourDistance(image.pixelColor(t.map(QPointF(top + 3 * kU, top + 12)).toPoint()), sheet) < 20);
 }
 
-void TestPlateCardPaint::penNearSheetColourDrawnWhite_data()
+void TestPlateCardPaint::penNearSheetColourDrawnOffIt_data()
 {
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QColor>("pen");
     QTest::addColumn<QColor>("drawn");
-    QTest::newRow("within 0.15") << QColor(230, 230, 230) << QColor(Qt::white);
-    QTest::newRow("beyond 0.15") << QColor(200, 200, 200) << QColor(200, 200, 200);
+    // a pen close to a light sheet turns dark, one close to a dark sheet white
+    QTest::newRow("light sheet, within 0.15") << "#F0F0F0" << QColor(230, 230, 230) << QColor(QStringLiteral("#191A1A"));
+    QTest::newRow("dark sheet, within 0.15") << "#303030" << QColor(40, 40, 40) << QColor(Qt::white);
+    QTest::newRow("beyond 0.15") << "#F0F0F0" << QColor(200, 200, 200) << QColor(200, 200, 200);
 }
 
-void TestPlateCardPaint::penNearSheetColourDrawnWhite()
+void TestPlateCardPaint::penNearSheetColourDrawnOffIt()
 {
+    QFETCH(QString, sheet);
     QFETCH(QColor, pen);
     QFETCH(QColor, drawn);
     PlatePushButton card;
     ELEMENT_INFO e = element(0, QRectF(40, 40, 60, 60), QStringLiteral("_ct_hb"), pen);
     e.pathList[0].pen.setWidthF(8);
-    card.setPlateInfo(1, smallCard(QStringLiteral("#F0F0F0")), size(5, 5), STRUCT_PAPER_DATA(), elementMap({e}),
+    card.setPlateInfo(1, smallCard(sheet), size(5, 5), STRUCT_PAPER_DATA(), elementMap({e}),
                       QStringLiteral("CardBasePlate"), false);
     const QImage image = paintCard(card);
     const QColor at = image.pixelColor(card.thumbnailTransform().map(QPointF(40, 45)).toPoint());

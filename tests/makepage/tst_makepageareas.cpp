@@ -39,7 +39,7 @@ private slots:
     void fitsAtTwoDecimalsInCm_data();
     void fitsAtTwoDecimalsInCm();
     void attachMergeMeasuresItsVisibleChildren();
-    void rotatedElementIsMeasuredUpright();
+    void rotatedElementIsMeasuredAsItLies();
     void defaultMatRefusals_data();
     void defaultMatRefusals();
     void cardDefaultMatTakesItsLargestSize();
@@ -135,14 +135,15 @@ void TestMakePageAreas::attachMergeMeasuresItsVisibleChildren()
     QVERIFY(!MakePageWindow::elementsFitRect({group({leafCm(1, 1, 5, 5), hidden(far)})}, cm(0, 0, 10, 10)));
 }
 
-void TestMakePageAreas::rotatedElementIsMeasuredUpright()
+void TestMakePageAreas::rotatedElementIsMeasuredAsItLies()
 {
-    // an outline 20 cm wide laid at 90 degrees measures 20 cm high once turned back
+    // an outline 2 cm wide and 20 cm high, turned 90 degrees in the design
+    // already: it lies 20 cm high on the mat
     STRUCT_ELEMENT_DATA element = leafCm(0, 0, 2, 20);
     element.rotateAngle = 90;
     element.rotateCenter = QPointF(1 * kU, 10 * kU);
-    QVERIFY(MakePageWindow::elementsFitRect({element}, cm(0, 0, 21, 5)));
-    QVERIFY(!MakePageWindow::elementsFitRect({element}, cm(0, 0, 19, 5)));
+    QVERIFY(MakePageWindow::elementsFitRect({element}, cm(0, 0, 5, 21)));
+    QVERIFY(!MakePageWindow::elementsFitRect({element}, cm(0, 0, 5, 19)));
 }
 
 void TestMakePageAreas::defaultMatRefusals_data()

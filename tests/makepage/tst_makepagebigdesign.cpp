@@ -115,6 +115,8 @@ private:
 void TestMakePageBigDesign::initTestCase()
 {
     startWindow(m_translator);
+    // the user presses Start on the page, not the machine's key
+    m_peer.setStartOnCheck(false);
     connectT7(m_peer, "T7SN70");
     Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), generalMat(),
                                           PageTest::mat(QStringLiteral("Multiple"), 32, 32)});
@@ -196,15 +198,17 @@ void TestMakePageBigDesign::cancelStopsARunningJob()
 
     const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
     QTRY_VERIFY(WebTest::js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
-    // the machine takes the job's first packet and answers none: the job waits under way
+    // the machine checks the mat; after Start it takes the job's first packet
+    // and answers none: the job waits under way
     m_peer.clear();
     m_peer.setAcknowledge(false);
     QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"material\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_peer.packets().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
     QTRY_VERIFY(WebTest::js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QVERIFY(m_peer.packets().isEmpty());
     QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer.packets().isEmpty(), 10000);
     QTRY_VERIFY(WebTest::js(homePage(), shown.arg(QStringLiteral("cancel"))).toBool());
-    QVERIFY(!m_peer.packets().isEmpty());
 
     m_peer.clear();
     QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"cancel\"]")));

@@ -266,9 +266,10 @@ void TestMakePageCutMats::matEnd_data()
     QTest::addColumn<int>("nextCurrent");
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("finish");
-    QTest::newRow("T7, mats left") << kT7 << QList<bool>{false, false} << 1 << 6 << 1 << QStringList{}
+    // every mat ends with paper out; the T7's unload answer moves on
+    QTest::newRow("T7, mats left") << kT7 << QList<bool>{false, false} << 1 << 6 << 1 << QStringList{kUnload}
                                    << QStringList{QString()};
-    QTest::newRow("T7, the last mat") << kT7 << QList<bool>{true, false} << 2 << 7 << 2 << QStringList{}
+    QTest::newRow("T7, the last mat") << kT7 << QList<bool>{true, false} << 2 << 7 << 2 << QStringList{kUnload}
                                       << QStringList{};
     QTest::newRow("T8 wraps past cut cards") << kT8 << QList<bool>{false, true, false} << 3 << 6 << 1
                                              << QStringList{kUnload} << QStringList{};

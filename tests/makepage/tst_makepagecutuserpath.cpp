@@ -1,13 +1,22 @@
 // A user's cut through the real window: a design of two colours is made on
 // a T7 machine connected over a pseudo-terminal, a material is chosen, the
-// start goes out, every packet reaches the machine, the progress reaches
-// 100 % on the main page and, once the machine has put the mat out, the next
-// mat is selected; a pause and Continue on the main page hold the job and
-// send it on, every packet once, the steps waiting for the machine.
+// machine checks the mat and nothing goes out before Start, then every packet
+// reaches the machine, the progress reaches 100 % on the main page, the mat
+// is put out and the next mat is selected; a pause and Continue on the main
+// page hold the job and send it on, every packet once, the steps waiting for
+// the machine.
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
+#include "deviceconnectionview.h"
+#include "devicelistitemview.h"
+#include "devicelistview.h"
+#include "devicestatustipsview.h"
+#include "kldevicemgr.h"
 #include "matersetwidget.h"
+#include "windowtabbutton.h"
+
+#include <QListWidget>
 #include "deviceadaptert7.h"
 #include "platepushbutton.h"
 
@@ -55,6 +64,7 @@ private slots:
     void cleanupTestCase();
     void cutReachesTheMachineAndTheNextMat();
     void pauseHoldsTheJobAndContinueSendsTheRest();
+    void pickingAnotherMachineWhileMakingAsksFirst();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -64,6 +74,8 @@ private:
 void TestMakePageCutUserPath::initTestCase()
 {
     startWindow(m_translator);
+    // the user presses Start on the page, not the machine's key
+    m_peer.setStartOnCheck(false);
     connectT7(m_peer, "T7SN75");
     Common::Instance()->setBasePlateData({generalMat()});
     Common::Instance()->setDefaultPlateData(0);
@@ -101,9 +113,11 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
+    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+                 QStringLiteral("The mat is checked. Press Start."));
+    QVERIFY(m_peer.packets().isEmpty());
 
-    // Start (the machine reports its own start once the mat is checked): the
-    // mat's packets go out one per answer, all of them
+    // Start: the mat's packets go out one per answer, all of them
     QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 20000);
@@ -113,18 +127,19 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QVERIFY(m_peer.commands().contains(QByteArray("SP500;")));
     QTRY_VERIFY(received(QStringLiteral("onStartCut")).contains(QStringLiteral("0")));
 
-    // The machine's progress reaches 100 %: the mat is done, the other is left
+    // The machine's progress reaches 100 %: the mat is done, the other is
+    // left; the mat is put out, and once the machine says it is out the next
+    // mat is selected
+    m_peer.clear();
     m_peer.sendRate(50);
     m_peer.sendRate(100);
     QTRY_VERIFY_WITH_TIMEOUT(received(QStringLiteral("onUpdateCutCurrRate")).contains(QStringLiteral("100")), 10000);
     QTRY_VERIFY(page->materSetMap().value(1)->isCutting());
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
-    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
-                 QStringLiteral("This mat is cut. Unload it from the machine."));
-
-    // The machine has put the mat out: the next mat is selected
-    m_peer.send("SSSUPLOADFINISH;");
+    QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
     QTRY_COMPARE(page->currentIndex(), 2);
+    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+                 QStringLiteral("Next mat: choose its material."));
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
 }
@@ -180,6 +195,47 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
     m_peer.sendRate(40);
     QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Cutting: 40 %"));
+}
+
+void TestMakePageCutUserPath::pickingAnotherMachineWhileMakingAsksFirst()
+{
+    // A second machine beside the one cutting; the connection page opened
+    // from the title bar while the make page shows lists both
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page && page->isVisible());
+    AsciiPeer other(AsciiPeer::T7);
+    QVERIFY(other.open());
+    other.setFirmwareText("N7_V3.0.2");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"),
+                                               m_peer.portPath() + ";" + other.portPath());
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    QCOMPARE(manager->linkDevice().address, m_peer.portPath());
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTest::mouseClick(window()->tabButton(5), Qt::LeftButton);
+    QTRY_VERIFY(devices->connectionView() && devices->isConnectionViewVisible());
+    DeviceConnectionView* view = devices->connectionView();
+    QListWidget* list = view->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 10000);
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        auto* item = qobject_cast<DeviceListItemView*>(list->itemWidget(list->item(i)));
+        if (item && item->deviceData().address == other.portPath())
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(row)).isValid());
+
+    // picking the other asks first; the machine that cuts stays connected
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTRY_VERIFY(view->tipsView() && view->tipsView()->isVisible());
+    QVERIFY(Common::Instance()->getCurrentDevice().connected);
+    QTest::qWait(500);
+    QVERIFY(manager->isDeviceConnected());
+    QCOMPARE(manager->linkDevice().address, m_peer.portPath());
+    QVERIFY(other.commands().isEmpty());
+    view->tipsView()->close();
+    devices->detachConnectionView();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
 }
 
 FERROW_TEST_MAIN(TestMakePageCutUserPath)

@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
+#include "klwarningwidget.h"
 #include "makewarningwidgett6.h"
 #include "matersetwidget.h"
 #include "platepushbutton.h"
@@ -32,6 +33,12 @@ QByteArray squares()
 }
 
 const QString kShown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
+
+// The make steps offer the materials (their row shows).
+bool materialsOffered()
+{
+    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('.materials').hidden")).toBool();
+}
 
 // The fault warning the page shows, when one is open.
 MakeWarningWidgetT6* openWarning()
@@ -61,6 +68,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void faultWaitsForTheUserAndTheJobGoesOnceWhole();
+    void aPulledCableSaysTheMachineIsGone();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -147,6 +155,62 @@ void TestMakePageFaultUserPath::faultWaitsForTheUserAndTheJobGoesOnceWhole()
     QCOMPARE(QSet<QByteArray>(job.cbegin(), job.cend()).size(), job.size());
     QCOMPARE(job.join().count("IN;"), 1);
     QCOMPARE(m_peer.badPackets(), 0);
+}
+
+// The cable goes while the machine cuts, a packet on its way: the page
+// shows no cutting fault for the answer that cannot come, the steps say the
+// machine is gone and offer nothing to cut until it is back.
+void TestMakePageFaultUserPath::aPulledCableSaysTheMachineIsGone()
+{
+    const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
+    // the first job ends, and Finish goes back to the design
+    m_peer.sendRate(100);
+    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Every mat is cut."));
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
+    QTRY_VERIFY(!window()->makePage()->isVisible());
+    QTRY_COMPARE(js(homePage(), QStringLiteral("document.querySelector('.status').textContent")).toString(),
+                 QStringLiteral("Make finished"));
+
+    // a second job: two packets taken, the third in flight when the cable goes
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return;
+    MakePageWindow* page = window()->makePage();
+    QTRY_VERIFY(!page->isApplying() && page->materSetMap().size() == 1);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY(page->isCutting());
+    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("material"))).toBool());
+    m_peer.clear();
+    m_peer.setPacketReplies({"0100;", "0100;"});
+    m_peer.setAcknowledge(false);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
+    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("start"))).toBool());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer.packets().size() == 3, 20000);
+    m_peer.unplug();
+    QTRY_VERIFY(!Common::Instance()->getCurrentDevice().connected);
+
+    // no cutting fault, now or once the answer's time is up; the steps say why
+    QTRY_COMPARE_WITH_TIMEOUT(js(homePage(), note).toString(),
+                              QStringLiteral("The machine is disconnected. Connect it to go on."), 10000);
+    QTest::qWait(1500);
+    QVERIFY(!openWarning());
+    QVERIFY(!materialsOffered());
+    QCOMPARE(js(homePage(), QStringLiteral("document.querySelector('.status').textContent")).toString(),
+             QStringLiteral("Make: machine disconnected"));
+
+    // the cable back: the steps offer the material again
+    QVERIFY(m_peer.open());
+    m_peer.setAcknowledge(true);
+    Kalvo::KL_DEVICE_DATA machine = Common::Instance()->getCurrentDevice();
+    machine.isUSB = true;
+    machine.name = QStringLiteral("N7-USB");
+    machine.address = m_peer.portPath();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().connected, 10000);
+    QTRY_VERIFY(materialsOffered());
+    QVERIFY(!openWarning());
 }
 
 FERROW_TEST_MAIN(TestMakePageFaultUserPath)

@@ -7,6 +7,7 @@
 #include "makepagewindow.h"
 #include "makepagewindow_cutdata_p.h"
 #include "testmain.h"
+#include "cutreportcontext.h"
 
 #include "klmainframe.h"
 #include "klwarningwidget.h"
@@ -110,6 +111,7 @@ private slots:
     void outlineWidening();
     void t6PaperIsPlacedAtTheScanPoints();
     void noMatLengthOnT8();
+    void typedNoMatLengthReachesTheT8();
     void askedByFamilyAndMaterial_data();
     void askedByFamilyAndMaterial();
     void t6PaperSensorReadLater();
@@ -417,6 +419,23 @@ void TestMakePageMaterial::noMatLengthOnT8()
     addCard(generalMat(), {{0, element({toolPath(rectPath(40, 40, 100, 50), "_ct_jc")})}});
     m_page->slot_materPbClicked(QString(), material(-1));
     QCOMPARE(m_page->m_cutLength, float(qRound(30 * 28.35 * cutdata::kPlotterScale * 100) / 100.0));
+}
+
+void TestMakePageMaterial::typedNoMatLengthReachesTheT8()
+{
+    STRUCT_BASE_PLATE_DATA roll = PageTest::mat(QStringLiteral("None"), 30, 100);
+    roll.sizes = {PageTest::size(30, 40)};
+    MaterSetWidget* card = addCard(roll, {{0, element({toolPath(rectPath(10, 10, 100, 50), "_ct_jc")})}});
+    // the user types a 12-inch roll's length in cm into the card
+    QVERIFY(card->lengthEdit());
+    card->lengthEdit()->setText(QStringLiteral("30.48"));
+    emit card->lengthEdit()->editingFinished();
+    QVERIFY(qAbs(card->getPlateData().plateHeight - 30.48) < 1e-4);
+    m_page->slot_materPbClicked(QString(), material(-1));
+    QTRY_VERIFY(!startCommands(m_t8).isEmpty());
+    QVERIFY2(startCommands(m_t8).last().startsWith("SSSSTART:12192,"), startCommands(m_t8).last().constData());
+    // the cut report keeps it in canvas units
+    QCOMPARE(qRound(CutReportContext::toJson().value(QStringLiteral("cut_length")).toDouble() * 400 / 28.35), 12192);
 }
 
 void TestMakePageMaterial::askedByFamilyAndMaterial_data()

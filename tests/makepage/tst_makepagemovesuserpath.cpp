@@ -114,7 +114,11 @@ void TestMakePageMovesUserPath::elementMovesToAnotherMatAndANewOne()
     const QRectF area = MakePageWindow::checkPlateArea(page->materSetMap().value(2)->getPlateData(),
                                                        page->materSetMap().value(2)->getPlateSize(),
                                                        STRUCT_PAPER_DATA(), false);
-    QVERIFY(area.contains(canvas->getElementDatas().value(2).path.boundingRect()));
+    const QRectF moved = canvas->getElementDatas().value(2).path.boundingRect();
+    QVERIFY(area.contains(moved));
+    // beside the shapes already on mat 2, not on top of them
+    for (int key : {0, 1})
+        QVERIFY2(!moved.intersects(canvas->getElementDatas().value(key).path.boundingRect()), qPrintable(QString::number(key)));
 
     // the moved shape to a new mat of a chosen colour
     clickElement(canvas, 2);

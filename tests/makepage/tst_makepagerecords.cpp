@@ -47,7 +47,7 @@ private slots:
     void transformAttributeIsParsed();
     void lineOutlinesGetATwentyUnitBox_data();
     void lineOutlinesGetATwentyUnitBox();
-    void rotationTurnsOutlineAndTopLevelPathsOnly();
+    void rotatedElementLiesAsTheDesignShowsIt();
     void recordFieldsFromTheElement();
     void cutTypesInFirstSeenOrder_data();
     void cutTypesInFirstSeenOrder();
@@ -223,30 +223,20 @@ void TestMakePageRecords::lineOutlinesGetATwentyUnitBox()
     QCOMPARE(info.center, box.center());
 }
 
-void TestMakePageRecords::rotationTurnsOutlineAndTopLevelPathsOnly()
+void TestMakePageRecords::rotatedElementLiesAsTheDesignShowsIt()
 {
+    // the design's outlines carry the element's rotation already; the angle
+    // only names it, so the mat takes them as they are
     STRUCT_ELEMENT_DATA element = merge(6, {leaf(kC), merge(7, {leaf(kA, QStringLiteral("_ct_pc"))})});
     element.rotateAngle = 30;
     element.rotateCenter = QPointF(20, 20);
     const ELEMENT_INFO info = MakePageWindow::toElementInfo(element, 0);
-
-    QTransform turn;
-    turn.translate(20, 20);
-    turn.rotate(-30);
-    turn.translate(-20, -20);
-    QPainterPath plain;
-    plain.addRect(kC);
-    QCOMPARE(info.pathList.at(0).path.boundingRect(), turn.map(plain).boundingRect());
-    QCOMPARE(info.pathList.at(0).transform, turn);
-    QPainterPath wrapped;
-    wrapped.addRect(kA);
-    QCOMPARE(info.pathList.at(1).path.boundingRect(), turn.map(wrapped).boundingRect());
-    // the wrapper's child keeps its coordinates
+    QCOMPARE(info.pathList.at(0).path.boundingRect(), kC);
+    QCOMPARE(info.pathList.at(0).transform, QTransform());
+    QCOMPARE(info.pathList.at(1).path.boundingRect(), kA);
     QCOMPARE(info.pathList.at(1).childList.at(0).path.boundingRect(), kA);
-    QCOMPARE(info.pathList.at(1).childList.at(0).transform, QTransform());
     QCOMPARE(info.angle, 0.0f);
-    plain.addRect(kA);
-    QCOMPARE(info.path.boundingRect(), turn.map(plain).boundingRect());
+    QCOMPARE(info.path.boundingRect(), kC.united(kA));
 }
 
 void TestMakePageRecords::recordFieldsFromTheElement()

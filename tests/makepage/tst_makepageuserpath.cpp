@@ -1,4 +1,6 @@
 #include "testmain.h"
+#include <QScreen>
+#include <QProcess>
 #include "userpathtesthelpers.h"
 
 #include "canvasview.h"
@@ -29,6 +31,16 @@ const QByteArray kTwoColours =
     "<rect x=\"160\" y=\"140\" width=\"50\" height=\"90\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "</svg>";
 
+// The connection's notice has gone and the window is the active one again:
+// on a display without a window manager the notice under the pointer would
+// keep the keyboard.
+void typingGoesToTheWindow()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->toast(), 10000);
+    window()->activateWindow();
+    QTRY_VERIFY(window()->isActiveWindow());
+}
+
 // A click on the upper bar's button of that object name.
 void clickBar(QQuickWidget* bar, const char* name)
 {
@@ -54,6 +66,7 @@ private slots:
     void materialPickChecksTheMatThenUnload();
     void makeFinishEjectsThePaper();
     void upperBarMakesAndGoesBack();
+    void aTurnedShapeLiesTurnedOnItsMat();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -122,6 +135,7 @@ void TestMakePageUserPath::makeShowsThePageZoomAndCopies()
 
     // two copies, typed
     QLineEdit* copies = page->countEdit();
+    typingGoesToTheWindow();
     QTest::mouseClick(copies, Qt::LeftButton);
     QTRY_VERIFY(copies->hasFocus());
     copies->selectAll();
@@ -169,6 +183,7 @@ void TestMakePageUserPath::cardsFollowTheMatKindAndTheCopies()
     QSignalSpy shown(page, &MakePageWindow::sig_showLoading);
     QSignalSpy hidden(page, &MakePageWindow::sig_hideLoading);
     QLineEdit* copies = page->countEdit();
+    typingGoesToTheWindow();
     QTest::mouseClick(copies, Qt::LeftButton);
     QTRY_VERIFY(copies->hasFocus());
     copies->selectAll();
@@ -264,6 +279,65 @@ void TestMakePageUserPath::upperBarMakesAndGoesBack()
     QTRY_VERIFY(!window()->makePage()->isVisible());
     QVERIFY(window()->makePage()->hideElementList().isEmpty());
     QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
+}
+
+// A star turned on the canvas lies on its mat as the design shows it.
+void TestMakePageUserPath::aTurnedShapeLiesTurnedOnItsMat()
+{
+    const QByteArray star =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+        "<path d=\"M200 40 L225 120 L300 120 L240 165 L265 245 L200 195 L135 245 L160 165 L100 120 L175 120 Z\" "
+        "fill=\"#FF0000\"/><rect x=\"400\" y=\"40\" width=\"60\" height=\"30\" fill=\"#FF0000\"/></svg>";
+    openUngrouped(star, 2);
+    if (QTest::currentTestFailed())
+        return;
+    CSVGDocument* document = design()->editorView()->document();
+    document->ClearSelection();
+    const QList<ELEMENT_DATA> before = design()->getShownElementDataList();
+    QCOMPARE(before.size(), 2);
+    const QSizeF upright = before.first().path.boundingRect().size();
+    design()->editorView()->SelectAll();
+    document->Rotate(30, true);
+    QList<ELEMENT_DATA> shapes;
+    QTRY_VERIFY((shapes = design()->getShownElementDataList()).size() == 2 && shapes.first().rotateAngle != 0);
+    QSizeF designed;
+    for (const ELEMENT_DATA& shape : shapes)
+        designed = designed.isEmpty() ? shape.path.boundingRect().size() : designed;
+    QVERIFY(qAbs(designed.width() - upright.width()) > 5 || qAbs(designed.height() - upright.height()) > 5);
+
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return;
+    MakePageWindow* page = window()->makePage();
+    QTRY_VERIFY(!page->materSetMap().isEmpty() && !page->isApplying());
+    // the two shapes as the design holds them, turned, on the one red mat
+    QList<QSizeF> onMat;
+    for (const ELEMENT_INFO& element : page->materSetMap().value(1)->getElementDatas())
+        onMat << element.path.boundingRect().size();
+    QCOMPARE(onMat.size(), 2);
+    QList<QSizeF> inDesign;
+    for (const ELEMENT_DATA& shape : shapes)
+        inDesign << shape.path.boundingRect().size();
+    auto sameSizes = [](QList<QSizeF> a, QList<QSizeF> b) {
+        auto byArea = [](const QSizeF& l, const QSizeF& r) { return l.width() * l.height() < r.width() * r.height(); };
+        std::sort(a.begin(), a.end(), byArea);
+        std::sort(b.begin(), b.end(), byArea);
+        for (int i = 0; i < a.size(); ++i) {
+            if (qAbs(a.at(i).width() - b.at(i).width()) > 0.5 || qAbs(a.at(i).height() - b.at(i).height()) > 0.5)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(sameSizes(onMat, inDesign));
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTRY_VERIFY(page->canvasView()->isVisible());
+    page->canvasView()->grab().save("/tmp/roadtrial/matview.png");
+    page->canvasView()->setFocus();
+    QTest::mouseClick(page->canvasView(), Qt::LeftButton, {}, page->canvasView()->getTransform().map(page->canvasView()->getElementDatas().value(1).path.boundingRect().center()).toPoint());
+    QTest::qWait(500);
+    QProcess::execute("import", {"-window", "root", "/tmp/roadtrial/matscreen.png"});
+    page->canvasView()->grab().save("/tmp/roadtrial/matview2.png");
 }
 
 FERROW_TEST_MAIN(TestMakePageUserPath)

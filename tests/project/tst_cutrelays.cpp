@@ -258,8 +258,8 @@ void TestCutRelays::settingsPickDisconnectsFirst_data()
 {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("connected") << true << QStringList{"DeviceConnect 0", "machine M0>M5", "settings 4"};
-    QTest::newRow("not connected") << false << QStringList{"machine M0>M5", "settings 4"};
+    QTest::newRow("connected") << true << QStringList{"DeviceConnect 0", "machine M0>M5", "settings 40"};
+    QTest::newRow("not connected") << false << QStringList{"machine M0>M5", "settings 40"};
 }
 
 void TestCutRelays::settingsPickDisconnectsFirst()
@@ -279,7 +279,8 @@ void TestCutRelays::settingsPickDisconnectsFirst()
     connect(canvas(), &KLCanvasMgr::sig_updateSettingPageMachine, &context,
             [&seen](int index) { seen << "settings " + QString::number(index); });
 
-    canvas()->slot_selectMachineValidate(machine("M5", "Nova", false, "Nova 5"), 4);
+    // a row the settings list does not have: the settings page picks nothing of its own
+    canvas()->slot_selectMachineValidate(machine("M5", "Nova", false, "Nova 5"), 40);
 
     QCOMPARE(seen, events);
     QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M5"));

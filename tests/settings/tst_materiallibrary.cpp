@@ -111,6 +111,7 @@ private slots:
     void takenCustomNameIsRefused();
     void newCustomMaterialTakesTheStoredDefaults();
     void editedMaterialTakesItsFlagsFromTheDocument();
+    void withoutALibraryServiceTheBuiltInMaterialsAreListed();
 
 private:
     HttpTestServer m_server;
@@ -427,6 +428,28 @@ void TestMaterialLibrary::editedMaterialTakesItsFlagsFromTheDocument()
     QCOMPARE(mine.localizedName, QStringLiteral("Mine 2"));
     QCOMPARE(mine.inBookmark, false);
     QCOMPARE(mine.supportSubplateCodeList, QStringList{"CardBasePlate"});
+}
+
+// No service host: the library lists the materials the make page offers.
+void TestMaterialLibrary::withoutALibraryServiceTheBuiltInMaterialsAreListed()
+{
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    QSignalSpy changed(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    m_setting->getMaterialList();
+    const bool shown = changed.wait(5000);
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
+    QVERIFY(shown);
+    QStringList names;
+    const MaterialTypeModel* model = m_setting->materialTypeModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const QVariant& entry : model->data(model->index(row), MaterialTypeModel::MaterialsRole).toList()) {
+            if (auto* material = qobject_cast<MaterialModel*>(entry.value<QObject*>()))
+                names << material->name();
+        }
+    }
+    for (const char* name : {"Card stock", "Vinyl", "Copy paper"})
+        QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join(", ")));
+    QVERIFY(requestsTo(m_server, kLibraryPath).isEmpty());
 }
 
 FERROW_TEST_MAIN(TestMaterialLibrary)

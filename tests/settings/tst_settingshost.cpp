@@ -108,7 +108,7 @@ private slots:
     void init();
     void choosingN8AsksBeforeTheRestart();
     void oneModelEntryPerModelCode();
-    void withoutAListTheMachineInUseIsOffered();
+    void withoutAListTheFamiliesAndTheMachineInUseAreOffered();
     void withoutMatsTheFamilysBuiltInMatsAreOffered_data();
     void withoutMatsTheFamilysBuiltInMatsAreOffered();
     void sizeEntriesPerNameAndVariant();
@@ -177,18 +177,20 @@ void TestSettingsHost::oneModelEntryPerModelCode()
     QCOMPARE(m_host->deviceByIndex().value(1).typeName, QString("M712"));
 }
 
-void TestSettingsHost::withoutAListTheMachineInUseIsOffered()
+void TestSettingsHost::withoutAListTheFamiliesAndTheMachineInUseAreOffered()
 {
     Common::Instance()->setDevicesData({});
     Common::Instance()->setCurrentDeviceData(device("N7", "Nova Notch Max"));
     m_host->rebuildDeviceLists();
-    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
-    QCOMPARE(m_host->deviceByIndex().value(0).series, QString("Nova Notch Max"));
+    const QVector<QString> offered{"T8", "T7", "T6", "N8", "N7"};
+    QCOMPARE(m_host->machineModels(), offered);
+    QCOMPARE(m_host->deviceByIndex().value(2).series, QString("Crafter Notch Plus"));
+    QCOMPARE(m_host->deviceByIndex().value(4).series, QString("Nova Notch Max"));
     // the list the settings page is given, too
     QSignalSpy given(m_host.get(), &KLSettingsHost::sig_updateDeviceListFinished);
     m_host->slot_updateDeviceList();
     QCOMPARE(given.size(), 1);
-    QCOMPARE(m_host->machineModels(), (QVector<QString>{"N7"}));
+    QCOMPARE(m_host->machineModels(), offered);
 }
 
 void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered_data()
@@ -394,10 +396,11 @@ void TestSettingsHost::choosingN8AsksBeforeTheRestart()
     common->setCurrentDeviceData(device("M712", "Crafter Notch Plus"));
     m_host->rebuildDeviceLists();
     const int n8 = m_host->deviceByIndex().value(0).typeName == "N8" ? 0 : 1;
-    QSignalSpy changes(m_host.get(), &KLSettingsHost::sig_deviceChange);
+    // the dialog's choice: nothing is validated (the machine in use let go) before the answer
+    QSignalSpy validations(m_host.get(), &KLSettingsHost::sig_selectMachineValidate);
     QSignalSpy finished(m_host->settingService(), &KLSetting::setCurrentMachineFinished);
-    m_host->selectMachine(n8);
-    QCOMPARE(changes.size(), 0);   // nothing before the answer
+    m_host->slot_selectMachineValidate(n8);
+    QCOMPARE(validations.size(), 0);
     KLSwitchLangView* prompt = nullptr;
     for (QWidget* w : QApplication::allWidgets()) {
         if (w->objectName() == "labelEditorSwitchPrompt")
@@ -407,19 +410,29 @@ void TestSettingsHost::choosingN8AsksBeforeTheRestart()
     QPointer<KLSwitchLangView> guard(prompt);
     prompt->findChild<QPushButton*>("btnCancel")->click();
     QTRY_VERIFY(!guard);
-    QCOMPARE(changes.size(), 0);
+    QCOMPARE(validations.size(), 0);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toInt(), 1 - n8);   // the machine in use again
-    m_host->selectMachine(n8);
+    QCOMPARE(common->getCurrentDevice().typeName, QString("M712"));
+    m_host->slot_selectMachineValidate(n8);
     prompt = nullptr;
     for (QWidget* w : QApplication::allWidgets()) {
         if (w->objectName() == "labelEditorSwitchPrompt")
             prompt = qobject_cast<KLSwitchLangView*>(w);
     }
     QVERIFY(prompt);
+    // the later steps of the agreed road ask no more
+    bool askedAgain = true;
+    connect(m_host.get(), &KLSettingsHost::sig_selectMachineValidate, this, [this, &askedAgain] {
+        QVERIFY(m_host->labelEditorSwitchAgreed());
+        m_host->askLabelEditorSwitch([&askedAgain] { askedAgain = false; }, {});
+    });
     prompt->findChild<QPushButton*>("btnRestart")->click();
-    QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes.first().first().value<Kalvo::KL_DEVICE_DATA>().typeName, QString("N8"));
+    QCOMPARE(validations.size(), 1);
+    QCOMPARE(validations.first().first().value<Kalvo::KL_DEVICE_DATA>().typeName, QString("N8"));
+    QVERIFY(!askedAgain);
+    QVERIFY(!m_host->labelEditorSwitchAgreed());
+    disconnect(m_host.get(), &KLSettingsHost::sig_selectMachineValidate, this, nullptr);
 }
 
 void TestSettingsHost::machineOutsideTheListIsIgnored()

@@ -18,6 +18,8 @@
 #include "klsettingshost.h"
 #include "klcanvascommon.h"
 #include "klsubwinmanager.h"
+#include "devicepushbutton.h"
+#include "kldeviceselection.h"
 #include "kluserinfoviewmgr.h"
 #include "programentry.h"
 #include "klwebcommon.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <memory>
 
@@ -67,6 +70,67 @@ bool widthFieldShows(const QString& unit)
     return false;
 }
 
+// The scene rectangle of the popup that holds item (empty outside a popup).
+QRectF popupRect(QQuickItem* item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item ? QRectF(item->mapToScene(QPointF(0, 0)), item->size()) : QRectF();
+}
+
+bool popupCentredOver(QQuickItem* inside, QQuickItem* dialog)
+{
+    const QRectF popup = popupRect(inside);
+    const QRectF frame(dialog->mapToScene(QPointF(0, 0)), dialog->size());
+    return !popup.isEmpty() && qAbs(popup.center().x() - frame.center().x()) <= 2
+           && qAbs(popup.center().y() - frame.center().y()) <= 2;
+}
+
+QString popupPlace(QQuickItem* inside, QQuickItem* dialog)
+{
+    const QRectF popup = popupRect(inside);
+    return QStringLiteral("popup at %1,%2 %3x%4 over a dialog of %5x%6")
+        .arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())
+        .arg(dialog->width()).arg(dialog->height());
+}
+
+// The screen shows the widget's own opaque pixels: nothing covers it.
+bool shownOnScreen(QWidget* widget)
+{
+    const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != own.size() || own.isNull())
+        return false;
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb a = own.pixel(x, y);
+            if (qAlpha(a) < 255)
+                continue;
+            ++opaque;
+            const QRgb b = screen.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24 && qAbs(qBlue(a) - qBlue(b)) < 24)
+                ++same;
+        }
+    }
+    return opaque > 0 && same > opaque * 9 / 10;
+}
+
+// The open question before a switch into the label editor, if any.
+KLSwitchLangView* labelEditorPrompt()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() == QLatin1String("labelEditorSwitchPrompt") && w->isVisible())
+            return qobject_cast<KLSwitchLangView*>(w);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The settings dialog over the program's own window: opened by the user
@@ -88,6 +152,12 @@ private slots:
     void visitorMaterialReachesTheAccount();
     void connectedMachineIsTheSettingsMachine();
     void customMaterialCreatedAndDeleted();
+    void accountDeletionPromptOverTheDialog();
+    void matSizeSaysWhyWithoutAMachineFamily();
+    void dialogCornersShowTheCardNotBlack();
+    void restartPromptOverTheDialogShowsOnScreen();
+    void everyRoadIntoTheLabelEditorAsks_data();
+    void everyRoadIntoTheLabelEditorAsks();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
 
@@ -464,6 +534,8 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
                       remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
     QQuickItem* confirm = nullptr;
     QTRY_VERIFY((confirm = dialogItem("promptConfirm")));
+    // The confirmation sits over the middle of the dialog, not its corner.
+    QTRY_VERIFY2(popupCentredOver(confirm, root), qPrintable(popupPlace(confirm, root)));
     QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
                       confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
     QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
@@ -482,6 +554,238 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
     setting->setLoggedIn(false);
     Kalvo::KLAccountManager::Instance()->setLoginState(false);
     Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+// The account page's deletion prompt opens over the middle of the dialog.
+void TestSettingsWindow::accountDeletionPromptOverTheDialog()
+{
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 0));
+    QQuickItem* button = nullptr;
+    QTRY_VERIFY((button = dialogItem("deleteAccount")) && button->isVisible());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QQuickItem* cancel = nullptr;
+    QTRY_VERIFY((cancel = dialogItem("cancellationCancel")));
+    QTRY_VERIFY2(popupCentredOver(cancel, root), qPrintable(popupPlace(cancel, root)));
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
+}
+
+// With no machine family known, the mat page offers no lone "Not set" but
+// says that a machine model comes first, and says it again when pressed.
+void TestSettingsWindow::matSizeSaysWhyWithoutAMachineFamily()
+{
+    Common* common = Common::Instance();
+    const Kalvo::KL_DEVICE_DATA before = common->getCurrentDevice();
+    // A model of a series that names no family, and no mat list from a server.
+    Kalvo::KL_DEVICE_DATA unknown;
+    unknown.typeName = "X1";
+    unknown.series = "Unknown Series";
+    common->setDevicesData({unknown});
+    common->setBasePlateData({});
+    common->setCurrentDeviceData(unknown);
+    common->seralizeRecentUsedMachine("X1");
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 3));
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY((box = dialogItem("padSizeBox")) && box->isVisible());
+    const QString why = QStringLiteral("No mat sizes are known for the current machine. Choose a machine model under General first.");
+    QTRY_COMPARE(box->property("displayText").toString(), why);
+    QCOMPARE(box->property("count").toInt(), 0);
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint());
+    QQuickItem* toast = nullptr;
+    QTRY_VERIFY((toast = dialogItem("dialogToast")) && toast->isVisible());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("cut_NoMatSizes"));
+    m_host->destroySettingDialog();
+
+    // A machine of a family brings its mats; the box lists them.
+    Kalvo::KL_DEVICE_DATA t8;
+    t8.typeName = "M916";
+    t8.series = "Flint Notch Mini";
+    common->setDevicesData({t8});
+    common->setBasePlateData({});
+    common->setCurrentDeviceData(t8);
+    common->seralizeRecentUsedMachine("M916");
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QMetaObject::invokeMethod(m_host->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 3));
+    QTRY_VERIFY((box = dialogItem("padSizeBox")) && box->isVisible());
+    QTRY_VERIFY(box->property("count").toInt() > 1);
+    QVERIFY(box->property("displayText").toString() != why);
+    m_host->destroySettingDialog();
+    common->setDevicesData({});
+    common->setCurrentDeviceData(before);
+}
+
+// On a display without a compositor the dialog's rounded corners show the
+// white card around it, not black: read from the screen itself.
+void TestSettingsWindow::dialogCornersShowTheCardNotBlack()
+{
+    window()->showNormal();
+    window()->raise();
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickWidget* view = m_host->settingDialog()->quickView();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    const QList<QPoint> corners{{1, 1}, {view->width() - 2, 1}, {1, view->height() - 2},
+                                {view->width() - 2, view->height() - 2}};
+    const auto lightCorners = [&] {
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, origin.x(), origin.y(), view->width(), view->height())
+                                .toImage();
+        if (shot.size() != view->size())
+            return false;
+        for (const QPoint& corner : corners) {
+            if (qGray(shot.pixel(corner)) < 200)
+                return false;
+        }
+        // and the dialog itself is drawn: its title is dark text on white
+        for (int x = 20; x < 120; ++x) {
+            for (int y = 15; y < 45; ++y) {
+                if (qGray(shot.pixel(x, y)) < 80)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lightCorners(), 10000);
+    m_host->destroySettingDialog();
+}
+
+// A prompt raised over the open dialog (the restart question of a language
+// choice) is what the screen shows, not hidden under the dialog.
+void TestSettingsWindow::restartPromptOverTheDialogShowsOnScreen()
+{
+    QFile::remove(KLLanguageManager::savedChoicePath());
+    window()->showNormal();
+    window()->raise();
+    m_host->onSettingClicked();
+    QQuickItem* languageBox = nullptr;
+    QTRY_VERIFY((languageBox = dialogItem("languageBox")));
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    choose(languageBox, 2);
+    QPointer<KLSwitchLangView> prompt = m_host->switchLangView();
+    QVERIFY(prompt);
+    QTRY_VERIFY(prompt->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shownOnScreen(prompt), 10000);
+    prompt->findChild<QPushButton*>("btnClose")->click();
+    QTRY_VERIFY(!prompt);
+    m_host->destroySettingDialog();
+}
+
+enum LabelEditorRoad { SettingsMachineBox, MachinePicker, ConnectedMachine };
+
+void TestSettingsWindow::everyRoadIntoTheLabelEditorAsks_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::newRow("the settings' machine box") << int(SettingsMachineBox);
+    QTest::newRow("the first start's machine picker") << int(MachinePicker);
+    QTest::newRow("an N8 reported by the user centre") << int(ConnectedMachine);
+}
+
+// Each road into the label editor asks before the restart: "no" changes
+// nothing (no restart, the machine used last and the machine in use stay),
+// "Restart" goes on to the restart into the label editor.
+void TestSettingsWindow::everyRoadIntoTheLabelEditorAsks()
+{
+    QFETCH(int, road);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    // the maker's machine list, which holds the label machine
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    config->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/device/snprefix/list", QJsonObject{{"ok", true}, {"data", QJsonArray{
+        QJsonObject{{"id", 1}, {"typeName", "M712"}, {"series", "Crafter Notch Plus"}},
+        QJsonObject{{"id", 2}, {"typeName", "N8"}, {"series", "Label"}}}}});
+    Common* common = Common::Instance();
+    Kalvo::KL_DEVICE_DATA cutter;
+    cutter.typeName = "M712";
+    cutter.series = "Crafter Notch Plus";
+    Kalvo::KL_DEVICE_DATA label;
+    label.typeName = "N8";
+    label.series = "Label";
+    common->setDevicesData({cutter, label});
+    common->setCurrentDeviceData(cutter);
+    common->seralizeRecentUsedMachine("M712");
+
+    QQuickItem* machineBox = nullptr;
+    const auto takeTheRoad = [&] {
+        switch (road) {
+        case SettingsMachineBox:
+            if (!m_host->settingDialog()) {
+                KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+                QTRY_VERIFY((machineBox = dialogItem("machineBox")));
+            }
+            QTRY_COMPARE(machineBox->property("count").toInt(), 2);
+            choose(machineBox, 1);
+            break;
+        case MachinePicker: {
+            config->setBeginnerGuide(0);
+            config->setShowDeviceSection(1);
+            QVERIFY(window()->ensureDeviceSelection());
+            KLDeviceSelection* picker = window()->deviceSelection();
+            QTRY_COMPARE(picker->buttons().size(), 2);
+            QTRY_VERIFY(picker->buttons().at(1)->isVisible());
+            QCOMPARE(picker->buttons().at(1)->resolveDeviceData().typeName, QString("N8"));
+            QTest::mouseClick(picker->buttons().at(1), Qt::LeftButton);
+            QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+            break;
+        }
+        case ConnectedMachine:
+            KLMainFrame::instance()->userInfoMgr()->forwardDeviceChange(label);
+            break;
+        }
+    };
+
+    m_restarts = 0;
+    takeTheRoad();
+    KLSwitchLangView* prompt = nullptr;
+    QTRY_VERIFY((prompt = labelEditorPrompt()));
+    QTRY_VERIFY_WITH_TIMEOUT(shownOnScreen(prompt), 10000);
+    QPointer<KLSwitchLangView> guard(prompt);
+    // a "no" to this question, not a "later"
+    QCOMPARE(prompt->findChild<QPushButton*>("btnCancel")->text(), QString("Cancel"));
+    QTest::mouseClick(prompt->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    QTRY_VERIFY(!guard);
+    QTest::qWait(100);
+    QCOMPARE(m_restarts, 0);
+    QString recent;
+    common->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QString("M712"));
+    if (road == SettingsMachineBox) {
+        QCOMPARE(common->getCurrentDevice().typeName, QString("M712"));
+        QTRY_COMPARE(machineBox->property("displayText").toString(), QString("M712"));
+    }
+    if (road == MachinePicker) {
+        // the picker comes back for another choice
+        QTRY_VERIFY(window()->deviceSelection()->isVisible());
+        QVERIFY(config->isShowDeviceSection());
+    }
+
+    takeTheRoad();
+    QTRY_VERIFY((prompt = labelEditorPrompt()));
+    QTest::mouseClick(prompt->findChild<QPushButton*>("btnRestart"), Qt::LeftButton);
+    QTRY_COMPARE(m_restarts, 1);
+    common->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QString("N8"));
+    QVERIFY(!labelEditorPrompt());
+
+    m_host->destroySettingDialog();
+    config->setShowDeviceSection(0);
+    common->setDevicesData({});
+    common->setCurrentDeviceData(cutter);
+    common->seralizeRecentUsedMachine("M712");
+    config->setHost(QStringLiteral("api"), QString());
 }
 
 // The account page's password button opens the account window on its

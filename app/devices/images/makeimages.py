@@ -5,8 +5,8 @@
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "design", "images"))
-from makeimages import blank, disc, fill_rect, frame_rect, save_gif, save_png  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+from placeholderpng import blank, disc, fill_rect, frame_rect, save_gif, save_png  # noqa: E402
 
 INK = (61, 61, 61, 255)
 GREY = (178, 178, 178, 255)
@@ -19,6 +19,41 @@ def machine(w, h, colour=INK):
     img = blank(w, h)
     frame_rect(img, w // 8, h // 4, w - w // 8, h - h // 4, colour, 3)
     fill_rect(img, w // 4, h // 2 - 2, w - w // 4, h // 2 + 2, colour)
+    return img
+
+
+# The program's name in a 5 x 7 pixel letter set, beside a blade mark.
+LETTERS = {
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
+    "r": ["00000", "00000", "10110", "11001", "10000", "10000", "10000"],
+    "o": ["00000", "00000", "01110", "10001", "10001", "10001", "01110"],
+    "w": ["00000", "00000", "10001", "10001", "10101", "10101", "01010"],
+}
+
+
+def word_logo():
+    img = blank(102, 28)
+    for i in range(10):
+        fill_rect(img, 2 + i, 20 - i, 4 + i, 22 - i, ACCENT)
+    x, scale = 20, 2
+    for letter in "Ferrow":
+        rows = LETTERS[letter]
+        for r, row in enumerate(rows):
+            for c, bit in enumerate(row):
+                if bit == "1":
+                    fill_rect(img, x + c * scale, 7 + r * scale, x + (c + 1) * scale, 7 + (r + 1) * scale, INK)
+        x += 6 * scale + 1
+    return img
+
+
+def label_machine(w, h):
+    # a label printer: a body with a strip of labels coming out of its slot
+    img = blank(w, h)
+    frame_rect(img, w // 5, h // 4, w - w // 5, h - h // 5, GREEN, 3)
+    fill_rect(img, w // 3, h // 4 - 14, w - w // 3, h // 4, (255, 255, 255, 255))
+    frame_rect(img, w // 3, h // 4 - 14, w - w // 3, h // 4 + 1, INK, 2)
+    fill_rect(img, w // 3 + 6, h // 4 - 9, w - w // 3 - 6, h // 4 - 6, INK)
     return img
 
 
@@ -46,11 +81,8 @@ def main():
     # one colour per family, so the pictures tell the families apart
     for family, colour in ((6, ACCENT), (7, (230, 140, 40, 255)), (8, (120, 90, 200, 255))):
         save_png(machine(133, 90, colour), os.path.join(common, "T%d.png" % family))
-    logo = blank(102, 28)
-    fill_rect(logo, 0, 8, 12, 20, ACCENT)
-    for i in range(6):
-        fill_rect(logo, 18 + i * 14, 10, 28 + i * 14, 18, INK)
-    save_png(logo, os.path.join(common, "LOGO.png"))
+    save_png(word_logo(), os.path.join(common, "LOGO.png"))
+    save_png(label_machine(133, 90), os.path.join(common, "N8.png"))
     panel = blank(48, 48)
     fill_rect(panel, 0, 0, 48, 48, (255, 255, 255, 255))
     frame_rect(panel, 0, 0, 48, 48, (222, 224, 224, 255), 1)

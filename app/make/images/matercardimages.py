@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-# Draws the neutral placeholder pictures of the mat cards (cut icon, mirror
-# icon, switch on and off). Not part of the build:
+# Draws the neutral placeholder pictures of the mat cards (the done mark of a
+# cut mat, mirror icon, switch on and off). Not part of the build:
 #   python3 matercardimages.py   (run in this folder)
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "design", "images"))
-from makeimages import blank, disc, fill_rect, frame_rect, save_png  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+from placeholderpng import blank, disc, fill_rect, frame_rect, save_png  # noqa: E402
 
 WHITE = (255, 255, 255, 255)
 DARK = (60, 60, 60, 255)
@@ -14,12 +14,22 @@ GREY = (200, 200, 200, 255)
 TEAL = (44, 210, 219, 255)
 
 
-def blade(w, h):
+def done_mark(w, h):
+    # a tick in a teal disc: the mat is cut
     img = blank(w, h)
-    for y in range(h):
-        x = int(w * 0.2 + (w * 0.6) * y / max(1, h - 1))
-        fill_rect(img, x - 3, y, x + 4, y + 1, WHITE)
-    disc(img, w // 4, h - h // 5, max(2, w // 8), WHITE)
+    r = min(w, h) // 2 - 1
+    disc(img, w // 2, h // 2, r, TEAL)
+    thick = max(3, w // 14)
+
+    def stroke(x0, y0, x1, y1):
+        steps = max(abs(x1 - x0), abs(y1 - y0))
+        for i in range(steps + 1):
+            x = x0 + (x1 - x0) * i // max(1, steps)
+            y = y0 + (y1 - y0) * i // max(1, steps)
+            disc(img, x, y, thick // 2 + 1, WHITE)
+
+    stroke(w * 27 // 100, h * 52 // 100, w * 43 // 100, h * 68 // 100)
+    stroke(w * 43 // 100, h * 68 // 100, w * 73 // 100, h * 35 // 100)
     return img
 
 
@@ -44,7 +54,7 @@ def switch(w, h, on):
 
 
 PICTURES = {
-    "cut.png": blade(80, 81),
+    "cut.png": done_mark(80, 81),
     "mirror.png": mirror(18, 18),
     "switch.png": switch(36, 20, True),
     "switch_close.png": switch(36, 20, False),

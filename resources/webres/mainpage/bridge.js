@@ -101,6 +101,13 @@ var Ferrow = (function () {
             bridge.showTargetPage(pageType, text(data));
     }
 
+    // The make step this page shows, reported back to the program (0 to 4).
+    function reportMakeStep(step) {
+        record("out", "reportMakeStep", String(step));
+        if (bridge && bridge.reportMakeStep)
+            bridge.reportMakeStep(step);
+    }
+
     function on(method, handler) {
         handlers[method] = handler;
     }
@@ -210,6 +217,7 @@ var Ferrow = (function () {
         send: send,
         addToCanvas: addToCanvas,
         showTargetPage: showTargetPage,
+        reportMakeStep: reportMakeStep,
         on: on,
         parseJson: parseJson,
         property: property,

@@ -26,6 +26,7 @@
 
     var views = {};
     var projectList, emptyNote, shapeList, makeButton, aiButton, status;
+    var statusIsMake = false;
     var make = {};
     var aiOpen = false;
 
@@ -62,6 +63,13 @@
 
     function setStatus(message) {
         status.textContent = message;
+        statusIsMake = false;
+    }
+
+    // A word of the make steps, which the design tab does not keep.
+    function setMakeStatus(message) {
+        setStatus(message);
+        statusIsMake = true;
     }
 
     function goHome() {
@@ -71,6 +79,9 @@
     }
 
     function enterCanvas() {
+        // the make steps' words stay with the make steps
+        if (status && statusIsMake)
+            setStatus("");
         show("canvas");
         F.send("resizeWeb", JSON.stringify({ width: aiOpen ? AI_RAIL_WIDTH : PANEL_WIDTH }));
     }
@@ -241,10 +252,14 @@
                                           onclick: function () {
             makeView("showUnsatisfactoryWin");
         } });
+        // The mat's cut paths (or, at the end, the design) as the program draws them.
+        make.picture = el("img", { class: "cut-picture", alt: "" });
+        make.picture.hidden = true;
         return el("section", { class: "make-view" }, [
             el("h2", { tr: "cut_Make" }), make.note, make.materials,
             el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish,
-                                           make.unsatisfied])
+                                           make.unsatisfied]),
+            make.picture
         ]);
     }
 
@@ -255,6 +270,23 @@
         makeState(F.tr("cut_CutCancelledLayOut"), []);
     }
 
+    function showPicture(payload) {
+        if (!THUMBNAIL.test(payload))
+            return;
+        make.picture.src = payload;
+        make.picture.hidden = false;
+    }
+
+    // False (and the steps say so) while no machine is connected.
+    function machineThere() {
+        if (make.connected !== false)
+            return true;
+        make.waitingForMachine = true;
+        makeState(F.tr("cut_MachineGoneConnect"), []);
+        setMakeStatus(F.tr("cut_MakeMachineDisconnected"));
+        return false;
+    }
+
     function listenMake() {
         F.on("onAdjustPressure", function (payload) {
             var offset = parseInt(payload, 10);
@@ -262,10 +294,10 @@
         });
         F.on("onMakeViewType", function (payload) {
             show("make");
-            if (payload === "1")
-                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
-            else
+            if (payload !== "1")
                 makeState(F.tr("cut_LayOutMats"), []);
+            else if (machineThere())
+                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
         });
         F.on("materPbClickedCheckSuccess", function () {
             makeState(F.tr("cut_MaterialPressStart", make.material || ""), ["materials", "start"]);
@@ -273,26 +305,51 @@
         F.on("onMaterialCheckComplete", function () {
             makeState(F.tr("cut_MatCheckedPressStart"), ["start"]);
         });
+        // The job goes to the machine, started here or by the machine's own key.
         F.on("onStartCut", function () {
-            if (make.started)
-                makeState(F.tr("cut_CuttingPercent", 0), ["pause", "cancel"]);
-            else
-                makeState(F.tr("cut_JobReadyPressStart"), ["start"]);
+            make.started = true;
+            makeState(F.tr("cut_CuttingPercent", 0), ["pause", "cancel"]);
         });
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
-            if (isFinite(value) && value >= 0 && value <= 100)
+            if (isFinite(value) && value >= 0 && value <= 100) {
                 makeState(F.tr("cut_CuttingPercent", value), value < 100 ? ["pause", "cancel"] : []);
+                if (value < 100)
+                    setMakeStatus(F.tr("cut_MakeCutting"));
+            }
         });
         F.on("onCutFinish", function () {
+            F.reportMakeStep(0);
             makeState(F.tr("cut_MatCutUnload"), ["unsatisfied"]);
+            setMakeStatus(F.tr("cut_MakeMatCut"));
         });
         F.on("onMakeSelectChange", function () {
+            if (!machineThere())
+                return;
             makeState(F.tr("cut_NextMatChooseMaterial"), ["materials"]);
+            setMakeStatus(F.tr("cut_MakeNextMat"));
+            // the picture was the cut mat's
+            make.picture.hidden = true;
         });
-        F.on("onCutAllFinish", function () {
+        F.on("onUpdateCutImage", showPicture);
+        F.on("onCutAllFinish", function (payload) {
+            showPicture(payload);
+            F.reportMakeStep(4);
             makeState(F.tr("cut_EveryMatCut"), ["finish", "unsatisfied"]);
             setStatus(F.tr("cut_MakeFinished"));
+        });
+        // The machine comes and goes: without one the steps offer nothing to cut.
+        F.on("DeviceConnect", function (payload) {
+            make.connected = payload === "1";
+            if (views.make.hidden)
+                return;
+            if (!make.connected) {
+                setMakeStatus(F.tr("cut_MakeMachineDisconnected"));
+            } else if (make.waitingForMachine) {
+                make.waitingForMachine = false;
+                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
+                setMakeStatus(F.tr("cut_MakeMachineConnected"));
+            }
         });
         F.on("onHideMakePage", enterCanvas);
         // The upper bar's back button leaves the make steps; a cut that runs
@@ -307,11 +364,16 @@
         // A start the page refused: the mat's material can be chosen again.
         F.on("onInitCut", function () {
             make.started = false;
+            if (!machineThere())
+                return;
             makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
         });
         // The mat went out of the machine: its material again starts it anew.
         F.on("onMakeUnload", function () {
             make.started = false;
+            F.reportMakeStep(0);
+            if (!machineThere())
+                return;
             makeState(F.tr("cut_MatOutChooseAgain"), ["materials"]);
         });
     }
@@ -501,10 +563,14 @@
         });
         F.on("updateMakeStep", function (payload) {
             var step = F.parseJson(payload, null);
-            var texts = ["cut_MakeWaiting", "cut_MakeContinuing", "cut_MakePaused", "cut_MakeCutting"];
+            var texts = ["", "cut_MakeContinuing", "cut_MakePaused", "cut_MakeCutting"];
             var index = step ? step.stepType : -1;
-            if (typeof index === "number" && texts[index])
-                setStatus(F.tr(texts[index]));
+            if (typeof index !== "number" || index < 0 || index >= texts.length)
+                return;
+            // the step the page shows goes back to the program
+            F.reportMakeStep(index);
+            if (texts[index])
+                setMakeStatus(F.tr(texts[index]));
             // the machine's own pause and resume keys
             if (make.started && index === 2)
                 makeState(F.tr("cut_Paused"), ["resume", "cancel"]);

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "account"
 
-// The account page: the profile when signed in, else the sign-in invitation.
+// The account page: the profile when signed in, else the sign-in invitation;
+// in the label editor, which works without an account, the cutting mode's.
 Item {
     id: page
 
@@ -13,7 +14,11 @@ Item {
         id: inner
         objectName: "accountInner"
         anchors.fill: parent
-        sourceComponent: page.loggedIn ? signedIn : signedOut
+        sourceComponent: SettingModel.labelEditorMode ? labelEditor : (page.loggedIn ? signedIn : signedOut)
+    }
+    Component {
+        id: labelEditor
+        LabelEditorAccountPage {}
     }
     Component {
         id: signedIn

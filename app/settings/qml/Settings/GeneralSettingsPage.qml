@@ -35,6 +35,11 @@ Item {
         takeOutline()
         SettingModel.queryDeviceSetting()
     }
+    // The label editor leaves the language and the unit to the cutting mode.
+    function refuseInLabelEditor(box) {
+        box.rejectChoice()
+        page.notice("cut_ChosenInCuttingMode", false)
+    }
     function setOutlineByUser(value) {
         var clamped = Math.max(-4, Math.min(4, Math.round(value)))
         outlineValue = clamped
@@ -188,7 +193,8 @@ Item {
                 objectName: "languageBox"
                 width: parent.width
                 model: SettingModel.languageList
-                onChosen: SettingModel.setLanguage(index, 0, "")
+                onChosen: SettingModel.labelEditorMode ? page.refuseInLabelEditor(languageBox)
+                                                       : SettingModel.setLanguage(index, 0, "")
             }
 
             Text { text: I18n.tr("cut_unit"); font.pixelSize: 14; color: "#191A1A" }
@@ -197,7 +203,7 @@ Item {
                 objectName: "unitBox"
                 width: parent.width
                 model: SettingModel.unitList
-                onChosen: SettingModel.setUnit(index)
+                onChosen: SettingModel.labelEditorMode ? page.refuseInLabelEditor(unitBox) : SettingModel.setUnit(index)
             }
         }
     }

@@ -1,9 +1,13 @@
 import QtQuick 2.15
 import "../Common"
 
-// The mat page: the default mat size of the machine series.
+// The mat page: the default mat size of the machine series. With no mat
+// known besides "not set" (no machine family yet) it says why instead.
 Item {
     id: page
+
+    readonly property bool matsKnown: SettingModel.backingBoardSize.length > 1
+    signal notice(string key, bool ok)
 
     function followIndex() {
         var index = SettingModel.backingBoardIndex
@@ -33,8 +37,10 @@ Item {
         x: 24
         width: page.width - 48
         height: 36
-        model: SettingModel.backingBoardSize
+        model: page.matsKnown ? SettingModel.backingBoardSize : []
+        emptyText: "cut_NoMatSizes"
         onChosen: SettingModel.setBackingBoard(index)
+        onEmptyPressed: page.notice("cut_NoMatSizes", false)
     }
     Connections {
         target: SettingModel

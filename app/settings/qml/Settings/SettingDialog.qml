@@ -7,6 +7,7 @@ import "account"
 // opened over them, and the dialog's overlays (loading, toast).
 Rectangle {
     id: dialog
+    objectName: "settingDialog"
 
     property int currentPageIndex: 0
     property bool normallyOpen: true
@@ -166,7 +167,10 @@ Rectangle {
                 onNotice: dialog.showToast(key, ok)
             }
             MachineCalibrationPage { id: calibrationPage; objectName: "calibrationPage" }
-            PadSettingPage { objectName: "padPage" }
+            PadSettingPage {
+                objectName: "padPage"
+                onNotice: dialog.showToast(key, ok)
+            }
             UploadSetting { id: uploadPage; objectName: "uploadPage" }
             ConsumablesSettingsPage {
                 id: materialsPage

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Common"
+import ".."
 
 // The avatar cropper: the picture under a 200 x 200 round guide, dragged and
 // zoomed; Save draws the square under the guide and uploads it.
-Popup {
+DialogPopup {
     id: cropper
 
     property url source: ""
@@ -20,7 +21,6 @@ Popup {
     width: 360
     height: 364
     closePolicy: Popup.NoAutoClose
-    anchors.centerIn: Overlay.overlay
     background: Rectangle { radius: 16; color: "white" }
 
     function setScale(value) {

@@ -1,16 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Common"
+import ".."
 
 // The account-deletion prompt: OK only after the consequences were ticked.
-Popup {
+DialogPopup {
     id: popup
 
     modal: true
     width: 663
     padding: 24
     closePolicy: Popup.NoAutoClose
-    anchors.centerIn: Overlay.overlay
 
     background: Rectangle { radius: 16; color: "white"; border.color: "#E5E5E5" }
 

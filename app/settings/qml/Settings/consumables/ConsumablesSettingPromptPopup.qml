@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Common"
+import ".."
 
 // The material pages' confirmation prompt. Cancel rejects, confirm accepts;
 // the close mark, a press outside and Escape only close it.
-Popup {
+DialogPopup {
     id: popup
 
     property string titleText: ""
@@ -18,7 +19,6 @@ Popup {
     width: 540
     height: 180
     padding: 24
-    anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { radius: 16; color: "white"; border.width: 1; border.color: "#E5E5E5" }
 

@@ -10,6 +10,8 @@ Rectangle {
     property string text: ""
     property bool success: true
     property int duration: 3000
+    // Longer texts wrap at this width.
+    property real maxTextWidth: 480
     signal closed()
 
     function show(msg, ok) {
@@ -41,12 +43,20 @@ Rectangle {
             source: toast.success ? "qrc:/images/upload_page/success.png" : "qrc:/images/upload_page/failed.png"
         }
         Text {
+            id: label
             objectName: "toastText"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(Math.ceil(metrics.advanceWidth) + 1, toast.maxTextWidth)
             text: I18n.tr(toast.text)
             font.pixelSize: 14
             color: "#191A1A"
+            wrapMode: Text.Wrap
         }
+    }
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: label.text
     }
     Timer {
         id: timer

@@ -1,0 +1,171 @@
+#pragma once
+
+// The cutting road as a user takes it, through the real window: the peer
+// host program plays the machine on a pseudo-terminal listed under
+// "serialPorts", the program's own start-up connects that port, the first-run
+// machine picker names the family, and the make steps of the home page run a
+// job of two mats to its end. Needs a display (xvfb), the built web folder
+// and the peer host program.
+
+#include "userpathtesthelpers.h"
+
+#include "devicepushbutton.h"
+#include "matersetwidget.h"
+#include "platepushbutton.h"
+#include "kldeviceselection.h"
+#include "windowtabbutton.h"
+
+#include <QProcess>
+
+namespace RoadTest {
+
+using namespace UserPathTest;
+
+// The peer host program for one family; its output lines are kept.
+class PeerHost
+{
+public:
+    ~PeerHost()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Starts it and reads the path of its port; false when it does not start.
+    bool start(const QString& family)
+    {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
+            while (m_process.canReadLine())
+                m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
+        });
+        m_process.start(QStringLiteral(FERROW_PEERHOST), {family});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        return QTest::qWaitFor([this] { return !m_lines.isEmpty(); }, 5000) && m_lines.first().startsWith("/dev/");
+    }
+    QString port() const { return m_lines.value(0); }
+    QStringList lines() const { return m_lines; }
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const QString& line : m_lines)
+            n += line.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+    // A line typed on the host's standard input.
+    void command(const QByteArray& line) { m_process.write(line + '\n'); }
+
+private:
+    QProcess m_process;
+    QStringList m_lines;
+};
+
+inline QString note()
+{
+    return WebTest::js(homePage(), QStringLiteral("document.querySelector('.make-note').textContent")).toString();
+}
+
+// The home page's status line.
+inline QString status()
+{
+    return WebTest::js(homePage(), QStringLiteral("document.querySelector('.status').textContent")).toString();
+}
+
+// Whether the steps show a mat's cut picture.
+inline bool pictureShown()
+{
+    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('.cut-picture').hidden")).toBool();
+}
+
+inline bool shown(const QString& action)
+{
+    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))
+        .toBool();
+}
+
+// A first run with the peer's port listed: the window starts, and its own
+// machine set-up opens the port on a guess.
+inline void startFirstRun(QTranslator& translator, PeerHost& peer, const QString& family)
+{
+    QVERIFY(peer.start(family));
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setLayerValue(QStringLiteral("device/serialPorts"), peer.port());
+    config->setShowDeviceSection(1);
+    config->setBeginnerGuide(0);
+    Common::Instance()->setDevicesData({});
+    WebTest::useBuiltWebFolder();
+    QVERIFY(translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&translator);
+    Kalvo::registerQmlTypes();
+    qApp->setQuitOnLastWindowClosed(false);
+    startFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 30000);
+}
+
+// The machine picker a first run offers on leaving the sign-in: the family
+// named by its model code is picked, and the machine is then connected as
+// it: the title bar names it and its serial number and firmware are known.
+inline void pickFamily(const QString& model, const QString& serialNumber)
+{
+    window()->rebindSelectDevice();
+    KLDeviceSelection* picker = window()->deviceSelection();
+    QVERIFY(picker && picker->isVisible());
+    QTRY_COMPARE(picker->buttons().size(), 4);
+    DevicePushButton* chosen = nullptr;
+    for (DevicePushButton* button : picker->buttons()) {
+        if (button->nameLabel()->text() == model)
+            chosen = button;
+    }
+    QVERIFY(chosen);
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+    // the pick starts the reconnect loop once more: it searches and connects
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTRY_VERIFY(devices->loopTimer() || devices->connectProcessRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->loopTimer() && !devices->connectProcessRunning(), 30000);
+    const QString name = model + QStringLiteral("-USB");
+    QTRY_COMPARE_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().sn, serialNumber, 30000);
+    QTRY_COMPARE(Common::Instance()->getCurrentDevice().name, name);
+    QTRY_VERIFY(!Common::Instance()->getCurrentDevice().firmwareVersion.isEmpty());
+    QTRY_COMPARE(window()->tabButton(5)->title(), name);
+}
+
+// Two shapes of two colours with the basic cut: two mats. The mats of the
+// program's built-in list.
+inline void openTwoColourDesign()
+{
+    Common::Instance()->setBasePlateData({generalMat()});
+    Common::Instance()->setDefaultPlateData(0);
+    openUngrouped("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+                  "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+                  "<circle cx=\"300\" cy=\"200\" r=\"60\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>",
+                  2);
+}
+
+// Make on the home page, the first mat selected, then Next: the make steps
+// ask for the material.
+inline MakePageWindow* makeAndNext()
+{
+    makeOnHomePage();
+    MakePageWindow* page = window()->makePage();
+    if (!page)
+        return nullptr;
+    if (!QTest::qWaitFor([page] { return page->materSetMap().size() == 2 && !page->isApplying(); }, 10000))
+        return nullptr;
+    if (!QTest::qWaitFor([page] { return page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible(); }))
+        return nullptr;
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([page] { return page->isCutting() && shown(QStringLiteral("material")); }, 10000))
+        return nullptr;
+    return page;
+}
+
+inline void pickMaterial(const QString& name)
+{
+    QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"%1\"]").arg(name)));
+}
+
+}
