@@ -461,10 +461,6 @@
         <translation>The help centre is not available in this version yet</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Firmware updates are not available in this version yet</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Need help? </translation>
     </message>

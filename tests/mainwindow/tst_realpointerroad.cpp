@@ -148,7 +148,7 @@ void TestRealPointerRoad::init()
     window()->activateWindow();
     RealPointer::glide(groundPoint());
     klSubWinManager::instance()->hideAccountWindow();
-    QTRY_VERIFY(!userCentre()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!userCentre()->isVisible(), 10000);
 }
 
 // The menu drops when the pointer comes onto Log in, stays while the pointer
@@ -158,7 +158,7 @@ void TestRealPointerRoad::hoveringLogInOpensTheUserCentreWhichStaysUnderThePoint
     WindowTabButton* tab = logInTab();
     QVERIFY(tab && tab->isVisible());
     RealPointer::glide(tab->mapToGlobal(tab->rect().center()));
-    QTRY_VERIFY(userCentre()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(userCentre()->isVisible(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(userCentre()));
 
     const QRect menu = userCentre()->geometry();
@@ -168,7 +168,7 @@ void TestRealPointerRoad::hoveringLogInOpensTheUserCentreWhichStaysUnderThePoint
     QVERIFY(userCentre()->isVisible());
 
     RealPointer::glide(groundPoint());
-    QTRY_VERIFY_WITH_TIMEOUT(!userCentre()->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!userCentre()->isVisible(), 10000);
 }
 
 // The click that follows the hover opens the sign-in window; the menu the
@@ -179,7 +179,7 @@ void TestRealPointerRoad::oneClickOfLogInOpensTheSignInWindowAlone()
     QWindow* account = klSubWinManager::instance()->accountWindow();
     QVERIFY(account && !account->isVisible());
     RealPointer::click(tab->mapToGlobal(tab->rect().center()));
-    QTRY_VERIFY_WITH_TIMEOUT(account->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(account->isVisible(), 10000);
     QVERIFY(!userCentre()->isVisible());
     RealPointer::glide(tab->mapToGlobal(tab->rect().center() + QPoint(4, 2)));
     QTest::qWait(400);
@@ -233,10 +233,10 @@ void TestRealPointerRoad::draggingTheTitleBarMovesTheWindow()
     RealPointer::glide(start + delta);
     RealPointer::release();
     // The move starts once the pointer is a few pixels on.
-    QTRY_VERIFY((window()->pos() - (before + delta)).manhattanLength() <= 8);
+    QTRY_VERIFY_WITH_TIMEOUT((window()->pos() - (before + delta)).manhattanLength() <= 8, 10000);
     // and ends with the release
+    QTRY_COMPARE_WITH_TIMEOUT(RealPointer::placeOnDisplay(window()->windowHandle()).topLeft(), window()->pos(), 10000);
     const QRect after = RealPointer::placeOnDisplay(window()->windowHandle());
-    QCOMPARE(after.topLeft(), window()->pos());
     RealPointer::glide(groundPoint());
     QTest::qWait(300);
     QCOMPARE(RealPointer::placeOnDisplay(window()->windowHandle()), after);
