@@ -147,12 +147,14 @@ function(ferrow_link_shared_area name)
     endforeach()
 endfunction()
 
-# ferrow_add_test(tst_name [SOURCES ...] LINKS ... [XVFB])
+# ferrow_add_test(tst_name [SOURCES ...] LINKS ... [XVFB] [WM])
 # One QtTest program registered with ctest. SOURCES defaults to tst_name.cpp.
 # Each run gets its own HOME and XDG folders (see tests/support/testmain.h).
-# XVFB tests run each on an X server of its own (tests/support/xvfbtest).
+# XVFB tests run each on an X server of its own (tests/support/xvfbtest);
+# WM ones also have a window manager there, and the display's real pointer
+# (tests/support/realpointer.h).
 function(ferrow_add_test name)
-    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB;WM" "" "SOURCES;LINKS" ${ARGN})
     if(NOT ARG_SOURCES)
         set(ARG_SOURCES ${name}.cpp)
     endif()
@@ -183,7 +185,11 @@ function(ferrow_add_test name)
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     set(env "QT_QPA_PLATFORM=offscreen")
-    if(ARG_XVFB)
+    if(ARG_WM)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/xvfbtest --wm $<TARGET_FILE:${name}>)
+        target_link_libraries(${name} PRIVATE ferrow_realpointer)
+        set(env "QT_QPA_PLATFORM=xcb")
+    elseif(ARG_XVFB)
         # Each runs on an X server of its own (tests/support/xvfbtest), so
         # tests on a real display run beside each other.
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/xvfbtest $<TARGET_FILE:${name}>)

@@ -153,12 +153,12 @@ void AIChatController::onTextToImageReply(const TextToImageRequest& request, con
     case AIGenerateReply::Refused:
         qCWarning(lcAi) << "request AI image business failed:" << reply.code << reply.msg;
         if (current)
-            failGeneration(request, "cut_Send_failed2");
+            failGeneration(request, QT_TR_NOOP("cut_Send_failed2"));
         return;
     case AIGenerateReply::Invalid:
         qCWarning(lcAi) << "request AI image result invalid:" << reply.code << reply.msg;
         if (current)
-            failGeneration(request, "cut_Send_failed2");
+            failGeneration(request, QT_TR_NOOP("cut_Send_failed2"));
         return;
     case AIGenerateReply::Accepted:
         break;

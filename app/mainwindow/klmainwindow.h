@@ -233,6 +233,9 @@ private:
     bool isInsideCentralWidget(const QObject* object) const;
     bool pressStep(QMouseEvent* event, const QPoint& point);
     bool moveStep(QMouseEvent* event);
+    // A press held and moved far enough becomes the move or resize it was
+    // waiting for; true while the event is the pending press's own.
+    bool startPendingMoveOrResize(QMouseEvent* event);
     void updateResizeCursor(QWidget* widget, const QPoint& point);
     bool isMaximizedOrFullScreen() const;
 
@@ -259,6 +262,11 @@ private:
     QPoint m_resizePressGlobal;
     bool m_dragging = false;
     bool m_restorePending = false;
+    // A press on the title bar or an edge moves or resizes only once the
+    // pointer goes on with the button held: a window manager asked at the
+    // press itself keeps moving after a quick click's release.
+    bool m_movePending = false;
+    bool m_resizePending = false;
     QPoint m_dragOffset;
     QPoint m_pressLocalPos;
     QPoint m_pressGlobalPos;

@@ -26,7 +26,8 @@ namespace {
 // window's own edges carry all four.
 constexpr int kSideStrip = 6;
 constexpr int kTopBand = 6;    // y from 0 to 6 inclusive
-// Dragging a maximised window restores it once the cursor has moved this far.
+// Dragging a maximised window restores it, and a press on the title bar or an
+// edge starts a move or a resize, once the cursor has moved this far.
 constexpr int kRestoreDistance = 4;
 
 // Dark caption colours and the system frame effects exist only on Windows;
@@ -195,7 +196,7 @@ bool KLMainWindow::eventFilter(QObject* watched, QEvent* event)
         return pressStep(mouse, point);
     case QEvent::MouseButtonRelease:
         if (mouse->button() == Qt::LeftButton)
-            m_restorePending = m_dragging = m_resizing = m_manualResize = false;
+            m_restorePending = m_dragging = m_resizing = m_manualResize = m_movePending = m_resizePending = false;
         return false;
     case QEvent::MouseButtonDblClick:
         if (!isInTitleBarDragArea(point))
@@ -222,33 +223,56 @@ bool KLMainWindow::pressStep(QMouseEvent* event, const QPoint& point)
     if (!m_resizeEdges) {
         if (!isInTitleBarDragArea(point))
             return false;
+        m_pressLocalPos = point;
+        m_pressGlobalPos = event->globalPos();
         if (isMaximizedOrFullScreen()) {
             m_restorePending = true;
-            m_pressLocalPos = point;
-            m_pressGlobalPos = event->globalPos();
-        } else if (windowHandle() && windowHandle()->startSystemMove()) {
-            event->accept();
-            return true;
         } else {
-            m_dragging = true;
+            m_movePending = true;
             m_dragOffset = event->globalPos() - frameGeometry().topLeft();
         }
     } else {
-        if (!windowHandle() || !windowHandle()->startSystemResize(m_resizeEdges)) {
-            m_resizeStartGeometry = frameGeometry();
-            m_resizePressGlobal = event->globalPos();
-            m_manualResize = true;
-        }
+        m_resizeStartGeometry = frameGeometry();
+        m_resizePressGlobal = event->globalPos();
+        m_resizePending = true;
         m_resizing = true;
     }
     event->accept();
     return true;
 }
 
+bool KLMainWindow::startPendingMoveOrResize(QMouseEvent* event)
+{
+    if (!m_movePending && !m_resizePending)
+        return false;
+    const QPoint from = m_movePending ? m_pressGlobalPos : m_resizePressGlobal;
+    if ((event->globalPos() - from).manhattanLength() < kRestoreDistance)
+        return true;
+    QWindow* handle = windowHandle();
+    if (m_movePending) {
+        m_movePending = false;
+        if (handle && handle->startSystemMove())
+            return true;
+        m_dragging = true;
+    } else {
+        m_resizePending = false;
+        if (handle && handle->startSystemResize(m_resizeEdges)) {
+            m_resizing = false;
+            return true;
+        }
+        m_manualResize = true;
+    }
+    return false;
+}
+
 bool KLMainWindow::moveStep(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return false;
+    if (startPendingMoveOrResize(event)) {
+        event->accept();
+        return true;
+    }
     if (m_resizing && m_manualResize) {
         const QPoint delta = event->globalPos() - m_resizePressGlobal;
         QRect rect = m_resizeStartGeometry;

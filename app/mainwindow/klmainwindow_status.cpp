@@ -87,8 +87,10 @@ void KLMainWindow::onLoginTabClicked()
     if (Kalvo::KLAccountManager::Instance()->getLoginState())
         return;
     KLLoginMgr* login = KLMainFrame::instance()->loginMgr();
-    if (!login)
+    if (!login) {
+        Kalvo::KLToast::showToastEx(tr("cut_SignInNotAvailable"), Kalvo::KLToastEx::Info, this, false, 3000);
         return;
+    }
     qCDebug(lcMainWindow) << "Sign in now";
     login->tryAutoLogin();
 }

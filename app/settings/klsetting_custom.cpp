@@ -146,7 +146,7 @@ void KLSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     // a new material under a taken custom name is refused: nothing is uploaded
     if (!parseMaterialList(m_saveDocument, !edit)) {
         m_saveDocument = QJsonDocument();
-        showToast("cut_SaveFailed", Kalvo::KLToastEx::Error);
+        showToast(QT_TRANSLATE_NOOP("KLSetting", "cut_SaveFailed"), Kalvo::KLToastEx::Error);
         emit uploadCustomMaterialsResult(false, type);
         return;
     }
@@ -156,14 +156,14 @@ void KLSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
         connect(http, &KLHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
             if (!replyOk(reply)) {
                 m_saveDocument = QJsonDocument();
-                showToast("cut_SaveFailed", Kalvo::KLToastEx::Error);
+                showToast(QT_TRANSLATE_NOOP("KLSetting", "cut_SaveFailed"), Kalvo::KLToastEx::Error);
             }
             http->deleteLater();
         });
         connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
             m_saveDocument = QJsonDocument();
             qCWarning(lcSettings) << "/customMaterial/save:" << error;
-            showToast("cut_SaveFailed", Kalvo::KLToastEx::Error);
+            showToast(QT_TRANSLATE_NOOP("KLSetting", "cut_SaveFailed"), Kalvo::KLToastEx::Error);
             http->deleteLater();
         });
         QJsonObject body{{QStringLiteral("data"), QString::fromUtf8(sent)}};

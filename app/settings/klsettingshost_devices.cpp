@@ -53,7 +53,8 @@ QString generalName(const STRUCT_BASE_PLATE_DATA& plate, bool inch)
                       inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
 }
 
-QString tr(const char* key)
+// The keys below are marked for lupdate where they are written.
+QString translated(const char* key)
 {
     return QCoreApplication::translate("KLSettingsHost", key);
 }
@@ -62,14 +63,15 @@ QString generalLabel(const STRUCT_BASE_PLATE_DATA& plate, bool inch)
 {
     QString variant;
     if (plate.sizeName.isEmpty())
-        variant = tr("cut_onMatGeneral");
+        variant = translated(QT_TRANSLATE_NOOP("KLSettingsHost", "cut_onMatGeneral"));
     else if (plate.sizeName == QLatin1String("long"))
-        variant = tr("cut_long");
+        variant = translated(QT_TRANSLATE_NOOP("KLSettingsHost", "cut_long"));
     else if (plate.sizeName == QLatin1String("short"))
-        variant = tr("cut_short");
+        variant = translated(QT_TRANSLATE_NOOP("KLSettingsHost", "cut_short"));
     return variant
            + QStringLiteral(" %1x%2").arg(number(usableWidth(plate), inch), number(usableHeight(plate), inch))
-           + (inch ? tr("cut_Inch") : tr("cut_cm"));
+           + (inch ? translated(QT_TRANSLATE_NOOP("KLSettingsHost", "cut_Inch"))
+                   : translated(QT_TRANSLATE_NOOP("KLSettingsHost", "cut_cm")));
 }
 
 bool readWhole(const QString& path, QByteArray& bytes)

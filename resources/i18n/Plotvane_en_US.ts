@@ -461,10 +461,6 @@
         <translation>The help centre is not available in this version yet</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Firmware updates are not available in this version yet</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Need help? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Images (*.png *.jpg *.bmp);;All files (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

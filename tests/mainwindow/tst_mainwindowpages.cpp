@@ -4,6 +4,7 @@
 #include "commonmanager.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "kltoastex.h"
 #include "pagerecorder.h"
 #include "qmlregistration.h"
 #include "testmain.h"
@@ -19,6 +20,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScreen>
@@ -73,6 +75,7 @@ private slots:
 
     void accountChangesReachTheSignInTab();
     void signInTabHoverAsksForTheUserCentre();
+    void logInWithoutSignInSaysSo();
     void screenChange_data();
     void screenChange();
     void reloadBindsTheNewPageWithoutASecondHandler();
@@ -482,6 +485,26 @@ void TestMainWindowPages::signInTabHoverAsksForTheUserCentre()
     emit tab(6)->sig_leave();
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(shown.count(), 1);
+}
+
+// Without the sign-in manager a click of Log in says that signing in is not
+// there, rather than doing nothing.
+void TestMainWindowPages::logInWithoutSignInSaysSo()
+{
+    QVERIFY(!KLMainFrame::instance()->loginMgr());
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
+    const auto toastShown = [this] {
+        for (Kalvo::KLToastEx* toast : m_window->findChildren<Kalvo::KLToastEx*>()) {
+            for (QLabel* label : toast->findChildren<QLabel*>()) {
+                if (toast->isVisible() && label->text() == QLatin1String("cut_SignInNotAvailable"))
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(!toastShown());
+    QTest::mouseClick(tab(6), Qt::LeftButton);
+    QTRY_VERIFY(toastShown());
 }
 
 void TestMainWindowPages::screenChange_data()
