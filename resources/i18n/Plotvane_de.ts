@@ -461,10 +461,6 @@
         <translation>Das Hilfecenter ist in dieser Version noch nicht verfügbar</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Firmware-Updates sind in dieser Version noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Brauchen Sie Hilfe? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Bilder (*.png *.jpg *.bmp);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

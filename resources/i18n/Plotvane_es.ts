@@ -461,10 +461,6 @@
         <translation>El centro de ayuda aún no está disponible en esta versión</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Las actualizaciones de firmware aún no están disponibles en esta versión</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>¿Necesitas ayuda? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Imágenes (*.png *.jpg *.bmp);;Todos los archivos (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

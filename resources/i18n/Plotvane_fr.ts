@@ -461,10 +461,6 @@
         <translation>Le centre d&apos;aide n&apos;est pas encore disponible dans cette version</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Les mises à jour du micrologiciel ne sont pas encore disponibles dans cette version</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Besoin d&apos;aide ? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Images (*.png *.jpg *.bmp);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

@@ -461,10 +461,6 @@
         <translation>Il centro assistenza non è ancora disponibile in questa versione</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Gli aggiornamenti del firmware non sono ancora disponibili in questa versione</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Serve aiuto? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Immagini (*.png *.jpg *.bmp);;Tutti i file (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

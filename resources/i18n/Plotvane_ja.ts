@@ -461,10 +461,6 @@
         <translation>このバージョンではヘルプセンターはまだ利用できません</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>このバージョンではファームウェアの更新はまだ利用できません</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>お困りですか？ </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>画像 (*.png *.jpg *.bmp);;すべてのファイル (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

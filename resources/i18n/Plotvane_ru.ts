@@ -461,10 +461,6 @@
         <translation>Справочный центр в этой версии пока недоступен</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Обновления прошивки в этой версии пока недоступны</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Нужна помощь? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Изображения (*.png *.jpg *.bmp);;Все файлы (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

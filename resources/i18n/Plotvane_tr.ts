@@ -461,10 +461,6 @@
         <translation>Yardım merkezi bu sürümde henüz kullanılamıyor</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>Ürün yazılımı güncellemeleri bu sürümde henüz kullanılamıyor</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>Yardım mı gerekiyor? </translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>Görseller (*.png *.jpg *.bmp);;Tüm dosyalar (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>

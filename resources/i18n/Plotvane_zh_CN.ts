@@ -461,10 +461,6 @@
         <translation>此版本暂不提供帮助中心</translation>
     </message>
     <message>
-        <source>cut_FirmwareUpdateNotAvailable</source>
-        <translation>此版本暂不提供固件更新</translation>
-    </message>
-    <message>
         <source>cut_NeedHelp</source>
         <translation>需要帮助？</translation>
     </message>
@@ -743,10 +739,6 @@
     <message>
         <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
         <translation>图片 (*.png *.jpg *.bmp);;所有文件 (*.*)</translation>
-    </message>
-    <message>
-        <source>/newfile.svg</source>
-        <translation>/newfile.svg</translation>
     </message>
     <message>
         <source>新文件</source>
