@@ -39,6 +39,29 @@ QStringList buttonTexts(QWidget* page)
     return texts;
 }
 
+// Dark pixels (the labels' ink) inside a rectangle of the picture, given in
+// the picture's own units.
+int inkIn(const QImage& picture, const QRectF& box)
+{
+    const qreal scale = picture.devicePixelRatio();
+    const QRect pixels = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect() & picture.rect();
+    int ink = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAlpha(p) > 200 && qRed(p) < 130 && qGreen(p) < 130 && qBlue(p) < 130)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+QImage inside(const QImage& picture, const QRectF& box)
+{
+    const qreal scale = picture.devicePixelRatio();
+    return picture.copy(QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect());
+}
+
 }
 
 class TestCalibrationWizard : public QObject
@@ -68,6 +91,8 @@ private slots:
     void chooserValues_data();
     void chooserValues();
     void wheelIsIgnored();
+    void resultPicturesCarryLineLabels_data();
+    void resultPicturesCarryLineLabels();
     void listPainting_data();
     void listPainting();
     void longEntriesAreClipped();
@@ -419,6 +444,52 @@ void TestCalibrationWizard::chooserValues()
     QCOMPARE(chooser->count(), 16);
     QCOMPARE(chooser->itemText(index), text);
     QCOMPARE(chooser->itemData(index).toDouble(), offset);
+}
+
+void TestCalibrationWizard::resultPicturesCarryLineLabels_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRectF>>("labels");   // where each label is drawn, in order
+    QList<QRectF> t7;
+    // 1 to 16 under the top lines, A to P left of the right-hand lines.
+    const qreal step = (170 - 52) / 15.0;
+    for (int n = 0; n < 16; ++n)
+        t7 << QRectF(12 + n * step - 6, 55, 12, 10);
+    const qreal first = 76, rowStep = (225 - first - 12) / 15.0;
+    for (int l = 0; l < 16; ++l)
+        t7 << QRectF(160 - 34 - 14, first + l * rowStep - 5, 12, 10);
+    QList<QRectF> blade;
+    // 1 to 7 left of the seven lines.
+    for (int j = 0; j < 7; ++j)
+        blade << QRectF(240 * 0.3 - 26, 30 + j * (282 - 60) / 6.0 - 8, 20, 16);
+    QTest::newRow("print then cut") << 3 << QSize(170, 225) << t7;
+    QTest::newRow("blade") << 0 << QSize(240, 282) << blade;
+}
+
+// The picture the user reads the best line from names every line: each
+// label's place holds ink, and no two labels look the same.
+void TestCalibrationWizard::resultPicturesCarryLineLabels()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRectF>, labels);
+    Wizard w(kind);
+    auto* picture = w->findChild<QLabel*>(QStringLiteral("resultPicture"));
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), size);
+    const QImage image = picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    QList<QImage> seen;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QByteArray where = QByteArray::number(i + 1);
+        QVERIFY2(inkIn(image, labels.at(i)) >= 6, where.constData());
+        const QImage label = inside(image, labels.at(i));
+        QVERIFY2(!seen.contains(label), where.constData());
+        seen << label;
+    }
+    // Between the labels the picture's ground is light: the ink is the labels'.
+    QCOMPARE(inkIn(image, QRectF(2, 70, 40, size.height() - 80)), 0);
 }
 
 void TestCalibrationWizard::wheelIsIgnored()

@@ -58,6 +58,8 @@ private slots:
     void makeStepsStayUsable();
     void statusLineShowsStates_data();
     void statusLineShowsStates();
+    void makeWordsLeaveWithTheMakeSteps_data();
+    void makeWordsLeaveWithTheMakeSteps();
     void listsLocalProjects();
     void projectTimesShowToTheMinute_data();
     void projectTimesShowToTheMinute();
@@ -410,6 +412,45 @@ void TestWebPages::statusLineShowsStates()
     drain(m_mainPage, *m_mainSpy);
     QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
     QCOMPARE(js(m_main, "document.querySelector('[data-action=make]').disabled").toBool(), !makeEnabled);
+}
+
+void TestWebPages::makeWordsLeaveWithTheMakeSteps_data()
+{
+    QTest::addColumn<Commands>("before");
+    QTest::addColumn<QString>("shown");    // the word the status line holds then
+    QTest::addColumn<QString>("back");     // how the design tab comes back
+    QTest::addColumn<QString>("status");
+    const Commands cutting{command("updateMakeStep", "{\"stepType\": 3}")};
+    const Commands saved{command("ProjectSaveStatus", "1")};
+    QTest::newRow("make word, back button") << cutting << "Make: cutting" << "onHideMakePage" << "";
+    QTest::newRow("make word, canvas shown") << Commands{command("updateMakeStep", "{\"stepType\": 2}")}
+                                             << "Make: paused" << "showCanvas" << "";
+    QTest::newRow("make word, finish") << cutting << "Make: cutting" << "finish" << "Make finished";
+    QTest::newRow("saved word, back button") << saved << "Saved" << "onHideMakePage" << "Saved";
+    QTest::newRow("saved word, canvas shown") << saved << "Saved" << "showCanvas" << "Saved";
+    QTest::newRow("saved after a make word") << (cutting + saved) << "Saved" << "onHideMakePage" << "Saved";
+}
+
+// A word of the make steps ("Make: ...") goes when the design tab comes back;
+// any other word stays for the design.
+void TestWebPages::makeWordsLeaveWithTheMakeSteps()
+{
+    QFETCH(Commands, before);
+    QFETCH(QString, shown);
+    QFETCH(QString, back);
+    QFETCH(QString, status);
+    m_mainPage->sendToJs(QStringLiteral("ProjectSaveStatus"), QStringLiteral("0"));
+    for (const auto& entry : before)
+        m_mainPage->sendToJs(entry.first, entry.second);
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(textOf(m_main, QStringLiteral(".status")), shown);
+
+    if (back == QLatin1String("finish"))
+        QVERIFY(click(m_main, QStringLiteral("[data-action=finish]")));
+    else
+        m_mainPage->sendToJs(back, QString());
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
 }
 
 void TestWebPages::listsLocalProjects()

@@ -29,6 +29,8 @@ private slots:
     void placeholderCommandsSayTheyAreUnavailable_data();
     void placeholderCommandsSayTheyAreUnavailable();
     void typingPastTheLengthBoundSaysWhy();
+    void panelTitleNamesTheKind_data();
+    void panelTitleNamesTheKind();
     void styleButtonsAndRulersStayClear();
 
 private:
@@ -112,6 +114,7 @@ void TestLabelEditorWindow::init()
     paper->clearSelection();
     if (QObject* toast = window()->property("toast").value<QObject*>())
         QMetaObject::invokeMethod(toast, "close");
+    QTRY_VERIFY(toastText().isEmpty());
 }
 
 void TestLabelEditorWindow::hexFieldAppliesWhileTyping_data()
@@ -237,6 +240,7 @@ void TestLabelEditorWindow::placeholderCommandsSayTheyAreUnavailable_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("save button") << "saveButton" << "" << "Save";
     QTest::newRow("undo button") << "undoButton" << "" << "Undo";
+    QTest::newRow("redo button") << "redoButton" << "" << "Redo";
     QTest::newRow("make button") << "makeButton" << "" << "Make";
     QTest::newRow("file new") << "fileButton" << "menuNew" << "New";
     QTest::newRow("file open") << "fileButton" << "menuOpen" << "Open";
@@ -258,11 +262,12 @@ void TestLabelEditorWindow::placeholderCommandsSayTheyAreUnavailable()
         QTRY_VERIFY(menu->property("opened").toBool());
         QQuickItem* entry = nullptr;
         QTRY_VERIFY((entry = visibleNamed(root(), menuEntry)));
+        // the entry's own word, as the translator gave it
+        name = entry->property("text").toString();
         click(entry);
     }
     QTRY_VERIFY(toastText().endsWith(" is not available in this version."));
-    if (menuEntry.isEmpty())
-        QCOMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
+    QCOMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
     // The side panel's content says so without a click.
     QVERIFY(visibleNamed(LabelEditorFixture::currentPage(), "panelUnavailable"));
 }
@@ -279,6 +284,42 @@ void TestLabelEditorWindow::typingPastTheLengthBoundSaysWhy()
     QTRY_COMPARE(toastText(), QString("A label text holds at most 500 characters."));
     QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
     text->endTextEdit();
+    paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::panelTitleNamesTheKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("text") << "text" << "Text";
+    QTest::newRow("shape") << "shape" << "Shape";
+    QTest::newRow("svg shape") << "svg" << "SVG shape";
+    QTest::newRow("image") << "image" << "Image";
+}
+
+// The property panel's title names the selected item's kind in the user's
+// words, never its class.
+void TestLabelEditorWindow::panelTitleNamesTheKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    CanvasItem* item = nullptr;
+    if (kind == QLatin1String("text")) {
+        item = paper->createText(200, 200);
+        qobject_cast<CanvasText*>(item)->endTextEdit();
+    } else if (kind == QLatin1String("shape")) {
+        item = paper->createShape(CanvasShape::Ellipse, 200, 200);
+    } else if (kind == QLatin1String("svg")) {
+        item = paper->createSvgShape(QString(), 200, 200);
+    } else {
+        item = paper->createImage(QUrl(), 200, 200);
+    }
+    QVERIFY(item);
+    paper->selectItem(item);
+    QQuickItem* caption = nullptr;
+    QTRY_VERIFY((caption = visibleNamed(panel(), "itemCaption")));
+    QTRY_COMPARE(caption->property("text").toString(), QString("%1  (#%2)").arg(title).arg(item->itemId()));
     paper->deleteSelectedItems();
 }
 

@@ -49,6 +49,7 @@ private slots:
     void outlineWidthIsRemembered();
     void onePickerSessionAddsOneColour();
     void settingsCardWithNothingSelected();
+    void pickersStartWithoutAnItemOrPaper();
 
 private:
     QQuickItem* style() const { return find(m_panel, "textStylePanel"); }
@@ -187,6 +188,38 @@ void TestLabelPanelWindow::settingsCardWithNothingSelected()
     QVERIFY(find(m_panel, "settingsCard")->isVisible());
     QVERIFY(!find(m_panel, "textStylePanel")->isVisible());
     QVERIFY(!find(m_panel, "itemCaption")->isVisible());
+}
+
+// The pickers' starting colours when the panel has no item (the text
+// style's picker: black) or no paper (the paper colour: white).
+void TestLabelPanelWindow::pickersStartWithoutAnItemOrPaper()
+{
+    m_panel->setProperty("item", QVariant::fromValue<QObject*>(nullptr));
+    QVERIFY(m_panel->property("canvas").value<QObject*>() == nullptr);
+    QQuickItem* segment = find(m_panel, "bgColorSegment");
+    QVERIFY(segment && segment->isVisible());
+    QObject* paperPicker = findObject(m_panel, "paperColorPicker");
+    QVERIFY(paperPicker);
+    paperPicker->setProperty("color", QColor(Qt::red));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
+    QTRY_VERIFY(paperPicker->property("opened").toBool());
+    QCOMPARE(paperPicker->property("color").value<QColor>(), QColor(Qt::white));
+    QMetaObject::invokeMethod(paperPicker, "close");
+    QTRY_VERIFY(!paperPicker->property("opened").toBool());
+
+    QQuickItem* styles = style();
+    QVERIFY(styles);
+    QVERIFY(styles->property("item").value<QObject*>() == nullptr);
+    QObject* textPicker = findObject(styles, "colorPickerPopup");
+    QVERIFY(textPicker);
+    textPicker->setProperty("color", QColor(Qt::red));
+    QMetaObject::invokeMethod(styles, "openColor", Q_ARG(QVariant, QStringLiteral("outline")),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(find(m_panel, "settingsCard"))));
+    QTRY_VERIFY(textPicker->property("opened").toBool());
+    QCOMPARE(textPicker->property("color").value<QColor>(), QColor(Qt::black));
+    QMetaObject::invokeMethod(textPicker, "close");
+    QTRY_VERIFY(!textPicker->property("opened").toBool());
 }
 
 FERROW_TEST_MAIN(TestLabelPanelWindow)

@@ -134,6 +134,8 @@ private slots:
     void machineLanguagePackReachesTheMachine();
     void visitorMaterialReachesTheAccount();
     void connectedMachineIsTheSettingsMachine();
+    void calibrationCardFollowsTheConnectedMachine_data();
+    void calibrationCardFollowsTheConnectedMachine();
     void customMaterialCreatedAndDeleted();
     void accountDeletionPromptOverTheDialog();
     void matSizeSaysWhyWithoutAMachineFamily();
@@ -448,6 +450,52 @@ void TestSettingsWindow::connectedMachineIsTheSettingsMachine()
     const auto chosen = changes.at(0).at(0).value<Kalvo::KL_DEVICE_DATA>();
     QVERIFY(chosen.connected);
     QCOMPARE(chosen.firmwareVersion, QString("V1.2.3"));
+    m_host->destroySettingDialog();
+    Common::Instance()->setDevicesData({});
+    Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
+}
+
+void TestSettingsWindow::calibrationCardFollowsTheConnectedMachine_data()
+{
+    QTest::addColumn<QString>("connected");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("T7 connected, T8 chosen last") << "M814" << "M916" << "Print-then-cut calibration";
+    QTest::newRow("T8 connected, T7 chosen last") << "M916" << "M814" << "Blade pressure calibration";
+}
+
+// The calibration page offers the connected machine's calibration, not the
+// one of the model chosen last: blade pressure for a T8 only.
+void TestSettingsWindow::calibrationCardFollowsTheConnectedMachine()
+{
+    QFETCH(QString, connected);
+    QFETCH(QString, remembered);
+    QFETCH(QString, title);
+    Kalvo::KL_DEVICE_DATA t8;
+    t8.typeName = "M916";
+    t8.series = "Flint Notch Mini";
+    Kalvo::KL_DEVICE_DATA t7;
+    t7.typeName = "M814";
+    t7.series = "Nova Notch Max";
+    Common::Instance()->setDevicesData({t8, t7});
+    Kalvo::KL_DEVICE_DATA device = connected == t7.typeName ? t7 : t8;
+    device.connected = true;
+    device.name = device.typeName + "-USB";
+    Common::Instance()->setCurrentDeviceData(device);
+    Common::Instance()->seralizeRecentUsedMachine(remembered);
+
+    m_host->settingShow();
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY((entry = dialogItem("nav_2")) && entry->isVisible() && entry->height() > 0);
+    QMetaObject::invokeMethod(m_host->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 2));
+    QQuickItem* page = dialogItem("calibrationPage");
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QQuickItem* shown = findItem(page, QStringLiteral("calibrationTitle"));
+    QVERIFY(shown);
+    QCOMPARE(shown->property("text").toString(), title);
+    QVERIFY(shown->isVisible());
+
     m_host->destroySettingDialog();
     Common::Instance()->setDevicesData({});
     Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());

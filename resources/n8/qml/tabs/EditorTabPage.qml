@@ -77,8 +77,9 @@ Item {
             id: topBar
             width: parent.width
             height: page.topBarHeight
+            // Placeholders of this version: a click on either says so.
             canUndo: true
-            canRedo: false
+            canRedo: true
             onSaveClicked: { console.log("[N8] save"); page.showUnavailable(qsTr("Save")) }
             onUndoClicked: { console.log("[N8] undo"); page.showUnavailable(qsTr("Undo")) }
             onRedoClicked: { console.log("[N8] redo"); page.showUnavailable(qsTr("Redo")) }
