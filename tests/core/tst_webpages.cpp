@@ -426,6 +426,8 @@ void TestWebPages::makeWordsLeaveWithTheMakeSteps_data()
     QTest::newRow("make word, canvas shown") << Commands{command("updateMakeStep", "{\"stepType\": 2}")}
                                              << "Make: paused" << "showCanvas" << "";
     QTest::newRow("make word, finish") << cutting << "Make: cutting" << "finish" << "Make finished";
+    QTest::newRow("make steps opened") << Commands{saved.first(), command("onMakeViewType", "1")}
+                                       << "Make: waiting to start" << "onHideMakePage" << "";
     QTest::newRow("saved word, back button") << saved << "Saved" << "onHideMakePage" << "Saved";
     QTest::newRow("saved word, canvas shown") << saved << "Saved" << "showCanvas" << "Saved";
     QTest::newRow("saved after a make word") << (cutting + saved) << "Saved" << "onHideMakePage" << "Saved";

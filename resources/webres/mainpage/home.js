@@ -298,6 +298,8 @@
         });
         F.on("onMakeViewType", function (payload) {
             show("make");
+            // the design's own word ("Loaded", "Saved") is not the make page's
+            setMakeStatus(F.tr("cut_MakeWaiting"));
             if (payload !== "1")
                 makeState(F.tr("cut_LayOutMats"), []);
             else if (machineThere())
