@@ -4,6 +4,7 @@
 // locked, a new design with text in a font picked in the font panel, saved
 // on this computer and reopened from my projects, font and design as saved.
 #include "framefixture.h"
+#include "quickitems.h"
 #include "testmain.h"
 #include "webtest.h"
 
@@ -44,19 +45,6 @@ using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QWebEngineView* homePage()
 {

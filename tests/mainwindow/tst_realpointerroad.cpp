@@ -4,6 +4,7 @@
 // pointer goes into it, one click of Log in, clicks on the title bar and at
 // the window's edges that neither move nor resize it, and a drag that does.
 #include "framefixture.h"
+#include "quickitems.h"
 #include "realpointer.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -30,19 +31,6 @@ using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QWebEngineView* homePage()
 {

@@ -20,6 +20,7 @@
 #include "layerlistbutton.h"
 #include "qmlregistration.h"
 #include "testmain.h"
+#include "uploadroadhelpers.h"
 #include "toolbaritem.h"
 #include "uploadcanvasview.h"
 #include "uploaddbmanager.h"
@@ -43,34 +44,9 @@
 
 using namespace FrameFixture;
 using namespace WebTest;
+using namespace UploadRoad;
 
 namespace {
-
-// Runs answer on the next modal widget of type T, once it is shown.
-template <typename T>
-void onNextModal(const std::function<void(T*)>& answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
-
-// Clicks the widget once it is shown and enabled (a page may enable it a
-// moment after it shows).
-void click(QWidget* widget)
-{
-    QVERIFY(widget);
-    QTRY_VERIFY_WITH_TIMEOUT(widget->isVisible() && widget->isEnabled(), 20000);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
 
 // Pixels of the grab darker than grey 100, and lighter than 240.
 int darkPixels(const QImage& image)
