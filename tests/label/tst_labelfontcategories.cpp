@@ -169,6 +169,10 @@ void TestLabelFontCategories::reportsFailures()
     QVERIFY(failed.wait(5000));
     QCOMPARE(failed.first().first().toString(), text);
     QCOMPARE(ready.count(), 0);
+    // A reply refused for its size is aborted: its connection is closed
+    // before the server goes (the client's network thread is done with it).
+    if (body.size() > int(FontMaterialApi::kMaxReplyBytes))
+        QTRY_VERIFY(server.openConnections() == 0);
 }
 
 FERROW_TEST_MAIN(TestLabelFontCategories)

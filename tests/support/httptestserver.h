@@ -78,6 +78,8 @@ public:
     void clearRequests() { m_requests.clear(); m_maxInFlight = m_inFlight; }
     // The most requests that were waiting for their reply at once.
     int maxInFlight() const { return m_maxInFlight; }
+    // Connections a client holds open to the server now.
+    int openConnections() const { return m_buffers.size(); }
 
 signals:
     void requestReceived(const QString& path);
