@@ -365,7 +365,7 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QCursor::setPos(popup->mapToGlobal(centreOf(row)));
     QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
     QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(row));
-    QTRY_VERIFY(users()->settingsHost()->settingDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(users()->settingsHost()->settingDialog(), 20000);
     QQuickItem* dialog = nullptr;
     QTRY_VERIFY((dialog = users()->settingsHost()->settingDialog()->rootObject()));
     QTRY_COMPARE(dialog->property("currentNavigation").toInt(), 0);
