@@ -78,7 +78,7 @@ KLUserInfoViewMgr::KLUserInfoViewMgr(QObject* parent)
         const QString account = Kalvo::KLAccountManager::Instance()->getAccount().trimmed();
         const bool signedIn = Kalvo::KLAccountManager::Instance()->getLoginState() && !account.isEmpty();
         if (page == QLatin1String("2") && signedIn) {
-            login->showAccountWindow(page, account.contains(QLatin1Char('@')));
+            login->showAccountWindow(page, KLLoginMgr::passwordLoginType(0, account) == 2);
             if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
                 emit bridge->accountNotice(2, account, QString());
             return;

@@ -93,8 +93,6 @@ public:
     static QString testPattern();
     // The alignment rectangle's path text for a usable area in cm.
     static QString alignPathText(double widthCm, double heightCm);
-    // Pressure limited to [minimum, maximum], the maximum winning above it.
-    static int limitPressure(int pressure, int minimum, int maximum);
     // The same without overflow, for a default plus an offset.
     static qint64 boundedPressure(qint64 pressure, int minimum, int maximum);
     // Whether a pressure fits the machine's pressure field.

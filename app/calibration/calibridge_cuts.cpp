@@ -93,15 +93,6 @@ double round2(double value)
 
 }
 
-int CaliBridge::limitPressure(int pressure, int minimum, int maximum)
-{
-    if (pressure > maximum)
-        return maximum;
-    if (pressure < minimum)
-        return minimum;
-    return pressure;
-}
-
 qint64 CaliBridge::boundedPressure(qint64 pressure, int minimum, int maximum)
 {
     if (pressure > maximum)

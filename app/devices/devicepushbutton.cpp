@@ -49,7 +49,10 @@ DevicePushButton::DevicePushButton(QWidget* parent)
 
 DevicePushButton::~DevicePushButton() = default;
 
-QString DevicePushButton::builtInPicture(const QString& series)
+namespace {
+
+// The built-in series' pictures.
+const QHash<QString, QString>& seriesPictures()
 {
     static const QHash<QString, QString> pictures = {
         {QStringLiteral("Flint Notch Mini"), QStringLiteral(":/images/common/T8.png")},
@@ -57,13 +60,19 @@ QString DevicePushButton::builtInPicture(const QString& series)
         {QStringLiteral("Nova Notch Max"), QStringLiteral(":/images/common/T7.png")},
         {QStringLiteral("Tag Notch Label"), QStringLiteral(":/images/common/N8.png")},
     };
-    return pictures.value(series, QStringLiteral(":/images/common/T6.png"));
+    return pictures;
+}
+
+}
+
+QString DevicePushButton::builtInPicture(const QString& series)
+{
+    return seriesPictures().value(series, QStringLiteral(":/images/common/T6.png"));
 }
 
 bool DevicePushButton::isKnownSeries(const QString& series)
 {
-    return series == QLatin1String("Flint Notch Mini") || series == QLatin1String("Crafter Notch Plus")
-        || series == QLatin1String("Nova Notch Max") || series == QLatin1String("Tag Notch Label");
+    return seriesPictures().contains(series);
 }
 
 void DevicePushButton::showPicture(const QPixmap& pixmap)

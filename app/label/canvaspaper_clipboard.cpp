@@ -8,6 +8,7 @@
 #include "canvastext.h"
 #include "imgloader.h"
 #include "labelclipboard.h"
+#include "labellimits.h"
 #include "labellog.h"
 #include <QBuffer>
 #include <QClipboard>
@@ -253,7 +254,7 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
     limits.maxTextBytes = kMaxLabelFileBytes;
     if (!CanvasJson::readClipboardItems(data, records, &why, limits)) {
         qCWarning(lcLabel) << "CanvasPaper: nothing pasted:" << why.c_str();
-        emit noticeRequested(why.rfind("a text is longer", 0) == 0
+        emit noticeRequested(why.rfind(labelTextTooLongReason(), 0) == 0
                                  ? tr("Nothing was pasted: a label text holds at most %1 characters.")
                                        .arg(kMaxLabelTextLength)
                                  : tr("Nothing was pasted: the copied elements are damaged or too large."));

@@ -153,7 +153,7 @@ ClipboardItem readItem(const json& o)
     if (item.type == "CanvasText") {
         item.text = string(o, "text");
         if (!labelTextWithinLimit(item.text.data(), item.text.size()))
-            throw std::length_error("a text is longer than " + std::to_string(kMaxLabelTextLength) + " characters");
+            throw std::length_error(labelTextTooLongReason());
         item.color = name(o, "color");
         item.fontFamily = name(o, "fontFamily");
         item.fontSize = integer(o, "fontSize");

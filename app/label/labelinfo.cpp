@@ -338,7 +338,7 @@ std::string countsBeyond(const LabelInfo& info, const LabelLimits& limits)
     size_t points = 0;
     for (const LabelElementInfo& control : info.controlInfos) {
         if (control.textInfo && !labelTextWithinLimit(control.textInfo->text.data(), control.textInfo->text.size()))
-            return "a text longer than " + std::to_string(kMaxLabelTextLength) + " characters";
+            return labelTextTooLongReason();
         if (!control.svgShapeInfo)
             continue;
         elements += control.svgShapeInfo->svgElements.size();
@@ -594,7 +594,7 @@ void from_json(const json& j, TextElementInfo& v)
     field(j, "strikethrough", v.strikethrough);
     field(j, "text", v.text);
     if (!labelTextWithinLimit(v.text.data(), v.text.size()))
-        throw ReadError("a text is longer than " + std::to_string(kMaxLabelTextLength) + " characters");
+        throw ReadError(labelTextTooLongReason());
     field(j, "underline", v.underline);
     field(j, "number", v.number);
     field(j, "blackBackground", v.blackBackground);

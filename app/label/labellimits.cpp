@@ -2,6 +2,11 @@
 
 #include <QString>
 
+std::string labelTextTooLongReason()
+{
+    return "a text is longer than " + std::to_string(kMaxLabelTextLength) + " characters";
+}
+
 bool labelTextWithinLimit(const char* utf8, size_t bytes)
 {
     // Every character takes at most three bytes (four for two units).

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <cstddef>
+#include <string>
 
 // Bounds of the label editor's readers against files that would take the
 // program's memory or time. The SVG bounds are those of the design engine.
@@ -26,3 +27,6 @@ constexpr int kMaxLabelTextLength = 500;
 // Whether UTF-8 text stays within kMaxLabelTextLength characters; a text of
 // more than three bytes a character cannot, so long texts are not decoded.
 bool labelTextWithinLimit(const char* utf8, size_t bytes);
+// Why a text past that bound is refused, as readers of files and the
+// clipboard say it.
+std::string labelTextTooLongReason();

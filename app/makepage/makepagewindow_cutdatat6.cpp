@@ -20,10 +20,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <functional>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -85,14 +86,24 @@ void yieldToWindowThread()
 
 // Runs work(begin, end) over [0, count) in pieces on the texts' threads and
 // returns once every piece is done; this thread only waits, or does the
-// work itself when no thread of theirs is free.
+// work itself when no thread of theirs is free. The first exception a piece
+// throws is thrown here once every piece has ended.
 void forEachPiece(int count, const std::function<void(int, int)>& work)
 {
     const int pieces = (count + kPathsPerPiece - 1) / kPathsPerPiece;
     std::atomic<int> next{0};
-    const auto takePieces = [&next, pieces, count, &work] {
-        for (int piece = next.fetch_add(1); piece < pieces; piece = next.fetch_add(1))
-            work(piece * kPathsPerPiece, std::min(count, (piece + 1) * kPathsPerPiece));
+    std::mutex failedLock;
+    std::exception_ptr failed;
+    const auto takePieces = [&] {
+        for (int piece = next.fetch_add(1); piece < pieces; piece = next.fetch_add(1)) {
+            try {
+                work(piece * kPathsPerPiece, std::min(count, (piece + 1) * kPathsPerPiece));
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failedLock);
+                if (!failed)
+                    failed = std::current_exception();
+            }
+        }
     };
     QSemaphore finished;
     int helpers = 0;
@@ -109,6 +120,8 @@ void forEachPiece(int count, const std::function<void(int, int)>& work)
     if (helpers == 0)
         takePieces();
     finished.acquire(helpers);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 }
@@ -316,10 +329,17 @@ void MakePageWindow::ProcessT6CutData()
     const QFuture<void> future = QtConcurrent::run([items, paths, convertItem, cutTypes, made] {
         QVector<MachinePath> texts(items->size());
         MachinePath* const converted = texts.data();
-        forEachPiece(items->size(), [converted, &items, &convertItem](int begin, int end) {
-            for (int i = begin; i < end; ++i)
-                converted[i] = convertItem(items->at(i));
-        });
+        try {
+            forEachPiece(items->size(), [converted, &items, &convertItem](int begin, int end) {
+                for (int i = begin; i < end; ++i)
+                    converted[i] = convertItem(items->at(i));
+            });
+        } catch (...) {
+            // a path the converter could not take: nothing of the mat is sent
+            qCWarning(lcMake) << "T6 cut data: the paths could not be converted";
+            for (MachinePath& text : texts)
+                text.refused = true;
+        }
         Texts& out = *made;
         out.cutTypes = cutTypes;
         for (int i = 0; i < items->size(); ++i) {

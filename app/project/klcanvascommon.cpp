@@ -506,10 +506,10 @@ void takeModelFiles(const QDir& folder, const QString& key, const QString& machi
         if (model != LocalProjectDb::escapeNamePart(device.typeName)
             && Common::Instance()->machineFamily(model) != machine)
             continue;
-        QFile file(folder.filePath(name));
-        if (file.size() > KLCanvasCommon::kMaxMaterialFileBytes || !file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (!readSmallFile(folder.filePath(name), KLCanvasCommon::kMaxMaterialFileBytes, bytes))
             continue;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
         if (!document.isArray())
             continue;
         for (const QJsonValue& value : document.array()) {

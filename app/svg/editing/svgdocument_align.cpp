@@ -37,8 +37,7 @@ QRectF drawnRect(CSVGElement* element)
         CSVGElementShape* leaf = asShape(leafElement);
         if (!leaf)
             continue;
-        const std::wstring visibility = leaf->GetAttribute(L"visibility");
-        if (visibility == L"hidden" || visibility == L"none")
+        if (svgedit::isHidden(leaf))
             continue;
         const QRectF r = leaf->GetPainterPath().boundingRect();
         if (r.isNull())

@@ -1,7 +1,5 @@
 #include "svgdocument.h"
 
-#include <algorithm>
-
 // Adding parsed SVG material to the design: flattened texts, one group for
 // several shapes, the working form, the size limit of the material's kind,
 // the placement, one undo step per drawing; and the foil style of foil-cut
@@ -9,6 +7,7 @@
 
 #include "common.h"
 #include "svgelementshape.h"
+#include "svgeditutil.h"
 #include "svgelementundomanager.h"
 #include "svgutil.h"
 #include "undocommandadd.h"
@@ -151,8 +150,7 @@ QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size) const
             const CSVGElementShape* shape = asShape(child);
             if (!shape || shape == m_pSelectGroup)
                 continue;
-            const std::wstring visibility = child->GetAttribute(L"visibility");
-            if (visibility == L"hidden" || visibility == L"none")
+            if (svgedit::isHidden(child))
                 continue;
             const QRectF box = shape->GetRotatedBoundRect();
             if (box.isValid())

@@ -1018,13 +1018,7 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
         if (skipDepth != 0 || parent->GetType() != SVG_ELEM_TSPAN || parent->GetChildCount() != 0 || !text
             || text->GetType() != SVG_ELEM_TEXT)
             return;
-        CSVGElement* before = nullptr;
-        for (CSVGElement* child : text->GetChildren()) {
-            if (child == parent)
-                break;
-            before = child;
-        }
-        spaceAfter(before);
+        spaceAfter(parent->GetPreviousSibling());
     };
 
     const Char* p = begin;

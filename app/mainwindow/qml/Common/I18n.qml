@@ -32,9 +32,7 @@ QtObject {
         if (loaded === null && code.indexOf("_") > 0)
             loaded = readTable(code.split("_")[0])
         // A language without a table of its own reads the English one.
-        if (loaded === null)
-            loaded = readTable("en")
-        table = loaded === null ? ({}) : loaded
+        table = loaded === null ? english : loaded
         loadedLocale = code
     }
 
