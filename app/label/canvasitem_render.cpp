@@ -74,6 +74,8 @@ void CanvasItem::renderContent()
     const double room = double(qMax<qint64>(1, kMaxTotalContentPixels - g_contentPixels));
     if (w * s * h * s > room)
         s = std::sqrt(room / (w * h));
+    // No side past 32768 pixels, both sides at the same scale.
+    s = qMin(s, double(1 << 15) / qMax(w, h));
     // A hair over a whole pixel count is that count, not one less.
     const int iw = qBound(1, int(w * s + 1e-6), 1 << 15);
     const int ih = qBound(1, int(h * s + 1e-6), 1 << 15);

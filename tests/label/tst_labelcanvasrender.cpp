@@ -22,6 +22,7 @@ private slots:
     void renderScaleStaysUnderThePixelCap_data();
     void renderScaleStaysUnderThePixelCap();
     void shapesRenderCoarseWhileDragging();
+    void longThinItemKeepsItsScale();
     void allItemImagesTogetherStayBounded();
     void tinyWidthKeepsTheOldTexture();
     void frameAntialiasedOffTheRightAngles_data();
@@ -78,6 +79,17 @@ void TestLabelCanvasRender::renderScaleStaysUnderThePixelCap()
     QCOMPARE(item->contentImage().width(), pixels);
     QCOMPARE(item->contentImage().height(), pixels);
     QVERIFY(qAbs(item->contentImage().devicePixelRatio() - double(pixels) / side) < 1e-6);
+}
+
+// A long thin item keeps one scale on both sides and tells it truly.
+void TestLabelCanvasRender::longThinItemKeepsItsScale()
+{
+    CanvasShape item;
+    item.setItemGeometry(0, 0, 100000, 2, 0);
+    item.renderContent();
+    const QImage& image = item.contentImage();
+    QVERIFY(image.width() <= (1 << 15));
+    QVERIFY(qAbs(image.devicePixelRatio() - image.width() / 100000.0) < 1e-3);
 }
 
 void TestLabelCanvasRender::allItemImagesTogetherStayBounded()
