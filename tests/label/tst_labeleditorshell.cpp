@@ -109,6 +109,8 @@ void TestLabelEditorShell::initTestCase()
 void TestLabelEditorShell::cleanupTestCase()
 {
     m_engine.reset();
+    // the editor's requests are answered or refused before the process ends
+    QTRY_COMPARE(KLHttp::requestsAlive(), 0);
 }
 
 void TestLabelEditorShell::picksLocaleAndTrackingLanguage_data()
