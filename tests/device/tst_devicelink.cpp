@@ -4,6 +4,7 @@
 #include "ptypair.h"
 #include "testmain.h"
 #include <QBluetoothLocalDevice>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -42,6 +43,7 @@ private slots:
     void sendDataFromSecondThreadArrivesInOrder();
     void unpluggedPeerGivesDisconnect();
     void missingPortFailsToConnect();
+    void terminalWhoseLockIsHeldIsNotHandedOut();
     void discoveryListsConfiguredSerialPorts();
     void bluetoothWithoutAdapterIsNotTurnedOn();
 
@@ -166,6 +168,26 @@ void TestDeviceLink::missingPortFailsToConnect()
     QCOMPARE(state.at(0).at(2).toBool(), false);
     QVERIFY(!manager.getFailedReason().isEmpty());
     QVERIFY(!manager.isConnectingMachine());
+}
+
+// A live process may still hold the serial lock of a terminal number that
+// has gone (its link not yet closed); the next terminal handed out opens.
+void TestDeviceLink::terminalWhoseLockIsHeldIsNotHandedOut()
+{
+    QString gonePath;
+    {
+        PtyPair gone;
+        QVERIFY(gone.open());
+        gonePath = gone.slavePath();
+    }
+    QLockFile stale(PtyPair::serialLockPath(gonePath));
+    QVERIFY(stale.tryLock(0));
+
+    PtyPair pty;
+    QVERIFY(pty.open());
+    QVERIFY(pty.slavePath() != gonePath);
+    KLDeviceManagerBase manager;
+    QVERIFY2(connectTo(manager, pty.slavePath()), qPrintable(manager.getFailedReason()));
 }
 
 void TestDeviceLink::discoveryListsConfiguredSerialPorts()

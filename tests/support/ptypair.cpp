@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
@@ -10,6 +13,44 @@
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
+
+QString PtyPair::serialLockPath(const QString& slavePath)
+{
+    QString name = slavePath;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name.remove(0, 5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.prepend(QLatin1String("/LCK.."));
+    const QStringList folders {QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
+                               QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"),
+                               QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+    for (const QString& folder : folders) {
+        const QFileInfo info(folder);
+        if (info.isReadable() && (QFileInfo::exists(folder + name) || info.isWritable()))
+            return folder + name;
+    }
+    return {};
+}
+
+namespace {
+constexpr int kMaxSkippedTerminals = 32;
+
+// True while a live process holds the serial lock of `slavePath` (its link
+// to an earlier terminal of that number not yet closed).
+bool serialLockHeld(const QString& slavePath)
+{
+    const QString path = PtyPair::serialLockPath(slavePath);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    QLockFile lock(path);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return lock.error() == QLockFile::LockFailedError;
+}
+}
 
 PtyPair::PtyPair(QObject* parent)
     : QObject(parent)
@@ -24,18 +65,29 @@ PtyPair::~PtyPair()
 bool PtyPair::open()
 {
     close();
-    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // A terminal number whose serial lock another process still holds (its
+    // link not yet closed after an earlier terminal went) would refuse the
+    // program's open: keep such terminals aside until a free one comes.
+    std::vector<int> skipped;
+    char name[128] = {0};
+    for (;;) {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_master < 0)
+            break;
+        if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 || ptsname_r(m_master, name, sizeof name) != 0) {
+            ::close(m_master);
+            m_master = -1;
+            break;
+        }
+        if (int(skipped.size()) >= kMaxSkippedTerminals || !serialLockHeld(QString::fromLocal8Bit(name)))
+            break;
+        skipped.push_back(m_master);
+        m_master = -1;
+    }
+    for (const int fd : skipped)
+        ::close(fd);
     if (m_master < 0)
         return false;
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
-        close();
-        return false;
-    }
-    char name[128] = {0};
-    if (ptsname_r(m_master, name, sizeof name) != 0) {
-        close();
-        return false;
-    }
     m_slavePath = QString::fromLocal8Bit(name);
     m_slaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     // Raw both ways from the start: no echo, no line editing, no CR/LF mapping.

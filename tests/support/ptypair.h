@@ -21,6 +21,8 @@ public:
     void close();
 
     QString slavePath() const;
+    // The lock file the serial port library takes when `slavePath` is opened.
+    static QString serialLockPath(const QString& slavePath);
     int masterFd() const;
 
     qint64 write(const QByteArray& bytes);
