@@ -17,6 +17,7 @@
 #include "logcategories.h"
 #include <QDateTime>
 #include <QDebug>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
@@ -131,13 +132,18 @@ void CSVGDocument::StopParseThread()
 {
     if (m_pParseThread && m_pParseThread->isRunning()) {
         // Requests already queued are served first, so the composites they
-        // carry come back as results and are freed below.
+        // carry come back as results and are freed below. The thread is told
+        // to end from here once they are: ending it from its own queue could
+        // free its event dispatcher while this post still wakes it.
         QThread* thread = m_pParseThread;
-        if (m_pParser)
-            QMetaObject::invokeMethod(m_pParser, [thread] { thread->quit(); }, Qt::QueuedConnection);
-        else
-            thread->quit();
-        m_pParseThread->wait();
+        QSemaphore served;   // outlives the thread, which releases it
+        if (m_pParser) {
+            QMetaObject::invokeMethod(m_pParser, [&served] { served.release(); }, Qt::QueuedConnection);
+            while (!served.tryAcquire(1, 50) && !thread->isFinished()) {
+            }
+        }
+        thread->quit();
+        thread->wait();
     }
     // Results and snapshots still on their way were never adopted.
     std::unordered_set<CSVGElement*> elements;
