@@ -525,6 +525,15 @@ void TestMakePageCutMats::calibrationPrompt()
         QVERIFY(texts.contains(QStringLiteral("Blade pressure calibration")));
         auto* group = dialog->findChild<QButtonGroup*>();
         QVERIFY(group);
+        // in the program's looks each text keeps room inside its rounded border
+        QFile looks(QStringLiteral(":/ui_style/cut.qss"));
+        QVERIFY(looks.open(QIODevice::ReadOnly));
+        dialog->setStyleSheet(QString::fromLatin1(looks.readAll()));
+        for (QAbstractButton* b : group->buttons()) {
+            b->ensurePolished();
+            QVERIFY2(b->sizeHint().width() >= b->fontMetrics().horizontalAdvance(b->text()) + 2 * 16,
+                     qPrintable(b->text()));
+        }
         QPointer<Kalvo::KLCommonDialog> guard(dialog);
         if (button == 0)
             emit dialog->sig_close();
