@@ -398,6 +398,16 @@ QList<STRUCT_BASE_PLATE_DATA> builtInMats()
     return {builtInGeneral(QStringLiteral("short"), 32.5, true)};
 }
 
+// The first mat flagged default, or -1.
+int flaggedPlate(const QList<STRUCT_BASE_PLATE_DATA>& plates)
+{
+    for (int i = 0; i < plates.size(); ++i) {
+        if (plates.at(i).flag)
+            return i;
+    }
+    return -1;
+}
+
 }
 
 void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
@@ -407,10 +417,8 @@ void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
         QMutexLocker lock(&m_mutex);
         oldModel = m_device.typeName;
         m_device = device;
-        if (device.connected && !m_platesGiven && m_plates.isEmpty()) {
-            m_plates = builtInMats();
-            m_defaultPlate = 0;
-        }
+        if (device.connected)
+            useBuiltInPlatesLocked(familyOf(device), false);
     }
     if (oldModel != device.typeName)
         emit sig_machineChange(oldModel, device.typeName);
@@ -533,6 +541,25 @@ void Common::setMachineFamily(const QString& seriesOrModel, const QString& famil
     settings.sync();
 }
 
+void Common::useBuiltInBasePlates(const QString& family)
+{
+    QMutexLocker lock(&m_mutex);
+    useBuiltInPlatesLocked(family, true);
+}
+
+// Caller holds m_mutex.
+void Common::useBuiltInPlatesLocked(const QString& family, bool overAnEmptyList)
+{
+    if (m_platesGiven && !(overAnEmptyList && m_plates.isEmpty()))
+        return;
+    if (!m_platesGiven && !m_plates.isEmpty() && m_builtInPlatesFamily == family)
+        return;
+    m_platesGiven = false;
+    m_plates = family.isEmpty() ? builtInMats() : builtInBasePlates(family);
+    m_builtInPlatesFamily = family;
+    m_defaultPlate = flaggedPlate(m_plates);
+}
+
 QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateData() const
 {
     QMutexLocker lock(&m_mutex);
@@ -544,13 +571,7 @@ void Common::setBasePlateData(const QList<STRUCT_BASE_PLATE_DATA>& plates)
     QMutexLocker lock(&m_mutex);
     m_plates = plates;
     m_platesGiven = true;
-    m_defaultPlate = -1;
-    for (int i = 0; i < m_plates.size(); ++i) {
-        if (m_plates.at(i).flag) {
-            m_defaultPlate = i;
-            break;
-        }
-    }
+    m_defaultPlate = flaggedPlate(m_plates);
 }
 
 STRUCT_BASE_PLATE_DATA Common::getDefaultPlateData() const

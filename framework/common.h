@@ -147,6 +147,10 @@ public:
     QList<STRUCT_BASE_PLATE_DATA> getSBasePlateData() const;
     // Replaces the mats; the first one flagged default becomes the default mat.
     void setBasePlateData(const QList<STRUCT_BASE_PLATE_DATA>& plates);
+    // Until a list is given (or when the given one is empty): the built-in
+    // mats of `family` ("" for the one mat every family cuts on); they give
+    // way when a machine of another family comes.
+    void useBuiltInBasePlates(const QString& family);
     // The default mat, or the "None" mat when none is chosen.
     STRUCT_BASE_PLATE_DATA getDefaultPlateData() const;
     // Index into getBasePlateData(); -1 = no default mat. Emits
@@ -253,6 +257,7 @@ signals:
 private:
     explicit Common(QObject* parent = nullptr);
     QString familyOf(const Kalvo::KL_DEVICE_DATA& device) const;
+    void useBuiltInPlatesLocked(const QString& family, bool overAnEmptyList);
     QList<Kalvo::KL_DEVICE_DATA> knownDevices() const;
     QString settingsPath() const;
 
@@ -269,7 +274,8 @@ private:
     Kalvo::KL_DEVICE_DATA m_device;
     QHash<QString, QString> m_families;
     QList<STRUCT_BASE_PLATE_DATA> m_plates;
-    bool m_platesGiven = false;   // set by setBasePlateData; until then a connected machine gets the built-in mat
+    bool m_platesGiven = false;   // set by setBasePlateData; until then a connected machine gets built-in mats
+    QString m_builtInPlatesFamily;   // whose built-in mats m_plates holds while none were given
     int m_defaultPlate = -1;
     QList<STRUCT_PAPER_DATA> m_papers;
     STRUCT_PAPER_DATA m_curPaper;

@@ -140,13 +140,13 @@ void KLSettingsHost::rebuildDeviceLists()
     offerMachineInUse();
 
     // No mat list from a server: the built-in mats of the machine's family.
-    if (common->getBasePlateData().isEmpty()) {
+    {
         const Kalvo::KL_DEVICE_DATA device = common->getCurrentDevice();
         QString family = common->machineFamily(device.series);
         if (family.isEmpty())
             family = common->machineFamily(device.typeName);
         if (!family.isEmpty())
-            common->setBasePlateData(Common::builtInBasePlates(family));
+            common->useBuiltInBasePlates(family);
     }
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA notSet;

@@ -54,6 +54,13 @@ STRUCT_BASE_PLATE_DATA plate(const QString& type, double width, bool isDefault =
     return p;
 }
 
+// No list given: the one mat every family cuts on, as before a machine came.
+void resetPlates()
+{
+    Common::Instance()->setBasePlateData({});
+    Common::Instance()->useBuiltInBasePlates(QString());
+}
+
 STRUCT_PAPER_DATA paper(const QString& name, bool isDefault = false)
 {
     STRUCT_PAPER_DATA p;
@@ -88,7 +95,9 @@ class TestCommon : public QObject
 private slots:
     void initTestCase();
     void concurrentFirstCallsGiveOneObject();
+    void connectedMachineGetsBuiltInMatUntilMatsAreGiven_data();
     void connectedMachineGetsBuiltInMatUntilMatsAreGiven();
+    void builtInMatsFollowTheConnectedFamily();
     void familyFollowsSeries_data();
     void familyFollowsSeries();
     void familyTableTakesNewModelsAndKeepsThem();
@@ -279,32 +288,80 @@ void TestCommon::readersNeverSeeTornDeviceRecords()
 
 // Before any mat list is given (no server filled one) a machine that
 // connects brings the built-in general mat, so a design can be made.
+void TestCommon::connectedMachineGetsBuiltInMatUntilMatsAreGiven_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::newRow("T7: no mat, short, long") << "Nova Notch Max" << QStringList{"None", "General", "General"};
+    QTest::newRow("T8: no mat, short, long") << "Flint Notch Mini" << QStringList{"None", "General", "General"};
+    QTest::newRow("T6: short") << "Crafter Notch Plus" << QStringList{"General"};
+    QTest::newRow("unknown family: short") << "Unlisted Notch" << QStringList{"General"};
+}
+
 void TestCommon::connectedMachineGetsBuiltInMatUntilMatsAreGiven()
 {
+    QFETCH(QString, series);
+    QFETCH(QStringList, kinds);
     Common* common = Common::Instance();
-    Kalvo::KL_DEVICE_DATA machine = device("Nova Notch Max", "M81");
+    resetPlates();
+    Kalvo::KL_DEVICE_DATA machine = device(series, "X1");
     common->setCurrentDeviceData(machine);
-    QVERIFY(common->getBasePlateData().isEmpty());
+    QCOMPARE(common->getBasePlateData().size(), 1);   // a record not connected changes nothing
 
     machine.connected = true;
     common->setCurrentDeviceData(machine);
     const QList<STRUCT_BASE_PLATE_DATA> mats = common->getBasePlateData();
-    QCOMPARE(mats.size(), 1);
-    QCOMPARE(mats.first().plateType, QString("General"));
+    QStringList shown;
+    for (const STRUCT_BASE_PLATE_DATA& mat : mats)
+        shown << mat.plateType;
+    QCOMPARE(shown, kinds);
     // a 12-inch cutting area inside the mat's borders, not over them
-    const STRUCT_BASE_PLATE_DATA& general = mats.first();
+    const STRUCT_BASE_PLATE_DATA general = common->getDefaultPlateData();
     const QRectF& border = general.marginRect1;
+    QCOMPARE(general.plateType, QString("General"));
     QCOMPARE(QSizeF(general.plateWidth, general.plateHeight), QSizeF(32.5, 32.5));
     QCOMPARE(general.sizes.size(), 2);
     QCOMPARE(general.sizes.first().width, general.plateWidth - border.x() - border.width());
     QCOMPARE(general.sizes.first().height, general.plateHeight - border.y() - border.height());
-    QCOMPARE(common->getDefaultPlateData().plateType, QString("General"));
 
-    // a given list, even an empty one, is never replaced
+    // a given list, even an empty one, is never replaced by a connection
     common->setBasePlateData({});
     common->setCurrentDeviceData(machine);
     QVERIFY(common->getBasePlateData().isEmpty());
-    common->setCurrentDeviceData(device("Nova Notch Max", "M81"));
+    common->setCurrentDeviceData(device(series, "X1"));
+    resetPlates();
+}
+
+// Built-in mats give way to those of the next machine's family; a given
+// list stays whatever machine comes.
+void TestCommon::builtInMatsFollowTheConnectedFamily()
+{
+    Common* common = Common::Instance();
+    resetPlates();
+    Kalvo::KL_DEVICE_DATA t6 = device("Crafter Notch Plus", "X1");
+    t6.connected = true;
+    common->setCurrentDeviceData(t6);
+    QCOMPARE(common->getBasePlateData().size(), 1);
+    Kalvo::KL_DEVICE_DATA t8 = device("Flint Notch Mini", "X2");
+    t8.connected = true;
+    common->setCurrentDeviceData(t8);
+    QCOMPARE(common->getBasePlateData().size(), 3);
+    QCOMPARE(common->getDefaultPlateData().plateType, QString("General"));
+
+    // the settings ask for a family's mats: they replace built-in ones and an empty given list
+    common->useBuiltInBasePlates(QStringLiteral("T6"));
+    QCOMPARE(common->getBasePlateData().size(), 1);
+    common->setBasePlateData({});
+    common->useBuiltInBasePlates(QStringLiteral("T8"));
+    QCOMPARE(common->getBasePlateData().size(), 3);
+
+    common->setBasePlateData({plate("General", 30.5, true)});
+    common->useBuiltInBasePlates(QStringLiteral("T8"));
+    common->setCurrentDeviceData(t6);
+    QCOMPARE(common->getBasePlateData().size(), 1);
+    QCOMPARE(common->getBasePlateData().first().plateWidth, 30.5);
+    common->setCurrentDeviceData(device("Crafter Notch Plus", "X1"));
+    resetPlates();
 }
 
 void TestCommon::defaultMatFollowsFlagAndChoice()

@@ -111,6 +111,7 @@ private slots:
     void withoutAListTheFamiliesAndTheMachineInUseAreOffered();
     void withoutMatsTheFamilysBuiltInMatsAreOffered_data();
     void withoutMatsTheFamilysBuiltInMatsAreOffered();
+    void withoutMatsTheConnectedMachinesFamilyIsOffered();
     void sizeEntriesPerNameAndVariant();
     void inchLabelsWithTwoDecimals();
     void firstUsePaper_data();
@@ -219,6 +220,29 @@ void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered()
         shown << name.second;
     QCOMPARE(shown, labels);
     QCOMPARE(Common::Instance()->getBasePlateData().size(), labels.size() - 1);
+}
+
+// Machines connected one after the other with no mat list: the settings
+// offer the mats of the one connected now, not those of the first.
+void TestSettingsHost::withoutMatsTheConnectedMachinesFamilyIsOffered()
+{
+    Common::Instance()->setBasePlateData({});
+    Common::Instance()->setMetric(false);
+    Kalvo::KL_DEVICE_DATA t6 = device("X1", "Crafter Notch Plus");
+    t6.connected = true;
+    Common::Instance()->setCurrentDeviceData(t6);
+    m_host->rebuildDeviceLists();
+    QCOMPARE(m_host->sizeNames().size(), 2);
+
+    Kalvo::KL_DEVICE_DATA t8 = device("X2", "Flint Notch Mini");
+    t8.connected = true;
+    Common::Instance()->setCurrentDeviceData(t8);
+    m_host->rebuildDeviceLists();
+    QStringList shown;
+    for (const auto& name : m_host->sizeNames())
+        shown << name.second;
+    QCOMPARE(shown, (QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"}));
+    Common::Instance()->setCurrentDeviceData(device("X2", "Flint Notch Mini"));
 }
 
 void TestSettingsHost::sizeEntriesPerNameAndVariant()
