@@ -329,6 +329,7 @@ signals:
     void showAccountWindowRequested(QString page, bool isEmail);
 
 private:
+    void uploadCustomIfAskedMeanwhile();
     template <typename T, typename S>
     void assign(T& field, const T& value, S signal)
     {
@@ -397,4 +398,6 @@ private:
     QString m_pendingName;
     QJsonDocument m_saveDocument;
     bool m_touristUploading = false;
+    bool m_touristUploadAgain = false;   // a newer sign-in asked while an upload settled
+    uint m_touristUploadSession = 0;     // hash of the token the settling upload was made with
 };

@@ -6,6 +6,7 @@
 #include "common.h"
 #include "klcanvascommon.h"
 #include "kltoast.h"
+#include "klaccountmanager.h"
 #include "klhttp.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -219,9 +220,16 @@ void KLSetting::deleteCustomMaterialsFinished(QByteArray reply)
 
 void KLSetting::uploadCustom()
 {
-    if (m_touristUploading)
+    // One sign-in asking twice is served once; a newer sign-in while an
+    // upload settles is served once that upload's list has come.
+    const uint session = qHash(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    if (m_touristUploading) {
+        if (session != m_touristUploadSession)
+            m_touristUploadAgain = true;
         return;
+    }
     m_touristUploading = true;
+    m_touristUploadSession = session;
     for (const QString& path : _getLocalMaterFiles()) {
         // Files are named by family; the server takes the machine's model name.
         const QString key = _getTouristMaterModel(path);

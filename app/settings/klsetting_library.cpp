@@ -368,14 +368,26 @@ void KLSetting::getCustomByHttp()
         getCustomByHttpFinished(data);
         onGetCustom(data);
         http->deleteLater();
+        uploadCustomIfAskedMeanwhile();
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         endConsumablesLoad();
         qCWarning(lcSettings) << "/customMaterial/queryList:" << error;
         http->deleteLater();
+        uploadCustomIfAskedMeanwhile();
     });
     http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_QUERY_LIST"), Common::Instance()->getHost() + kCustomQueryList,
                QJsonObject());
+}
+
+// The list has dropped what the last upload confirmed from the visitor's
+// files, so a second upload sends only what is still there.
+void KLSetting::uploadCustomIfAskedMeanwhile()
+{
+    if (!m_touristUploadAgain || m_touristUploading)
+        return;
+    m_touristUploadAgain = false;
+    uploadCustom();
 }
 
 void KLSetting::getCustomByHttpFinished(const QByteArray& reply)

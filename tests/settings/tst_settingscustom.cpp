@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <memory>
 
@@ -87,6 +88,7 @@ private slots:
     void deleteOutcomes();
     void visitorUploadsPerModelFile();
     void failedUploadKeepsTheVisitorFile();
+    void signInWhileAnUploadSettlesIsServedAfterIt();
 
 private:
     QString folder() const { return QFileInfo(m_setting->_getMaterFile()).absolutePath(); }
@@ -318,6 +320,28 @@ void TestSettingsCustom::failedUploadKeepsTheVisitorFile()
     m_setting->uploadCustom();
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo(*m_server, "/customMaterial/queryList").size(), 1, 5000);
     QCOMPARE(fileArray(folder() + "/customMater_M712_.json").size(), 1);
+}
+
+// Signed out and in again within the second an earlier upload settles: the
+// visitor's material made meanwhile still goes to the account.
+void TestSettingsCustom::signInWhileAnUploadSettlesIsServedAfterIt()
+{
+    Kalvo::KLAccountManager* session = Kalvo::KLAccountManager::Instance();
+    session->setAccountToken(QStringLiteral("first sign-in"));
+    signIn();
+    m_setting->uploadCustom();   // nothing of a visitor yet
+    QVERIFY(m_setting->touristUploading());
+
+    writeArray(folder() + "/customMater_M712_.json",
+               {QJsonObject{{"id", 1}, {"localizedName", "Felt"}, {"materialTypeId", -29}}});
+    session->setAccountToken(QStringLiteral("second sign-in"));
+    m_setting->uploadCustom();
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(*m_server, "/customMaterial/add").size(), 1, 10000);
+    const QJsonObject body = QJsonDocument::fromJson(requestsTo(*m_server, "/customMaterial/add").at(0).body).object();
+    QCOMPARE(body.value("deviceTypeName").toString(), QString("M712"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_setting->touristUploading(), 10000);
+    QCOMPARE(requestsTo(*m_server, "/customMaterial/add").size(), 1);
+    session->setAccountToken(QString());
 }
 
 FERROW_TEST_MAIN(TestSettingsCustom)
