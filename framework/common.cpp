@@ -381,8 +381,11 @@ QList<STRUCT_BASE_PLATE_DATA> Common::builtInBasePlates(const QString& family)
     // mat and cut without one.
     QList<STRUCT_BASE_PLATE_DATA> plates;
     if (family == QLatin1String("T7") || family == QLatin1String("T8")) {
+        // Without a mat: the 12-inch cutting width, up to the longest roll length.
         STRUCT_BASE_PLATE_DATA none;
         none.plateType = QStringLiteral("None");
+        none.plateWidth = 30.5;
+        none.plateHeight = 125.0;
         plates << none;
     }
     plates << builtInGeneral(QStringLiteral("short"), 32.5, true);

@@ -94,6 +94,8 @@ private slots:
     void cardMatSizes_data();
     void cardMatSizes();
     void matWithoutRoomNeverReadsAsFit();
+    void builtInMatsFitASmallDesign_data();
+    void builtInMatsFitASmallDesign();
     void processTypeTexts();
     void guideAnywhereIsFound();
     void roundingToHundredths_data();
@@ -357,6 +359,34 @@ void TestSvgPlateFit::matWithoutRoomNeverReadsAsFit()
     CSVGDocument doc;
     addRectCm(doc, doc.GetSvgRoot(), 1, 1, QStringLiteral("_ct_yw"));
     QCOMPARE(doc.CheckPlateFit(), QPointF(-1, -1));
+}
+
+void TestSvgPlateFit::builtInMatsFitASmallDesign_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("T6") << "T6";
+    QTest::newRow("T7") << "T7";
+    QTest::newRow("T8") << "T8";
+}
+
+// Without a server's mat list, whichever built-in mat is the default (the
+// settings choose "no mat" where a family cuts without one) a small design
+// fits, and a too-wide one is told the mat's usable size.
+void TestSvgPlateFit::builtInMatsFitASmallDesign()
+{
+    QFETCH(QString, family);
+    useFamily(family);
+    const QList<STRUCT_BASE_PLATE_DATA> plates = Common::builtInBasePlates(family);
+    Common::Instance()->setBasePlateData(plates);
+    for (int i = 0; i < plates.size(); ++i) {
+        Common::Instance()->setDefaultPlateData(i);
+        CSVGDocument doc;
+        addRectCm(doc, doc.GetSvgRoot(), 5, 8, QStringLiteral("_ct_jc"));
+        QVERIFY2(doc.CheckPlateFit() == QPointF(0, 0), qPrintable(plates.at(i).plateType));
+        addRectCm(doc, doc.GetSvgRoot(), 40, 40, QStringLiteral("_ct_jc"));
+        const QPointF usable = doc.CheckPlateFit();
+        QVERIFY2(usable.x() >= 30 && usable.y() >= 30, qPrintable(plates.at(i).plateType));
+    }
 }
 
 void TestSvgPlateFit::processTypeTexts()
