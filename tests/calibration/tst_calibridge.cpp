@@ -332,7 +332,13 @@ void TestCaliBridge::pressureOutsideTheMachineSendsNothing()
     m_bridge->start_cut(knife(100, 0, 1000));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 10000);
     const QStringList words = asciiWords(m_peer);
-    QVERIFY(words.first().startsWith(QLatin1String("SSSDDDTOTALCUT:")));
+    int job = 0;
+    while (job < words.size() && !words.at(job).startsWith(QLatin1String("SSSDDDTOTALCUT:")))
+        ++job;
+    QVERIFY(job < words.size());
+    // before it only the machine's own queries after connecting, which a loaded run can delay into this row
+    for (const QString& word : words.mid(0, job))
+        QVERIFY2(word.startsWith(QLatin1String("SSSGET")), qPrintable(word));
     QCOMPARE(words.filter(QRegularExpression(QStringLiteral("^SP-?\\d+;$"))).size(), 9);
     QCOMPARE(words.filter(QStringLiteral("SSSAJTKNFTIP;")).size(), 1);
 }
