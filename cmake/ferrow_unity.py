@@ -41,6 +41,18 @@ class Unsafe(Exception):
     """The file is compiled on its own."""
 
 
+def quoted_end(text, i, across):
+    """Index past the literal whose quote is at i; a line end in it is unsafe."""
+    quote, n, j = text[i], len(text), i + 1
+    while j < n and text[j] != quote:
+        if text[j] == "\\":
+            j += 1
+        elif text[j] == "\n":
+            raise Unsafe(across)
+        j += 1
+    return j + 1
+
+
 def strip(text):
     """Source without comments and literals; preprocessor lines apart.
 
@@ -106,24 +118,10 @@ def strip(text):
                     raise Unsafe("raw string")
                 i = end + len(m.group(1)) + 2
             else:
-                j = i + 1
-                while j < n and text[j] != '"':
-                    if text[j] == "\\":
-                        j += 1
-                    elif text[j] == "\n":
-                        raise Unsafe("string across lines")
-                    j += 1
-                i = j + 1
+                i = quoted_end(text, i, "string across lines")
             out.append(' "" ')
         elif c == "'":
-            j = i + 1
-            while j < n and text[j] != "'":
-                if text[j] == "\\":
-                    j += 1
-                elif text[j] == "\n":
-                    raise Unsafe("character across lines")
-                j += 1
-            i = j + 1
+            i = quoted_end(text, i, "character across lines")
             out.append(" 0 ")
         elif c.isdigit() or (c == "." and i + 1 < n and text[i + 1].isdigit()):
             m = re.match(r"\.?\d(?:[eEpP][+-]|[\w.']|)*", text[i:])

@@ -114,12 +114,6 @@ QByteArray privatePem(EVP_PKEY* key)
     return drain(bio);
 }
 
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
-
 KLUserInfoViewMgr* users()
 {
     return frame()->userInfoMgr();
@@ -600,7 +594,7 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
     // the home page's make step, all mats cut: the user is not happy
     frame()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("onMakeViewType"), QStringLiteral("1"));
     frame()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("onCutAllFinish"), QString());
-    QTRY_VERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"unsatisfied\"]")));
+    QTRY_VERIFY(WebTest::click(WebTest::homePage(), QStringLiteral("[data-action=\"unsatisfied\"]")));
     QTRY_VERIFY(users()->feedbackDialog());
     QTRY_VERIFY(users()->feedbackDialog()->isVisible());
     QQuickItem* root = feedbackRoot();

@@ -26,7 +26,7 @@ QRectF boxIn(QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-QWebEngineView* homePage()
+QWebEngineView* shownWebView()
 {
     for (QWebEngineView* view : window()->findChildren<QWebEngineView*>()) {
         if (view->isVisible())
@@ -55,7 +55,7 @@ private slots:
 
     void opensWideSaysWhyAndClosesOnTheSecondClick()
     {
-        QWebEngineView* page = homePage();
+        QWebEngineView* page = shownWebView();
         QVERIFY(page);
         QTRY_VERIFY(click(page, QStringLiteral("[data-action=new]")));
         QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 10000);

@@ -1,4 +1,5 @@
 #include "framefixture.h"
+#include "programstart.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -41,7 +42,6 @@ private slots:
     void restartedCopyContinues();
 
 private:
-    static QWebEngineView* homePage();
     static QStringList shownElements();
     static bool waitForShown(const QStringList& expected, int timeoutMs = 20000);
     static bool clickHome(const QString& action);
@@ -50,12 +50,6 @@ private:
 
     QStringList m_design;
 };
-
-QWebEngineView* TestEndToEnd::homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
 
 // One line per shown element: its kind, its text and its bounds in whole units.
 QStringList TestEndToEnd::shownElements()
@@ -101,19 +95,7 @@ QString TestEndToEnd::expectFile()
 
 void TestEndToEnd::initTestCase()
 {
-    useBuiltWebFolder();
-    qApp->setQuitOnLastWindowClosed(false);
-    // As the program starts: its QML types, the start-up page, the root
-    // frame, then the main window once the start-up page is done.
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, nullptr, QStringLiteral("Plotvane_en_US"), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(FrameFixture::window() && FrameFixture::window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(FrameFixture::window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"new\"]')")).toBool(),
-                             20000);
+    ProgramStart::toTheHomePage(QStringLiteral("new"));
 }
 
 void TestEndToEnd::newDesignWithTextAndShape()

@@ -32,6 +32,13 @@ inline bool prepareEngine()
 
 static const bool kEnginePrepared = prepareEngine();
 
+// The view of the program's home page ("MainPage").
+inline QWebEngineView* homePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+}
+
 // Points the program's web folder at the pages the build placed.
 inline void useBuiltWebFolder()
 {

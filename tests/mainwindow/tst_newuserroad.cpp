@@ -4,6 +4,7 @@
 // locked, a new design with text in a font picked in the font panel, saved
 // on this computer and reopened from my projects, font and design as saved.
 #include "framefixture.h"
+#include "programstart.h"
 #include "quickitems.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -45,12 +46,6 @@ using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
-
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
 
 bool clickHome(const QString& action)
 {
@@ -144,19 +139,7 @@ private:
 
 void TestNewUserRoad::initTestCase()
 {
-    useBuiltWebFolder();
-    qApp->setQuitOnLastWindowClosed(false);
-    // As the program starts: its QML types, the start-up page, the root
-    // frame, then the main window once the start-up page is done.
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, nullptr, QStringLiteral("Plotvane_en_US"), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"new\"]')")).toBool(),
-                             20000);
+    ProgramStart::toTheHomePage(QStringLiteral("new"));
 }
 
 // The first start opens the account window; closed, the guide asks for the

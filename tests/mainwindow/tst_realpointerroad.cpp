@@ -4,6 +4,7 @@
 // pointer goes into it, one click of Log in, clicks on the title bar and at
 // the window's edges that neither move nor resize it, and a drag that does.
 #include "framefixture.h"
+#include "programstart.h"
 #include "quickitems.h"
 #include "realpointer.h"
 #include "testmain.h"
@@ -31,12 +32,6 @@ using namespace FrameFixture;
 using namespace WebTest;
 
 namespace {
-
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
 
 QWindow* userCentre()
 {
@@ -79,17 +74,9 @@ private slots:
 void TestRealPointerRoad::initTestCase()
 {
     QVERIFY2(RealPointer::available(), "the display has no XTest extension");
-    useBuiltWebFolder();
-    qApp->setQuitOnLastWindowClosed(false);
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, nullptr, QStringLiteral("Plotvane_en_US"), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"upload\"]')")).toBool(), 20000);
+    ProgramStart::toTheHomePage(QStringLiteral("upload"));
+    if (QTest::currentTestFailed())
+        return;
 
     // The first start: its account window closed, the machine picked, the
     // machine page that brings closed; a visitor is left.

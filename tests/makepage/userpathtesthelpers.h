@@ -30,11 +30,7 @@ namespace UserPathTest {
 
 using namespace FrameFixture;
 
-inline QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
+using WebTest::homePage;
 
 // The program's English texts and QML types, as the launcher installs them
 // (with `programLooks` its style sheet too), then the root frame's window

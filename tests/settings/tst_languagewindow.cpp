@@ -51,12 +51,6 @@ namespace {
 
 const char* const kRestartedCopy = "FERROW_LANGUAGE_RESTARTED";
 
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
-
 QJsonObject tableOfScript(const QString& path)
 {
     QFile file(path);

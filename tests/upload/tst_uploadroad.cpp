@@ -45,7 +45,7 @@ using namespace UploadRoad;
 
 namespace {
 
-QWebEngineView* homePage()
+QWebEngineView* mainPageView()
 {
     for (QWebEngineView* view : window()->findChildren<QWebEngineView*>()) {
         if (view->url().toString().contains(QLatin1String("page=MainPage")))
@@ -137,7 +137,7 @@ private slots:
     {
         const QString photo = Fixtures::writeImage(
             m_dir.path(), "Garden.png", Fixtures::makeImage(QSize(240, 160), QColor("#40a0e0"), QColor("#e04040")));
-        QWebEngineView* home = homePage();
+        QWebEngineView* home = mainPageView();
         QVERIFY(home);
         QTRY_VERIFY_WITH_TIMEOUT(js(home, "!!document.querySelector('[data-action=upload]')").toBool(), 20000);
         QVERIFY(js(home, "document.querySelector('[data-action=upload]').click(), true").toBool());

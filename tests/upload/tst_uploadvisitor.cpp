@@ -70,12 +70,6 @@ bool tealIn(const QImage& image)
     return false;
 }
 
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
-
 // The home page's view is shown: its "Upload image" can be clicked.
 bool homeViewShown()
 {

@@ -52,12 +52,6 @@ const char* const kAccount = "ann@example.com";
 const char* const kPassword = "secret12";
 const char* const kMaterial = "Felt of mine";
 
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
-
 // Waits for the home page's button, then clicks it once.
 bool clickHome(const QString& action)
 {
