@@ -373,6 +373,16 @@ STRUCT_BASE_PLATE_DATA builtInGeneral(const QString& size, double height, bool i
     return general;
 }
 
+// The first mat flagged default, or -1.
+int flaggedPlate(const QList<STRUCT_BASE_PLATE_DATA>& plates)
+{
+    for (int i = 0; i < plates.size(); ++i) {
+        if (plates.at(i).flag)
+            return i;
+    }
+    return -1;
+}
+
 }
 
 QList<STRUCT_BASE_PLATE_DATA> Common::builtInBasePlates(const QString& family)
@@ -392,25 +402,6 @@ QList<STRUCT_BASE_PLATE_DATA> Common::builtInBasePlates(const QString& family)
     if (family == QLatin1String("T7") || family == QLatin1String("T8"))
         plates << builtInGeneral(QStringLiteral("long"), 63.0, false);
     return plates;
-}
-
-namespace {
-
-QList<STRUCT_BASE_PLATE_DATA> builtInMats()
-{
-    return {builtInGeneral(QStringLiteral("short"), 32.5, true)};
-}
-
-// The first mat flagged default, or -1.
-int flaggedPlate(const QList<STRUCT_BASE_PLATE_DATA>& plates)
-{
-    for (int i = 0; i < plates.size(); ++i) {
-        if (plates.at(i).flag)
-            return i;
-    }
-    return -1;
-}
-
 }
 
 void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
@@ -558,7 +549,7 @@ void Common::useBuiltInPlatesLocked(const QString& family, bool overAnEmptyList)
     if (!m_platesGiven && !m_plates.isEmpty() && m_builtInPlatesFamily == family)
         return;
     m_platesGiven = false;
-    m_plates = family.isEmpty() ? builtInMats() : builtInBasePlates(family);
+    m_plates = builtInBasePlates(family);
     m_builtInPlatesFamily = family;
     m_defaultPlate = flaggedPlate(m_plates);
 }

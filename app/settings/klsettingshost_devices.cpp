@@ -140,14 +140,9 @@ void KLSettingsHost::rebuildDeviceLists()
     offerMachineInUse();
 
     // No mat list from a server: the built-in mats of the machine's family.
-    {
-        const Kalvo::KL_DEVICE_DATA device = common->getCurrentDevice();
-        QString family = common->machineFamily(device.series);
-        if (family.isEmpty())
-            family = common->machineFamily(device.typeName);
-        if (!family.isEmpty())
-            common->useBuiltInBasePlates(family);
-    }
+    const QString family = common->currentMachineType();
+    if (!family.isEmpty())
+        common->useBuiltInBasePlates(family);
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA notSet;
     for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
