@@ -69,6 +69,14 @@ bool clickHome(const QString& action)
     return click(homePage(), selector);
 }
 
+// The home tab clicked, and its page switch (100 ms after the click) run,
+// so that it cannot undo the next page asked for.
+void goHome()
+{
+    QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
+    QTest::qWait(300);
+}
+
 QQuickWindow* accountWindow()
 {
     return qobject_cast<QQuickWindow*>(klSubWinManager::instance()->accountWindow());
@@ -420,7 +428,7 @@ void TestServiceHostRoads::aiPictureAddedAsCutLines()
 {
     if (isRestartedCopy())
         QSKIP("restarted copy");
-    QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
+    goHome();
     QVERIFY(clickHome(QStringLiteral("new")));
     QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 10000);
     QTRY_VERIFY(design()->isVisible());
@@ -470,7 +478,7 @@ void TestServiceHostRoads::cloudPictureSavedAndAddedToADesign()
         file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\" viewBox=\"0 0 100 80\">"
                    "<path d=\"M10 40 C10 10 50 10 50 40 C50 10 90 10 90 40 L50 75 Z\" fill=\"#d03050\"/></svg>");
     }
-    QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
+    goHome();
     QVERIFY(clickHome(QStringLiteral("upload")));
     UploadPageWindow* upload = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((upload = window()->uploadWindow()) && upload->isVisible(), 10000);
@@ -485,7 +493,7 @@ void TestServiceHostRoads::cloudPictureSavedAndAddedToADesign()
     QTRY_VERIFY_WITH_TIMEOUT(shownCount() > before, 20000);
 
     // the cloud library lists it, and it is added to the design from there
-    QTest::mouseClick(window()->tabButton(0), Qt::LeftButton);
+    goHome();
     QVERIFY(clickHome(QStringLiteral("upload")));
     QTRY_VERIFY_WITH_TIMEOUT(upload->isVisible(), 10000);
     ImageFilterPageView* library = upload->libraryPage();
