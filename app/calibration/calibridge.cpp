@@ -59,6 +59,8 @@ CaliBridge::CaliBridge(QObject* parent)
         from = next;
     }
     readGeneralMat();
+    connect(DeviceManager::instance(), &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, this,
+            &CaliBridge::deviceConnectedChanged, Qt::QueuedConnection);
     connect(KLMainFrame::instance(), &KLMainFrame::sigLogin, this, [this] { setLogin(true); });
     connect(KLMainFrame::instance(), &KLMainFrame::sigLogout, this, [this] { setLogin(false); });
 }
@@ -87,6 +89,11 @@ QString CaliBridge::testPattern()
         }
     }
     return text;
+}
+
+bool CaliBridge::deviceConnected() const
+{
+    return Common::Instance()->getCurrentDevice().connected;
 }
 
 void CaliBridge::setCurrentLocale(const QString& locale)
@@ -181,6 +188,7 @@ void CaliBridge::initConnect()
     // the window shown reads the General mat again; the alignment keeps its own.
     if (!m_isAlign)
         readGeneralMat();
+    emit deviceConnectedChanged();
     // Made once: a second call before resetState adds nothing.
     if (!m_connections.isEmpty())
         return;

@@ -32,6 +32,8 @@ class CaliBridge : public QObject
     Q_PROPERTY(bool chcekingLoad READ chcekingLoad WRITE setChcekingLoad NOTIFY chcekingLoadChanged)
     Q_PROPERTY(bool login READ login WRITE setLogin NOTIFY loginChanged)
     Q_PROPERTY(bool isAlign READ isAlign WRITE writeIsAlign NOTIFY isAlignChanged)
+    // A machine is connected: the page's Start waits for one.
+    Q_PROPERTY(bool deviceConnected READ deviceConnected NOTIFY deviceConnectedChanged)
 
 public:
     // The record of the material of the last test cut.
@@ -64,6 +66,7 @@ public:
     bool login() const { return m_login; }
     void setLogin(bool login);
     bool isAlign() const { return m_isAlign; }
+    bool deviceConnected() const;
     // The QML write: stores and signals only a change.
     void writeIsAlign(bool align);
     void setIsAlign(bool align);
@@ -142,6 +145,7 @@ signals:
     void isAlignChanged();
     void closeFromAlign();
     void enterAlignPre();
+    void deviceConnectedChanged();
 
 public slots:
     void slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data, bool connected, bool passive = false,

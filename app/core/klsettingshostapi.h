@@ -26,6 +26,8 @@ public:
     virtual void clearLanguageSwitch(bool keep) = 0;
     // After a sign-in: the visitor's custom materials move to the account.
     virtual void uploadCustomMaterials() = 0;
+    // The make steps ask for the materials the settings list.
+    virtual void sendMakeMaterials() {}
     // Entering the label editor restarts the program and closes the open
     // design: every road into it asks here first. proceed runs once the user
     // agrees, cancelled when the user does not.

@@ -16,6 +16,7 @@
 #include "klmaterialrecord.h"
 #include "kldevicemgr.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "kldevicemgr.h"
 #include "kltoastex.h"
 #include "makepagewindow.h"
@@ -121,6 +122,13 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
         {QStringLiteral("getCustomMaterData"),
          sendsList(&KLCanvasCommon::getCustomMater, QStringLiteral("onGetCustomMaterData"))},
         {QStringLiteral("setCustomMaterData"), storesList(&KLCanvasCommon::setCustomMater)},
+        // The materials of the settings (library and the user's own), answered
+        // as "onGetMakeMaterials" once they are loaded.
+        {QStringLiteral("getMakeMaterials"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             if (KLSettingsHostApi* settings = KLMainFrame::instance()->settingsHost())
+                 settings->sendMakeMaterials();
+         }},
         {QStringLiteral("resetMakeCut"),
          [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
              if (window->m_makePage)

@@ -885,6 +885,8 @@ private:
     QByteArray m_lastSentData;
     QString m_sendKey;
     bool m_bPaused = false;
+    // A T7 paused by its own key ("SSSPAUSE;"): only that key goes on.
+    bool m_bMachinePaused = false;
     float m_cutLengthMm = 0.0f;
     float m_cutLength = 0.0f;
     float m_cutWidth = 0.0f;
@@ -922,6 +924,10 @@ private:
     // The pass kinds in sending order.
     enum class Pass { None, FoilMid, FoilBig, FoilMin, Pen, Blade };
     Pass nextPass() const;
+    // Packets of the pass in progress not sent yet: what a pause can hold.
+    bool passHasPacketsLeft();
+    // The page's pause: the pump holds; the steps are told.
+    void holdPackets();
     // The packets map of a pass kind, and the key its next pass sends.
     QMap<QString, QList<QByteArray> >* passPackets(Pass pass);
     QString passKey(Pass pass) const;

@@ -347,6 +347,7 @@ void MakePageWindow::slot_responseStartCut()
     if (m_pTipDialog1 && m_pTipDialog1->isVisible())
         closeWarning();
     stopJobEndWatch();
+    m_bMachinePaused = false;
     m_bSendingData = true;
     m_bFirstRatePending = true;
     m_bPacketInFlight = false;

@@ -237,7 +237,9 @@ void MakePageWindow::slot_sendCuttingDataSuccess(bool success)
     noteJobProgress();
     m_bPacketInFlight = false;
     if (isT8() && m_bPaused) {
+        // the machine took the pause
         slot_pauseChanged(true, false);
+        sendMakeStep(2);
         return;
     }
     const Pass pass = nextPass();
@@ -254,7 +256,18 @@ void MakePageWindow::slot_reSendCuttData()
     Kalvo::DeviceManager::instance()->sendCuttingData(m_lastSentData);
 }
 
-void MakePageWindow::slot_pauseCutting()
+bool MakePageWindow::passHasPacketsLeft()
+{
+    for (Pass pass : {Pass::FoilMid, Pass::FoilBig, Pass::FoilMin, Pass::Pen, Pass::Blade}) {
+        const auto* packets = passPackets(pass);
+        const auto it = packets->constFind(m_curToolKey);
+        if (it != packets->constEnd() && !it->isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void MakePageWindow::holdPackets()
 {
     m_bSendingData = false;
     holdJobEndWatch(true);
@@ -262,8 +275,19 @@ void MakePageWindow::slot_pauseCutting()
     sendMakeStep(2);
 }
 
+void MakePageWindow::slot_pauseCutting()
+{
+    holdPackets();
+    // The machine's own key: on a T7 only that key goes on.
+    if (isT7()) {
+        m_bMachinePaused = true;
+        sendToMainPage(QStringLiteral("onMachineKeyNeeded"), QStringLiteral("continue"));
+    }
+}
+
 void MakePageWindow::slot_continueCutting()
 {
+    m_bMachinePaused = false;
     m_bSendingData = true;
     holdJobEndWatch(false);
     qCDebug(lcMake) << "Cut resumed";

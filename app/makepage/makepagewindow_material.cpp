@@ -137,6 +137,7 @@ void MakePageWindow::slot_materPbClicked(QString key, MATER_INFO info)
     m_sendKey.clear();
     m_sendData.clear();
     m_bPaused = false;
+    m_bMachinePaused = false;
     m_bWaiting = false;
     m_materInfo = info;
 

@@ -322,14 +322,26 @@ void MakePageWindow::slot_stop(bool state)
     Common* common = Common::Instance();
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     if (common->currentMachineIsT7()) {
-        // The T6 pause frame means nothing to a T7: the page holds its packet
-        // pump, the machine stops after what it holds, and Continue sends on
-        // from the packet where the pump stopped.
-        m_bPaused = !state;
-        if (state)
+        // A T7 pauses and goes on by its own key only. The page can hold
+        // what it has not sent yet (the machine stops after what it holds,
+        // Continue sends on from there); what the machine holds already, or
+        // a pause of its key, only the key ends: the steps say so.
+        if (state) {
+            if (m_bMachinePaused) {
+                sendToMainPage(QStringLiteral("onMachineKeyNeeded"), QStringLiteral("continue"));
+                return;
+            }
+            m_bPaused = false;
             slot_continueCutting();
-        else
-            slot_pauseCutting();
+            return;
+        }
+        if (!passHasPacketsLeft()) {
+            qCDebug(lcMake) << "pause asked while the machine holds the whole pass: its own key pauses it";
+            sendToMainPage(QStringLiteral("onMachineKeyNeeded"), QStringLiteral("pause"));
+            return;
+        }
+        m_bPaused = true;
+        holdPackets();
         return;
     }
     if (!common->currentMachineIsT8()) {

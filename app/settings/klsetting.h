@@ -245,6 +245,12 @@ public:
     Q_INVOKABLE void getCuttingTools();
     Q_INVOKABLE void modifyDefaultMaterials(MaterialModel* model);
     Q_INVOKABLE void getConsumablesList();
+    // The make steps' materials: the list is loaded again and, once it is,
+    // sent to the home page as "onGetMakeMaterials" {"groups": [...]}.
+    void sendMakeMaterials();
+    // The groups as the materials page lists them (custom group first), in
+    // the library reply's shape; the built-in materials when it lists none.
+    QJsonArray makeMaterialGroups() const;
     Q_INVOKABLE void clearMachines();
     Q_INVOKABLE void startMachineCalibration(int type);
     Q_INVOKABLE QString getI18nName();
@@ -375,6 +381,7 @@ private:
     QList<ToolConfig*> m_currentToolConfigs;
     MaterialTypeModel* m_materialTypeModel = nullptr;
     bool m_consumablesListLoading = false;
+    bool m_makeMaterialsAsked = false;   // the make steps wait for the list
     MaterialModel* m_currentEditingmodelUi = nullptr;
     MaterialModel* m_currentEditingmodel = nullptr;
     int m_pendingListLoads = 0;

@@ -107,6 +107,39 @@ void KLSetting::setConsumablesListLoading(bool loading)
         return;
     m_consumablesListLoading = loading;
     emit consumablesListLoadingChanged();
+    if (!loading && m_makeMaterialsAsked) {
+        m_makeMaterialsAsked = false;
+        const QJsonObject message{{QStringLiteral("groups"), makeMaterialGroups()}};
+        sendToPage(QStringLiteral("MainPage"), QStringLiteral("onGetMakeMaterials"),
+                   QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    }
+}
+
+void KLSetting::sendMakeMaterials()
+{
+    m_makeMaterialsAsked = true;
+    getConsumablesList();
+}
+
+QJsonArray KLSetting::makeMaterialGroups() const
+{
+    QJsonArray groups;
+    for (const MaterialTypeGroup& group : m_materialTypeModel->shownGroups()) {
+        QJsonArray materials;
+        for (const QSharedPointer<MaterialModel>& material : group.materials) {
+            if (material)
+                materials.append(material->toJson());
+        }
+        if (materials.isEmpty())
+            continue;
+        groups.append(QJsonObject{{QStringLiteral("materialTypeId"), group.typeId},
+                                  {QStringLiteral("localizedMaterialType"), group.typeName},
+                                  {QStringLiteral("sourceMaterialVOList"), materials}});
+    }
+    // A library that gave nothing still leaves something to cut with.
+    if (groups.isEmpty())
+        return BuiltInMaterials::libraryGroups();
+    return groups;
 }
 
 void KLSetting::getConsumablesList()

@@ -229,6 +229,11 @@ void KLSettingsHost::uploadCustomMaterials()
     m_settingService->uploadCustom();
 }
 
+void KLSettingsHost::sendMakeMaterials()
+{
+    m_settingService->sendMakeMaterials();
+}
+
 // ---- Machine page -----------------------------------------------------------------------------
 
 void KLSettingsHost::askLcdInfoIfT7()

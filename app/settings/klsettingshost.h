@@ -89,6 +89,7 @@ public:
     static bool writeLanguageCode(const QString& code);
     void clearLanguageSwitch(bool keep) override;
     void uploadCustomMaterials() override;
+    void sendMakeMaterials() override;
     int pendingLanguageIndex() const { return m_pendingLanguageIndex; }
     static QString languageCode(int index);
     static int languageIndexOfCode(const QString& code);

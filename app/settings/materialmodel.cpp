@@ -39,6 +39,14 @@ MaterialModel* MaterialModel::fromJson(const QJsonObject& json, QObject* parent)
     return material;
 }
 
+void MaterialModel::setName(const QString& name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    emit nameChanged();
+}
+
 QJsonObject MaterialModel::toJson() const
 {
     QJsonObject json;

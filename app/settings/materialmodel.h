@@ -14,7 +14,7 @@ class MaterialModel : public QObject
     Q_OBJECT
     Q_PROPERTY(int id READ id CONSTANT)
     Q_PROPERTY(int materialTypeId READ materialTypeId CONSTANT)
-    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QStringList supportSubplateCodeList READ supportSubplateCodeList CONSTANT)
     Q_PROPERTY(bool isCompatible READ isCompatible CONSTANT)
     Q_PROPERTY(bool inBookmark READ inBookmark CONSTANT)
@@ -33,7 +33,7 @@ public:
 
     int id() const { return m_id; }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(const QString& name);
     bool isCompatible() const { return m_isCompatible; }
     bool inBookmark() const { return m_inBookmark; }
     int penIndex() const { return m_penIndex; }
@@ -42,6 +42,9 @@ public:
     QString localizedMaterialType() const { return m_localizedMaterialType; }
     QList<ToolConfig*> tools() const { return m_tools; }
     QList<QObject*> toolObjects() const;
+
+signals:
+    void nameChanged();
 
 private:
     int m_id = 0;

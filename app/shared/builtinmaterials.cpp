@@ -1,28 +1,48 @@
 #include "builtinmaterials.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
 namespace {
 
+// A text key of the catalogue's "BuiltInMaterials" and its English word.
+struct Word
+{
+    const char* key;
+    const char* english;
+};
+
 struct Material
 {
     int id;
     int typeId;
-    const char* name;
-    const char* type;
+    Word name;
+    Word type;
     int pressure;       // the fine blade's default; the pen's is lower
     int minPressure;
     int maxPressure;
     int speed;
 };
 
-// Ids and pressures as the make page's home offers them.
+const Word kCard{QT_TRANSLATE_NOOP("BuiltInMaterials", "cut_Card"), "Card"};
+const Word kVinyl{QT_TRANSLATE_NOOP("BuiltInMaterials", "cut_Vinyl"), "Vinyl"};
+const Word kPaper{QT_TRANSLATE_NOOP("BuiltInMaterials", "cut_Paper"), "Paper"};
+
+// Ids and pressures as the make page's home offered them; card stock is
+// card, copy paper paper, each type under a heading of its own.
 const Material kMaterials[] = {
-    {7, 3, "Card stock", "Paper", 500, 300, 800, 120},
-    {8, 4, "Vinyl", "Vinyl", 300, 150, 600, 150},
-    {9, 5, "Copy paper", "Paper", 200, 100, 500, 150},
+    {7, 3, {QT_TRANSLATE_NOOP("BuiltInMaterials", "cut_CardStock"), "Card stock"}, kCard, 500, 300, 800, 120},
+    {8, 4, kVinyl, kVinyl, 300, 150, 600, 150},
+    {9, 5, {QT_TRANSLATE_NOOP("BuiltInMaterials", "cut_CopyPaper"), "Copy paper"}, kPaper, 200, 100, 500, 150},
 };
+
+// The word in the program's language; English where no catalogue has it.
+QString text(const Word& word)
+{
+    const QString translated = QCoreApplication::translate("BuiltInMaterials", word.key);
+    return translated == QLatin1String(word.key) ? QString::fromLatin1(word.english) : translated;
+}
 
 // What the fine blade and the pen share: the material's pressure bounds and
 // speeds, no offsets.
@@ -50,9 +70,9 @@ QJsonObject material(const Material& m)
     blade.insert(QStringLiteral("shapeAngleCompensation"), 0.1);
     const QJsonObject pen = tool(m, m.id * 10 + 2, QStringLiteral("Pen"), qMax(m.minPressure, m.pressure - 100));
     return {{QStringLiteral("id"), m.id},
-            {QStringLiteral("localizedName"), QLatin1String(m.name)},
+            {QStringLiteral("localizedName"), text(m.name)},
             {QStringLiteral("materialTypeId"), m.typeId},
-            {QStringLiteral("localizedMaterialType"), QLatin1String(m.type)},
+            {QStringLiteral("localizedMaterialType"), text(m.type)},
             {QStringLiteral("ironableFlag"), false},
             {QStringLiteral("supportSubplateCodeList"),
              QJsonArray{QStringLiteral("NoneBasePlate"), QStringLiteral("GeneralBasePlate"),
@@ -87,7 +107,7 @@ QJsonArray libraryGroups()
         group = &found;
         if (at < 0) {
             group->insert(QStringLiteral("materialTypeId"), m.typeId);
-            group->insert(QStringLiteral("localizedMaterialType"), QLatin1String(m.type));
+            group->insert(QStringLiteral("localizedMaterialType"), text(m.type));
         }
         QJsonArray list = group->value(QLatin1String("sourceMaterialVOList")).toArray();
         list.append(material(m));

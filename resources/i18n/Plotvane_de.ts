@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>Karton</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>Karton</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>Kopierpapier</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>Vinyl</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>Cartón</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>Cartulina</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>Papel de impresora</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>Vinilo</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

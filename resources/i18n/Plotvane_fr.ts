@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>Carton</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>Papier cartonné</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>Papier d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>Vinyle</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>Cartone</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>Cartoncino</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>Carta per fotocopie</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>Vinile</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

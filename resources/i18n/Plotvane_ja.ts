@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>厚紙</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>画用紙</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>コピー用紙</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>紙</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>ビニール</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>Картон</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>Картон</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>Офисная бумага</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>Винил</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

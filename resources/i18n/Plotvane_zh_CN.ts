@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInMaterials</name>
+    <message>
+        <source>cut_Card</source>
+        <translation>纸板</translation>
+    </message>
+    <message>
+        <source>cut_CardStock</source>
+        <translation>卡纸</translation>
+    </message>
+    <message>
+        <source>cut_CopyPaper</source>
+        <translation>复印纸</translation>
+    </message>
+    <message>
+        <source>cut_Paper</source>
+        <translation>纸张</translation>
+    </message>
+    <message>
+        <source>cut_Vinyl</source>
+        <translation>乙烯基</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>

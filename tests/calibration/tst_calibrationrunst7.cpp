@@ -321,6 +321,8 @@ void TestCalibrationRunsT7::markOffsetsOutsideTheFieldAreNotSent_data()
     QTest::addColumn<int>("number");
     QTest::newRow("report beyond the field") << QByteArray("MrkZroPOft:SorZroPstOft_X=100000,SorZroPstOft_Y=0") << 8;
     QTest::newRow("report below the field") << QByteArray("MrkZroPOft:SorZroPstOft_X=0,SorZroPstOft_Y=-70000") << 8;
+    // read as two's complement it would be 25536
+    QTest::newRow("report just below the field") << QByteArray("MrkZroPOft:SorZroPstOft_X=-40000,SorZroPstOft_Y=0") << 8;
     QTest::newRow("correction past the top") << QByteArray("MrkZroPOft:SorZroPstOft_X=65000,SorZroPstOft_Y=0") << 0;
     QTest::newRow("int limit") << QByteArray("MrkZroPOft:SorZroPstOft_X=2147483647,SorZroPstOft_Y=-2147483648") << 0;
 }

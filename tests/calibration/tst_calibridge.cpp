@@ -304,6 +304,8 @@ void TestCaliBridge::pressureOutsideTheMachineSendsNothing_data()
     QTest::newRow("test cut below zero") << false << -500 << -1000 << 1000 << 0;
     QTest::newRow("test cut at the int limit") << false << INT_MAX << 0 << INT_MAX << 0;
     QTest::newRow("test cut's last square past the field") << false << 1990 << 0 << 5000 << 0;
+    // its first squares, 60 and 45 below the default, fall below zero
+    QTest::newRow("test cut's first squares below zero") << false << 30 << -100 << 1000 << 0;
     QTest::newRow("frame above the field") << true << 1990 << 0 << 5000 << 20;
     QTest::newRow("frame offset past the int limit") << true << INT_MAX << INT_MIN << INT_MAX << 10;
     QTest::newRow("frame below zero") << true << INT_MIN << INT_MIN << 0 << -10;
@@ -912,6 +914,10 @@ void TestCaliBridge::builtInMaterialsAreUsableForTheTestCut()
             QVERIFY(!fine.isEmpty());
             const int pressure = fine.value(QStringLiteral("defaultCutPressure")).toInt();
             QVERIFY(CaliBridge::pressureFits(pressure - 60) && CaliBridge::pressureFits(pressure + 60));
+            // and the pen, which the page's cards name among the material's tools
+            const QVariantMap pen = material.value(QStringLiteral("supportPaintingBrushConfig")).toMap();
+            QCOMPARE(pen.value(QStringLiteral("knifeCode")).toString(), QStringLiteral("Pen"));
+            QVERIFY(pen.value(QStringLiteral("defaultCutPressure")).toInt() > 0);
         }
     }
     QCOMPARE(names, (QStringList{"Card stock", "Vinyl", "Copy paper"}));

@@ -56,6 +56,9 @@ private slots:
     void upperBarButtonsActThroughThePage();
     void makeStepsStayUsable_data();
     void makeStepsStayUsable();
+    void makeStepsOfferTheListedMaterials();
+    void pauseWaitsForTheMachinesWord_data();
+    void pauseWaitsForTheMachinesWord();
     void statusLineShowsStates_data();
     void statusLineShowsStates();
     void makeWordsLeaveWithTheMakeSteps_data();
@@ -354,8 +357,13 @@ void TestWebPages::makeStepsStayUsable_data()
 {
     QTest::addColumn<Commands>("messages");
     QTest::addColumn<QString>("shown");   // the step button the page offers after them
-    const Commands steps{command("onMakeViewType", "1"), command("materPbClickedCheckSuccess"),
-                         command("onStartCut")};
+    // the program answers the steps' question for the materials
+    const QString materials = compact(QJsonObject{
+        {"groups", QJsonArray{QJsonObject{{"materialTypeId", 4}, {"localizedMaterialType", "Vinyl"},
+                                          {"sourceMaterialVOList", QJsonArray{QJsonObject{{"id", 8},
+                                                                                          {"localizedName", "Vinyl"}}}}}}}});
+    const Commands steps{command("onMakeViewType", "1"), command("onGetMakeMaterials", materials),
+                         command("materPbClickedCheckSuccess"), command("onStartCut")};
     // the mat went out (the cable was pulled, the warning closed): its material again
     QTest::newRow("mat out") << (steps + Commands{command("onMakeUnload", "0")}) << "material";
     QTest::newRow("start refused") << (steps + Commands{command("onInitCut")}) << "material";
@@ -377,6 +385,113 @@ void TestWebPages::makeStepsStayUsable()
     const QString visible = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(shown);
     QVERIFY(js(m_main, visible).toBool());
     QVERIFY(!textOf(m_main, QStringLiteral(".make-note")).contains(QLatin1String("Next")));
+}
+
+// The make steps ask the program for the materials and offer them under
+// their headings; a chosen one goes out with its tools and pressures and the
+// tool the cut expects.
+void TestWebPages::makeStepsOfferTheListedMaterials()
+{
+    m_mainPage->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    QVERIFY(drain(m_mainPage, *m_mainSpy).contains(command("onMakeView", "{\"id\":\"getMakeMaterials\"}")));
+    m_mainSpy->clear();
+    const QJsonObject blade{{"knifeName", "deep_cut_blade"}, {"knifeCode", "Base"}, {"defaultCutPressure", 432},
+                            {"cutPressureOffset", 8}, {"defaultSpeed", 90}};
+    const QJsonObject mine{{"id", 41}, {"localizedName", "Mine"}, {"materialTypeId", -29},
+                           {"localizedMaterialType", "cut_CustomMater"},
+                           {"supportKnifeConfigList", QJsonArray{blade}},
+                           {"supportPaintingBrushConfig", QJsonObject{{"defaultCutPressure", 120}}}};
+    const QJsonObject kraft{{"id", 10}, {"localizedName", "Kraft board"}, {"materialTypeId", 3},
+                            {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}}}}};
+    const QJsonArray groups{
+        QJsonObject{{"materialTypeId", -29}, {"localizedMaterialType", "cut_CustomMater"},
+                    {"sourceMaterialVOList", QJsonArray{mine}}},
+        QJsonObject{{"materialTypeId", 3}, {"localizedMaterialType", "Card"}, {"sourceMaterialVOList", QJsonArray{kraft}}}};
+    m_mainPage->sendToJs(QStringLiteral("onGetMakeMaterials"), compact(QJsonObject{{"groups", groups}}));
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(js(m_main, "Array.prototype.map.call(document.querySelectorAll('.material-type'), "
+                        "function (n) { return n.textContent; }).join('|')").toString(),
+             QStringLiteral("My materials|Card"));
+    QCOMPARE(js(m_main, "Array.prototype.map.call(document.querySelectorAll('[data-action=material]'), "
+                        "function (n) { return n.title; }).join('|')").toString(),
+             QStringLiteral("Mine|Kraft board"));
+
+    QVERIFY(click(m_main, QStringLiteral("[data-action=material][title=\"Mine\"]")));
+    QCOMPARE(drain(m_mainPage, *m_mainSpy),
+             Commands{command("onMakeView", "{\"id\":\"adjustPressure\",\"data\":\"{\\\"materialTypeId\\\":-29,"
+                                            "\\\"id\\\":41}\"}")});
+    m_mainSpy->clear();
+    m_mainPage->sendToJs(QStringLiteral("onAdjustPressure"), QStringLiteral("0"));
+    QJsonObject record;
+    for (const auto& entry : drain(m_mainPage, *m_mainSpy)) {
+        const QJsonObject message = QJsonDocument::fromJson(entry.second.toUtf8()).object();
+        if (message.value("id").toString() == QLatin1String("materPbClicked"))
+            record = QJsonDocument::fromJson(message.value("data").toString().toUtf8()).object();
+    }
+    QCOMPARE(record.value("id").toInt(), 41);
+    QCOMPARE(record.value("localizedName").toString(), QStringLiteral("Mine"));
+    const QJsonArray tools = record.value("supportKnifeConfigList").toArray();
+    QCOMPARE(tools.size(), 2);
+    QCOMPARE(tools.at(0).toObject().value("defaultCutPressure").toInt(), 432);
+    QCOMPARE(tools.at(0).toObject().value("cutPressureOffset").toInt(), 8);
+    QCOMPARE(tools.at(1).toObject().value("knifeCode").toString(), QStringLiteral("Pen"));
+    QCOMPARE(tools.at(1).toObject().value("defaultCutPressure").toInt(), 120);
+    QCOMPARE(record.value("knifeSelectList").toArray(),
+             (QJsonArray{QJsonObject{{"knifeCode", "deep_cut_blade"}, {"knifeName", "DP1"}}}));
+    QCOMPARE(textOf(m_main, QStringLiteral(".make-note")), QStringLiteral("Material: Mine. Load the mat into the machine."));
+}
+
+void TestWebPages::pauseWaitsForTheMachinesWord_data()
+{
+    QTest::addColumn<Commands>("answers");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QStringList>("buttons");   // the shown ones of pause, resume, cancel
+    QTest::newRow("no answer yet") << Commands{} << "Pausing..." << "" << QStringList{"cancel"};
+    QTest::newRow("held") << Commands{command("updateMakeStep", "{\"stepType\": 2}")} << "Paused" << ""
+                          << QStringList{"resume", "cancel"};
+    QTest::newRow("the machine holds the whole mat") << Commands{command("onMachineKeyNeeded", "pause")} << "Cutting"
+        << "The machine has the whole mat. To pause, press the machine's pause key." << QStringList{"cancel"};
+    QTest::newRow("progress after that keeps the word")
+        << Commands{command("onMachineKeyNeeded", "pause"), command("onUpdateCutCurrRate", "40")} << "Cutting: 40 %"
+        << "The machine has the whole mat. To pause, press the machine's pause key." << QStringList{"cancel"};
+    QTest::newRow("paused by the machine's key") << Commands{command("onMachineKeyNeeded", "continue")}
+        << "Paused on the machine. Press its pause key to go on." << "" << QStringList{"cancel"};
+}
+
+// Pause says "Paused" only once the program says the machine is held; where
+// only the machine's own key can do it, the steps say so.
+void TestWebPages::pauseWaitsForTheMachinesWord()
+{
+    QFETCH(Commands, answers);
+    QFETCH(QString, note);
+    QFETCH(QString, hint);
+    QFETCH(QStringList, buttons);
+    m_mainPage->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    m_mainPage->sendToJs(QStringLiteral("materPbClickedCheckSuccess"), QString());
+    drain(m_mainPage, *m_mainSpy);
+    QVERIFY(click(m_main, QStringLiteral("[data-action=start]")));
+    m_mainPage->sendToJs(QStringLiteral("onStartCut"), QStringLiteral("0"));
+    drain(m_mainPage, *m_mainSpy);
+    m_mainSpy->clear();
+    QVERIFY(click(m_main, QStringLiteral("[data-action=pause]")));
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), Commands{command("onMakeView", "{\"id\":\"cutStop\",\"state\":false}")});
+    for (const auto& entry : answers)
+        m_mainPage->sendToJs(entry.first, entry.second);
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(textOf(m_main, QStringLiteral(".make-note")), note);
+    QCOMPARE(js(m_main, "document.querySelector('.make-hint').hidden ? '' : "
+                        "document.querySelector('.make-hint').textContent").toString(), hint);
+    QStringList shown;
+    for (const char* action : {"pause", "resume", "cancel"}) {
+        if (!js(m_main, QStringLiteral("document.querySelector('[data-action=%1]').hidden").arg(action)).toBool())
+            shown << QLatin1String(action);
+    }
+    QCOMPARE(shown, buttons);
+    // the next mat starts without the word
+    m_mainPage->sendToJs(QStringLiteral("onMakeSelectChange"), QStringLiteral("{}"));
+    drain(m_mainPage, *m_mainSpy);
+    QVERIFY(js(m_main, "document.querySelector('.make-hint').hidden").toBool());
 }
 
 void TestWebPages::statusLineShowsStates_data()

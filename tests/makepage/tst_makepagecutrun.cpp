@@ -54,6 +54,10 @@ private slots:
     void continueWithoutPauseSendsNothingMore();
     void continueResumesThePassInProgress();
     void pendingT8PauseTakesEffect();
+    void t8PauseIsToldOnceTheMachineTookIt();
+    void t7PauseHoldsWhatIsNotSentYet();
+    void t7HoldingTheWholePassIsPausedByItsKeyOnly();
+    void t7PausedByItsKeyGoesOnByItsKeyOnly();
     void lastRefusalMidPassSendsNothingMore();
     void settingOutOfRangeSendsNothing_data();
     void settingOutOfRangeSendsNothing();
@@ -515,6 +519,83 @@ void TestMakePageCutRun::pendingT8PauseTakesEffect()
     m_page->hide();
     m_page->slot_pauseChanged(false, false);
     QVERIFY(!m_page->m_pTipDialog2);
+}
+
+void TestMakePageCutRun::t8PauseIsToldOnceTheMachineTookIt()
+{
+    // the answers are the test's: none is left on the line for the next
+    m_peer.setAcknowledge(false);
+    useSeries(kT8);
+    queueBaseCut(3);
+    m_page->m_bSendingData = true;
+    m_page->slot_stop(false);
+    QVERIFY(m_peer.waitForPackets(1));
+    QCOMPARE(m_peer.packets().first(), QByteArray("SSSPAUSE"));
+    QCOMPARE(makeSteps(*m_toPage), QList<int>{});
+    m_page->slot_sendCuttingDataSuccess(true);
+    QCOMPARE(makeSteps(*m_toPage), QList<int>{2});
+}
+
+// A page pause on a T7 holds the packets not sent yet: "Paused", and
+// Continue sends on from there.
+void TestMakePageCutRun::t7PauseHoldsWhatIsNotSentYet()
+{
+    // the answers are the test's: none is left on the line for the next
+    m_peer.setAcknowledge(false);
+    queueBaseCut(4);
+    QVERIFY(startNextPass(1));
+    m_page->slot_stop(false);
+    QCOMPARE(makeSteps(*m_toPage), QList<int>{2});
+    QVERIFY(sent(*m_toPage, QStringLiteral("onMachineKeyNeeded")).isEmpty());
+    m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(!m_peer.waitForPackets(2, 300));
+    m_page->slot_stop(true);
+    QVERIFY(m_peer.waitForPackets(2));
+    QCOMPARE(makeSteps(*m_toPage), (QList<int>{2, 1}));
+}
+
+// Every packet of the pass is with the machine: the page holds nothing, so
+// it says "Paused" nowhere and names the machine's own key.
+void TestMakePageCutRun::t7HoldingTheWholePassIsPausedByItsKeyOnly()
+{
+    // the answers are the test's: none is left on the line for the next
+    m_peer.setAcknowledge(false);
+    queueBaseCut(1);
+    QVERIFY(startNextPass(1));
+    m_page->slot_sendCuttingDataSuccess(true);
+    m_page->slot_stop(false);
+    QCOMPARE(sent(*m_toPage, QStringLiteral("onMachineKeyNeeded")), QStringList{"pause"});
+    QVERIFY(!makeSteps(*m_toPage).contains(2));
+    QVERIFY(!m_page->m_bPaused);
+}
+
+// The machine's pause key: only that key goes on, the page's Continue sends
+// nothing and says so; the key again and the job goes on.
+void TestMakePageCutRun::t7PausedByItsKeyGoesOnByItsKeyOnly()
+{
+    // the machine's continue reaches the page whatever it connected
+    QObject wiring;
+    wirePump(&wiring);
+    queueBaseCut(4);
+    m_peer.setAcknowledge(false);
+    QVERIFY(startNextPass(1));
+    m_peer.send("SSSPAUSE;");
+    QTRY_COMPARE(sent(*m_toPage, QStringLiteral("onMachineKeyNeeded")), QStringList{"continue"});
+    QCOMPARE(makeSteps(*m_toPage), QList<int>{2});
+    m_peer.setAcknowledge(true);
+    m_peer.send("0100;");
+    m_page->slot_stop(true);
+    QCOMPARE(sent(*m_toPage, QStringLiteral("onMachineKeyNeeded")), (QStringList{"continue", "continue"}));
+    QVERIFY(!m_peer.waitForPackets(2, 300));
+    m_peer.send("SSSPAUSE;");
+    QVERIFY(m_peer.waitForPackets(2));
+    QTRY_COMPARE(makeSteps(*m_toPage), (QList<int>{2, 1}));
+    // the rest of the pass goes out and is answered before the next test
+    QVERIFY(m_peer.waitForPackets(4));
+    QTRY_COMPARE(m_peer.acceptedPackets().size(), 3);   // the first was answered by hand
+    QSignalSpy version(manager(), &Kalvo::DeviceManager::sig_transportFirmwareVersion);
+    manager()->execCommand(CMD_GET_VERSION);
+    QVERIFY(version.wait(5000));
 }
 
 // The machine refuses the second of five packets three times: the job ends

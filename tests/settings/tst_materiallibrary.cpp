@@ -112,6 +112,9 @@ private slots:
     void newCustomMaterialTakesTheStoredDefaults();
     void editedMaterialTakesItsFlagsFromTheDocument();
     void withoutALibraryServiceTheBuiltInMaterialsAreListed();
+    void builtInMaterialsCarryTheBladeAndThePen();
+    void makeStepsGetTheMaterialsTheSettingsList();
+    void makeStepsGetTheBuiltInsWhenNothingIsListed();
 
 private:
     HttpTestServer m_server;
@@ -450,6 +453,102 @@ void TestMaterialLibrary::withoutALibraryServiceTheBuiltInMaterialsAreListed()
     for (const char* name : {"Card stock", "Vinyl", "Copy paper"})
         QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join(", ")));
     QVERIFY(requestsTo(m_server, kLibraryPath).isEmpty());
+}
+
+// Each built-in material lists the fine blade and the pen, each with its
+// pressure inside its own range, as a library material does.
+void TestMaterialLibrary::builtInMaterialsCarryTheBladeAndThePen()
+{
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    QSignalSpy changed(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    m_setting->getMaterialList();
+    const bool shown = changed.wait(5000);
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
+    QVERIFY(shown);
+    int materials = 0;
+    const MaterialTypeModel* model = m_setting->materialTypeModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const QVariant& entry : model->data(model->index(row), MaterialTypeModel::MaterialsRole).toList()) {
+            auto* material = qobject_cast<MaterialModel*>(entry.value<QObject*>());
+            QVERIFY(material);
+            ++materials;
+            QStringList kinds;
+            for (const ToolConfig* tool : material->tools()) {
+                kinds << tool->toolType();
+                QVERIFY2(tool->defaultCutPressure() > 0, qPrintable(material->name()));
+                QVERIFY(tool->minCutPressure() <= tool->defaultCutPressure());
+                QVERIFY(tool->defaultCutPressure() <= tool->maxCutPressure());
+            }
+            QCOMPARE(kinds, (QStringList{QStringLiteral("knife"), QStringLiteral("brush")}));
+            QCOMPARE(material->tools().first()->knifeName(), QStringLiteral("cut_fine_blade"));
+            // the pen is below the blade, as the make page's home offered it
+            QVERIFY(material->tools().last()->defaultCutPressure() < material->tools().first()->defaultCutPressure());
+        }
+    }
+    QCOMPARE(materials, 3);
+}
+
+namespace {
+
+// The groups of the make steps' answer, once it came.
+QJsonArray makeGroups(QSignalSpy& sent)
+{
+    if (!QTest::qWaitFor([&sent] { return !sentPayloads(sent, QStringLiteral("onGetMakeMaterials")).isEmpty(); },
+                         5000))
+        return QJsonArray();
+    const QString payload = sentPayloads(sent, QStringLiteral("onGetMakeMaterials")).first();
+    return QJsonDocument::fromJson(payload.toUtf8()).object().value("groups").toArray();
+}
+
+QStringList namesOf(const QJsonObject& group)
+{
+    QStringList names;
+    for (const QJsonValue& m : group.value("sourceMaterialVOList").toArray())
+        names << m.toObject().value("localizedName").toString();
+    return names;
+}
+
+}
+
+// The make steps ask for the materials: the list is loaded and sent as the
+// settings list it, the user's own first, each with its blades and pen.
+void TestMaterialLibrary::makeStepsGetTheMaterialsTheSettingsList()
+{
+    QJsonObject custom = serverMaterial(1, "Mine", {bladeJson(1, "cut_fine_blade", 20)});
+    custom.insert("materialTypeId", -29);
+    writeFile(m_setting->_getMaterFile(), {custom});
+    m_server.setJsonReply("POST", kLibraryPath, libraryReply({serverMaterial(10, "Card", {bladeJson(2, "deep_cut_blade")})}));
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    m_setting->sendMakeMaterials();
+    const QJsonArray groups = makeGroups(sent);
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.at(0).toObject().value("materialTypeId").toInt(), -29);
+    QCOMPARE(namesOf(groups.at(0).toObject()), QStringList{"Mine"});
+    QCOMPARE(groups.at(1).toObject().value("localizedMaterialType").toString(), QStringLiteral("Paper"));
+    QCOMPARE(namesOf(groups.at(1).toObject()), QStringList{"Card"});
+    const QJsonObject mine = groups.at(0).toObject().value("sourceMaterialVOList").toArray().at(0).toObject();
+    const QJsonObject blade = mine.value("supportKnifeConfigList").toArray().at(0).toObject();
+    QCOMPARE(blade.value("knifeName").toString(), QStringLiteral("cut_fine_blade"));
+    QCOMPARE(blade.value("defaultCutPressure").toInt(), 650);
+    QCOMPARE(blade.value("cutPressureOffset").toInt(), 20);
+    QCOMPARE(mine.value("supportPaintingBrushConfig").toObject().value("defaultCutPressure").toInt(), 660);
+    const QJsonObject card = groups.at(1).toObject().value("sourceMaterialVOList").toArray().at(0).toObject();
+    QCOMPARE(card.value("supportKnifeConfigList").toArray().at(0).toObject().value("knifeName").toString(),
+             QStringLiteral("deep_cut_blade"));
+    // one answer per question
+    QCOMPARE(sentPayloads(sent, QStringLiteral("onGetMakeMaterials")).size(), 1);
+}
+
+void TestMaterialLibrary::makeStepsGetTheBuiltInsWhenNothingIsListed()
+{
+    m_server.setJsonReply("POST", kLibraryPath, QJsonObject{{"ok", false}});
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    m_setting->sendMakeMaterials();
+    const QJsonArray groups = makeGroups(sent);
+    QStringList names;
+    for (const QJsonValue& group : groups)
+        names << namesOf(group.toObject());
+    QCOMPARE(names, (QStringList{"Card stock", "Vinyl", "Copy paper"}));
 }
 
 FERROW_TEST_MAIN(TestMaterialLibrary)

@@ -10,6 +10,7 @@
 #include "qmlregistration.h"
 #include "quickitems.h"
 #include "fixtures.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "uisignalmanager.h"
 
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -78,6 +80,8 @@ private slots:
     void nicknameLimitsAndPaste();
     void deletionNeedsTheTick();
     void materialsSkeletonAndGuide();
+    void builtInMaterialsInTheLanguage_data();
+    void builtInMaterialsInTheLanguage();
     void editorSaveAndPenIndex();
     void editorWithEveryToolRemoved();
     void materialPagesFromAWebPageClose();
@@ -399,6 +403,57 @@ void TestSettingsDialog::materialsSkeletonAndGuide()
     QTRY_VERIFY(!skeleton->isVisible());
     QVERIFY(clock.elapsed() >= 250);
     QVERIFY(guide->isVisible());
+}
+
+void TestSettingsDialog::builtInMaterialsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << QString() << QStringList{"Card", "Vinyl", "Paper"}
+                             << QStringList{"Card stock", "Vinyl", "Copy paper"};
+    QTest::newRow("German") << QStringLiteral(":/i18n/Plotvane_de.qm") << QStringList{"Karton", "Vinyl", "Papier"}
+                            << QStringList{"Karton", "Vinyl", "Kopierpapier"};
+    QTest::newRow("French") << QStringLiteral(":/i18n/Plotvane_fr.qm")
+                            << QStringList{"Carton", "Vinyle", "Papier"}
+                            << QStringList{"Papier cartonné", "Vinyle", "Papier d'imprimante"};
+}
+
+// Without a library service the materials page lists the program's own
+// materials: each type under one heading, names and headings in the
+// program's language, the rows' names read without a binding warning.
+void TestSettingsDialog::builtInMaterialsInTheLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, names);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString host = Kalvo::KLConfigManager::instance()->host(QStringLiteral("api"));
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    LogCapture log;
+    open();
+    QSignalSpy shown(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    const auto texts = [this](const char* prefix) {
+        // top to bottom as the page shows them
+        QList<QQuickItem*> items = allVisible(m_widget->quickView()->quickWindow()->contentItem(), QLatin1String(prefix));
+        std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QStringList found;
+        for (QQuickItem* item : items)
+            found << item->property("text").toString();
+        return found;
+    };
+    QTRY_COMPARE(texts("materialHeading"), headings);
+    QTRY_COMPARE(texts("materialName"), names);
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), host);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(!log.contains(QStringLiteral("non-NOTIFYable")), qPrintable(log.lineWith(QStringLiteral("NOTIFY"))));
 }
 
 void TestSettingsDialog::editorSaveAndPenIndex()

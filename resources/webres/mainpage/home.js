@@ -19,13 +19,20 @@
     var THUMBNAIL = /^data:image\/png;base64,[A-Za-z0-9+\/=]*$/;
     var FILE_KEY = /^[A-Za-z0-9_.-]+$/;
 
-    // Materials this page offers without a material library: the key of
-    // the name, the blade and the pressure and speed of each.
-    var MATERIALS = [
-        { id: 7, materialTypeId: 3, nameKey: "cut_CardStock", pressure: 500, speed: 120 },
-        { id: 8, materialTypeId: 4, nameKey: "cut_Vinyl", pressure: 300, speed: 150 },
-        { id: 9, materialTypeId: 5, nameKey: "cut_CopyPaper", pressure: 200, speed: 150 }
-    ];
+    // The make steps' materials come from the program, as its settings list
+    // them: groups of a type, the user's own first. Held to these counts.
+    var MAX_GROUPS = 100;
+    var MAX_MATERIALS = 500;
+    var MAX_TOOLS = 64;
+    var CUSTOM_TYPE = -29;
+    // The machine's code of a blade by its name; the first blade of a
+    // material is the tool the cut expects.
+    var TOOL_CODES = {
+        cut_fine_blade: "FP1", deep_cut_blade: "DP1", trimming_blade: "KB1", round_blade: "R1",
+        wavy_blade: "W1", piercing_blade: "P1", single_texture_roller: "S1", double_texture_roller: "S2",
+        engraving_tool: "E1", indented_texture_tool: "D1"
+    };
+    var FINE_BLADE = "cut_fine_blade";
 
     var views = {};
     var projectList, emptyNote, shapeList, makeButton, aiButton, status;
@@ -184,14 +191,41 @@
         F.send("onMakeView", JSON.stringify(message));
     }
 
-    // offset: the blade-pressure offset the calibration saved for the material.
+    function isObject(value) {
+        return value !== null && typeof value === "object" && !Array.isArray(value);
+    }
+
+    // The shown name of a material or type: a key of the tables, or its own text.
+    function shownName(text) {
+        return F.tr(F.text(text));
+    }
+
+    // The material message of a material of the list. offset: the
+    // blade-pressure offset the calibration saved for the material; when it
+    // saved one, the fine blade takes it in place of the material's own.
     function materialRecord(m, offset) {
+        var blades = (Array.isArray(m.supportKnifeConfigList) ? m.supportKnifeConfigList : [])
+            .filter(isObject).slice(0, MAX_TOOLS).map(function (blade) {
+                var copy = JSON.parse(JSON.stringify(blade));
+                if (offset && copy.knifeName === FINE_BLADE)
+                    copy.cutPressureOffset = offset;
+                return copy;
+            });
+        var tools = blades.slice();
+        if (isObject(m.supportPaintingBrushConfig) && Object.keys(m.supportPaintingBrushConfig).length > 0) {
+            var pen = JSON.parse(JSON.stringify(m.supportPaintingBrushConfig));
+            pen.knifeCode = "Pen";
+            tools.push(pen);
+        }
+        var knives = [];
+        if (blades.length > 0) {
+            var name = F.text(blades[0].knifeName);
+            knives.push({ knifeCode: name, knifeName: TOOL_CODES[name] || TOOL_CODES[FINE_BLADE] });
+        }
         return JSON.stringify({
-            id: m.id, materialTypeId: m.materialTypeId, localizedName: F.tr(m.nameKey),
-            supportKnifeConfigList: [{ knifeCode: "Base", knifeName: "cut_fine_blade",
-                                       defaultCutPressure: m.pressure, defaultSpeed: m.speed,
-                                       cutPressureOffset: offset || 0 }],
-            knifeSelectList: [{ knifeCode: "cut_fine_blade", knifeName: "FP1" }]
+            id: m.id, materialTypeId: m.materialTypeId, localizedName: shownName(m.localizedName),
+            localizedMaterialType: F.text(m.localizedMaterialType), ironableFlag: m.ironableFlag === true,
+            supportKnifeConfigList: tools, knifeSelectList: knives
         });
     }
 
@@ -208,16 +242,58 @@
         if (!m)
             return;
         var record = materialRecord(m, offset);
-        make.material = F.tr(m.nameKey);
+        make.material = shownName(m.localizedName);
         makeView("updateMater", record);
         makeView("materPbClicked", record);
         makeState(F.tr("cut_MaterialLoadMat", make.material), ["materials"]);
     }
 
+    // The materials the settings list, under their type's heading.
+    function showMaterials(payload) {
+        var doc = F.parseJson(payload, null);
+        var groups = doc && Array.isArray(doc.groups) ? doc.groups.slice(0, MAX_GROUPS) : [];
+        make.materials.textContent = "";
+        groups.forEach(function (group) {
+            if (!isObject(group) || !Array.isArray(group.sourceMaterialVOList))
+                return;
+            var custom = group.materialTypeId === CUSTOM_TYPE;
+            var row = el("div", { class: "material-row" });
+            group.sourceMaterialVOList.slice(0, MAX_MATERIALS).forEach(function (m) {
+                if (!isObject(m))
+                    return;
+                var name = shownName(m.localizedName);
+                row.appendChild(el("button", { action: "material", title: name, text: name,
+                                               onclick: function () { chooseMaterial(m); } }));
+            });
+            if (row.childElementCount === 0)
+                return;
+            var heading = custom ? el("h3", { class: "material-type", tr: "cut_MyMaterials" })
+                                 : el("h3", { class: "material-type", text: shownName(group.localizedMaterialType) });
+            make.materials.appendChild(heading);
+            make.materials.appendChild(row);
+        });
+    }
+
+    // A word under the note on what the machine's own keys do; none with null.
+    function setHint(key) {
+        make.hintKey = key;
+        if (key)
+            F.setText(make.hint, key);
+        make.hint.hidden = !key;
+    }
+
+    // The buttons while the job is cut: no Pause where the program can no
+    // longer hold the machine.
+    function cuttingButtons() {
+        return make.hintKey ? ["cancel"] : ["pause", "cancel"];
+    }
+
     // One state of the make steps: its note and which buttons show.
     function makeState(note, buttons) {
-        if (buttons.indexOf("materials") >= 0)
+        if (buttons.indexOf("materials") >= 0) {
             make.started = false;
+            setHint(null);
+        }
         make.note.textContent = note;
         make.materials.hidden = buttons.indexOf("materials") < 0;
         ["start", "pause", "resume", "cancel", "finish", "unsatisfied"].forEach(function (name) {
@@ -227,23 +303,24 @@
 
     function buildMakeView() {
         make.note = el("p", { class: "make-note" });
-        make.materials = el("div", { class: "materials" }, MATERIALS.map(function (m) {
-            return el("button", { action: "material", trTitle: m.nameKey, tr: m.nameKey,
-                                  onclick: function () { chooseMaterial(m); } });
-        }));
+        make.hint = el("p", { class: "make-hint" });
+        make.hint.hidden = true;
+        make.materials = el("div", { class: "materials" });
         make.start = el("button", { action: "start", class: "make", tr: "cut_Start", onclick: function () {
             make.started = true;
             makeView("cutStrat");
+            setHint(null);
             makeState(F.tr("cut_Starting"), ["pause", "cancel"]);
         } });
+        // "Paused" waits for the program's word that the machine is held.
         make.pause = el("button", { action: "pause", tr: "cut_Pause", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: false }));
-            makeState(F.tr("cut_Paused"), ["resume", "cancel"]);
+            makeState(F.tr("cut_Pausing"), ["cancel"]);
         } });
         make.resume = el("button", { action: "resume", tr: "cut_Continue", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: true }));
             // "Cutting" waits for the machine's next progress report
-            makeState(F.tr("cut_Continuing"), ["pause", "cancel"]);
+            makeState(F.tr("cut_Continuing"), cuttingButtons());
         } });
         make.cancel = el("button", { action: "cancel", tr: "cut_CancelTheCut", onclick: cancelCut });
         make.finish = el("button", { action: "finish", tr: "cut_Finish", onclick: function () {
@@ -260,7 +337,7 @@
         make.picture = el("img", { class: "cut-picture", alt: "" });
         make.picture.hidden = true;
         return el("section", { class: "make-view" }, [
-            el("h2", { tr: "cut_Make" }), make.note, make.materials,
+            el("h2", { tr: "cut_Make" }), make.note, make.hint, make.materials,
             el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish,
                                            make.unsatisfied]),
             make.picture
@@ -270,6 +347,7 @@
     // The job stops, the mat goes out and the mats show again.
     function cancelCut() {
         make.started = false;
+        setHint(null);
         makeView("showMakePreview");
         makeState(F.tr("cut_CutCancelledLayOut"), []);
     }
@@ -296,8 +374,15 @@
             var offset = parseInt(payload, 10);
             takeMaterial(isFinite(offset) && Math.abs(offset) <= 10000 ? offset : 0);
         });
+        F.on("onGetMakeMaterials", showMaterials);
+        // A material saved in the settings: the list is asked for again.
+        F.on("updateMakeMaterial", function () {
+            makeView("getMakeMaterials");
+        });
         F.on("onMakeViewType", function (payload) {
             show("make");
+            if (payload === "1")
+                makeView("getMakeMaterials");
             // the design's own word ("Loaded", "Saved") is not the make page's
             setMakeStatus(F.tr("cut_MakeWaiting"));
             if (payload !== "1")
@@ -314,18 +399,31 @@
         // The job goes to the machine, started here or by the machine's own key.
         F.on("onStartCut", function () {
             make.started = true;
-            makeState(F.tr("cut_CuttingPercent", 0), ["pause", "cancel"]);
+            makeState(F.tr("cut_CuttingPercent", 0), cuttingButtons());
+        });
+        // What only the machine's own key does: "pause" the machine holds
+        // the whole pass, "continue" its key paused it.
+        F.on("onMachineKeyNeeded", function (payload) {
+            if (!make.started)
+                return;
+            if (payload === "pause") {
+                setHint("cut_PauseWithMachineKey");
+                makeState(F.tr("cut_Cutting"), cuttingButtons());
+            } else if (payload === "continue") {
+                makeState(F.tr("cut_PausedOnMachine"), ["cancel"]);
+            }
         });
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
             if (isFinite(value) && value >= 0 && value <= 100) {
-                makeState(F.tr("cut_CuttingPercent", value), value < 100 ? ["pause", "cancel"] : []);
+                makeState(F.tr("cut_CuttingPercent", value), value < 100 ? cuttingButtons() : []);
                 if (value < 100)
                     setMakeStatus(F.tr("cut_MakeCutting"));
             }
         });
         F.on("onCutFinish", function () {
             F.reportMakeStep(0);
+            setHint(null);
             makeState(F.tr("cut_MatCutUnload"), ["unsatisfied"]);
             setMakeStatus(F.tr("cut_MakeMatCut"));
         });
@@ -340,6 +438,7 @@
         F.on("onUpdateCutImage", showPicture);
         F.on("onCutAllFinish", function (payload) {
             showPicture(payload);
+            setHint(null);
             F.reportMakeStep(4);
             makeState(F.tr("cut_EveryMatCut"), ["finish", "unsatisfied"]);
             setStatus(F.tr("cut_MakeFinished"));
@@ -582,7 +681,7 @@
             if (make.started && index === 2)
                 makeState(F.tr("cut_Paused"), ["resume", "cancel"]);
             else if (make.started && index === 1)
-                makeState(F.tr("cut_Continuing"), ["pause", "cancel"]);
+                makeState(F.tr("cut_Continuing"), cuttingButtons());
         });
     }
 

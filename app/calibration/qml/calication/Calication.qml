@@ -483,8 +483,25 @@ Rectangle {
             Text { text: tr("cut_Pre_Calibration"); font.pixelSize: 18; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                StepCard { step: 1; desc: tr("cut_Pre_Calibration_card1") }
-                StepCard { step: 2; desc: tr("cut_Pre_Calibration_card2") }
+                StepCard {
+                    step: 1
+                    source: "qrc:/images/machineCalibration/KB_blade.png"
+                    desc: tr("cut_Pre_Calibration_card1")
+                }
+                StepCard {
+                    step: 2
+                    source: "qrc:/images/machineCalibration/KBPlateGuide.png"
+                    desc: tr("cut_Pre_Calibration_card2")
+                }
+            }
+            // Why Start waits: no machine, or the mat not checked yet.
+            Text {
+                objectName: "startWaitNote"
+                visible: !CailBridge.canNext
+                text: CailBridge.deviceConnected ? tr("cut_LoadMatToStart") : tr("cut_ConnectMachineToStart")
+                color: "#5B5F70"
+                font.pixelSize: 14
+                anchors.horizontalCenter: parent.horizontalCenter
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -615,9 +632,29 @@ Rectangle {
             Text { text: tr("cut_readyBeforeCut"); font.pixelSize: 18; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                StepCard { step: 1; pictureWidth: 140; pictureHeight: 140; desc: tr("cut_clamp") }
-                StepCard { step: 2; pictureWidth: 140; pictureHeight: 140; desc: tr("cut_pastMaterialDesc") }
-                StepCard { step: 3; pictureWidth: 140; pictureHeight: 140; desc: tr("cut_putMatDesc") }
+                StepCard {
+                    step: 1; pictureWidth: 140; pictureHeight: 140
+                    source: "qrc:/images/machineCalibration/KB_blade.png"
+                    desc: tr("cut_clamp")
+                }
+                StepCard {
+                    step: 2; pictureWidth: 140; pictureHeight: 140
+                    source: "qrc:/images/machineCalibration/paper.png"
+                    desc: tr("cut_pastMaterialDesc")
+                }
+                StepCard {
+                    step: 3; pictureWidth: 140; pictureHeight: 140
+                    source: "qrc:/images/machineCalibration/KBPlateGuide.png"
+                    desc: tr("cut_putMatDesc")
+                }
+            }
+            Text {
+                objectName: "alignStartWaitNote"
+                visible: !CailBridge.canNext
+                text: CailBridge.deviceConnected ? tr("cut_LoadMatToStart") : tr("cut_ConnectMachineToStart")
+                color: "#5B5F70"
+                font.pixelSize: 14
+                anchors.horizontalCenter: parent.horizontalCenter
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

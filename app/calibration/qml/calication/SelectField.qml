@@ -1,8 +1,10 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
 import "qrc:/ui/qml/Common"
 
-// The square picker of the results step: a box whose list opens above it.
+// The square picker of the results step: a box whose list opens above it,
+// or below it where the window has no room above.
 ComboBox {
     id: root
     property bool select: false
@@ -29,11 +31,25 @@ ComboBox {
         border.color: "#EAEAEA"
         color: "#FFFFFF"
     }
+    readonly property int listHeight: 274
+
+    // The list opens above the box where the window has room for it, else
+    // below; it is never taller than the room on that side.
+    function placeList() {
+        var window = root.Window.window
+        var wanted = Math.min(listHeight, count * 40)
+        var above = window ? root.mapToItem(null, 0, 0).y - 12 : wanted
+        var below = window ? window.height - root.mapToItem(null, 0, root.height).y - 12 : wanted
+        var up = above >= wanted || above >= below
+        listPopup.height = Math.max(40, Math.min(wanted, up ? above : below))
+        listPopup.y = up ? -listPopup.height - 4 : root.height + 4
+    }
+
     popup: Popup {
         id: listPopup
-        y: -height - 4
         width: root.width
-        height: 274
+        height: root.listHeight
+        onAboutToShow: root.placeList()
         padding: 0
         contentItem: ListView {
             clip: true

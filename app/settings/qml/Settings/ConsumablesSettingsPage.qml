@@ -108,6 +108,7 @@ Item {
             width: list.width
             spacing: model.typeId === -29 ? 0 : 8
             Text {
+                objectName: "materialHeading"
                 visible: model.typeId !== -29
                 text: I18n.tr(model.typeName)
                 font.pixelSize: 16
@@ -122,6 +123,7 @@ Item {
                     radius: 6
                     color: rowArea.containsMouse ? "#F5F7FA" : "transparent"
                     Text {
+                        objectName: "materialName"
                         anchors.left: parent.left
                         anchors.leftMargin: 12
                         anchors.right: arrow.left
