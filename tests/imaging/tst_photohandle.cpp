@@ -505,6 +505,34 @@ private slots:
         QCOMPARE(int(binary.at<cv::Vec3b>(30, 90)[0]), 255);
     }
 
+    // With colour counted, a light strong colour is ink at the upload's
+    // threshold while light greys and pale tints stay paper; by grey alone
+    // the orange (grey 157) is paper.
+    void inkRuleTakesStrongColoursAsInk_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("inkByGrey");
+        QTest::addColumn<bool>("inkWithColour");
+        QTest::newRow("orange") << QColor("#fb8c00") << false << true;
+        QTest::newRow("yellow") << QColor("#ffeb3b") << false << true;
+        QTest::newRow("green") << QColor("#4caf50") << false << true;
+        QTest::newRow("blue") << QColor("#1e88e5") << true << true;
+        QTest::newRow("light grey") << QColor(170, 170, 170) << false << false;
+        QTest::newRow("pale pink") << QColor("#ffb6c1") << false << false;
+        QTest::newRow("white") << QColor(Qt::white) << false << false;
+        QTest::newRow("dark grey") << QColor(100, 100, 100) << true << true;
+    }
+    void inkRuleTakesStrongColoursAsInk()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(bool, inkByGrey);
+        QFETCH(bool, inkWithColour);
+        const cv::Mat rgba(8, 8, CV_8UC4, cv::Scalar(colour.red(), colour.green(), colour.blue(), 255));
+        QCOMPARE(binarizeImage(rgba, 128, false, 1).at<cv::Vec3b>(4, 4)[0] == 0, inkByGrey);
+        QCOMPARE(binarizeImage(rgba, 128, false, 1, InkRule::GreyAndColour).at<cv::Vec3b>(4, 4)[0] == 0,
+                 inkWithColour);
+    }
+
     void singleColourShrinksLargePictures()
     {
         const cv::Mat image(2500, 5000, CV_8UC3, cv::Scalar::all(255));
