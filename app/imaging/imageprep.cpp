@@ -159,11 +159,25 @@ int blurKernelSize(int blurLevel)
     return sizes[blurLevel - 1];
 }
 
-cv::Mat binarizeImage(const cv::Mat& image, int threshold, bool useOtsu, int blurLevel)
+cv::Mat binarizeImage(const cv::Mat& image, int threshold, bool useOtsu, int blurLevel, InkRule rule)
 {
     // The conversions hand in R, G, B (, A).
     cv::Mat grey;
     cv::cvtColor(image, grey, image.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
+    if (rule == InkRule::GreyAndColour) {
+        std::vector<cv::Mat> channels;
+        cv::split(image, channels);
+        cv::Mat strongest;
+        cv::Mat weakest;
+        cv::max(channels[0], channels[1], strongest);
+        cv::max(strongest, channels[2], strongest);
+        cv::min(channels[0], channels[1], weakest);
+        cv::min(weakest, channels[2], weakest);
+        cv::Mat halfChroma;
+        cv::subtract(strongest, weakest, halfChroma);
+        halfChroma.convertTo(halfChroma, CV_8U, 0.5);
+        cv::subtract(grey, halfChroma, grey);
+    }
     const int k = blurKernelSize(blurLevel);
     cv::GaussianBlur(grey, grey, cv::Size(k, k), 3.0, 0, cv::BORDER_DEFAULT);
     cv::Mat binary;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inkrule.h"
 #include "potracetracer.h"
 
 #include <opencv2/core.hpp>
@@ -29,9 +30,10 @@ TraceBitmap maskToTraceBitmap(const cv::Mat& mask);
 std::string colorToHex(const cv::Vec3b& color);
 // Odd Gaussian kernel size of a blur level (1 = no blur, up to 35).
 int blurKernelSize(int blurLevel);
-// Grey (of R, G, B (, A) channels), blur, fixed or Otsu threshold; three
-// channels of black and white.
-cv::Mat binarizeImage(const cv::Mat& image, int threshold, bool useOtsu, int blurLevel);
+// Grey (of R, G, B (, A) channels) by the rule, blur, fixed or Otsu
+// threshold; three channels of black and white.
+cv::Mat binarizeImage(const cv::Mat& image, int threshold, bool useOtsu, int blurLevel,
+                      InkRule rule = InkRule::Grey);
 // The polylines drawn in 255 on a zero one-channel width x height image.
 cv::Mat drawOutlineMask(int width, int height,
                         const std::vector<std::vector<cv::Point>>& polylines, bool filled);

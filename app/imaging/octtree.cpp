@@ -27,12 +27,13 @@ std::vector<std::string> OCTTree::getColorLayersSVG(const cv::Mat& image, int co
 }
 
 std::vector<std::string> OCTTree::getColorSVG(const cv::Mat& image, int threshold, bool useOtsu,
-                                              int alphaMaxTenths, int blurLevel, int speckleLevel)
+                                              int alphaMaxTenths, int blurLevel, int speckleLevel,
+                                              InkRule rule)
 {
     cv::Mat picture = resizeToFit(image, 2000, 2000);
     if (hasTransparency(picture))
         picture = compositeOnWhite(picture);
-    picture = binarizeImage(picture, threshold, useOtsu, blurLevel);
+    picture = binarizeImage(picture, threshold, useOtsu, blurLevel, rule);
 
     std::string svg = svgHeader(picture.cols, picture.rows);
     const TraceBitmap bitmap = maskToTraceBitmap(picture);

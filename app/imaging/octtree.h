@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inkrule.h"
+
 #include <opencv2/core.hpp>
 #include <string>
 #include <vector>
@@ -20,10 +22,10 @@ public:
     static std::vector<std::string> getColorLayersSVG(const cv::Mat& image, int colorCount,
                                                       int alphaMaxTenths, int blurLevel,
                                                       int speckleLevel);
-    // The dark areas after binarising, as one black path.
+    // The dark areas after binarising (by the ink rule), as one black path.
     static std::vector<std::string> getColorSVG(const cv::Mat& image, int threshold, bool useOtsu,
                                                 int alphaMaxTenths, int blurLevel,
-                                                int speckleLevel);
+                                                int speckleLevel, InkRule rule = InkRule::Grey);
     // The outline of the picture's opaque area (alpha >= 128).
     static std::vector<std::string> getPrintThenCutSVG(const cv::Mat& srcImg);
 

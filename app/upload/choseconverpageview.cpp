@@ -53,8 +53,7 @@ ChoseConverPageView::ChoseConverPageView(QWidget* parent) : QWidget(parent)
     m_pGroup->setExclusive(true);
     m_pGroup->addButton(m_pLayerItem, Conver_Layer);
     m_pGroup->addButton(m_pFlatItem, Conver_Flat);
-    connect(m_pGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &ChoseConverPageView::slot_ConverItemClicked);
+    connect(m_pGroup, &QButtonGroup::idClicked, this, &ChoseConverPageView::slot_ConverItemClicked);
 
     connect(m_pLayerItem, &ConverItem::sig_imageConverToSVG, this, &ChoseConverPageView::sig_imageConverToSVG);
     connect(m_pLayerItem, &ConverItem::sig_converSuccess, this, [this] {

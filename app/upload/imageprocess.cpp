@@ -273,7 +273,8 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
         std::vector<std::string> result;
         try {
             if (colours == 0) {
-                result = OCTTree::getColorSVG(rgba.clone(), 128, false, 1, 1, 1);
+                // Shapes drawn in light strong colours are ink too.
+                result = OCTTree::getColorSVG(rgba.clone(), 128, false, 1, 1, 1, InkRule::GreyAndColour);
             } else {
                 if (!layers)
                     layers = std::make_unique<ColorLayerTracer>(rgba, 1);

@@ -14,7 +14,9 @@
 #include <opencv2/imgproc.hpp>
 #include <potracelib.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +59,46 @@ cv::Mat tabbyCat()
     if (!bgr.empty())
         cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
     return rgba;
+}
+
+// The photograph in channel 2 over a colour field (channel 0 rising from
+// left to right, channel 1 from top to bottom), R, G, B: every colour of
+// the field meets every shade of the photo, and after the clustering's
+// smoothing the picture holds far more than 32,768 colours.
+cv::Mat photoOverColourField(int side)
+{
+    cv::Mat grey;
+    cv::cvtColor(tabbyCat(), grey, cv::COLOR_RGBA2GRAY);
+    if (grey.empty())
+        return cv::Mat();
+    cv::resize(grey, grey, cv::Size(side, side), 0, 0, cv::INTER_LINEAR);
+    cv::Mat rgb(side, side, CV_8UC3);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x * 256 / side), uchar(y * 256 / side), grey.at<uchar>(y, x));
+    }
+    return rgb;
+}
+
+// The most by which a pixel's own cluster centre is further from its
+// (smoothed) colour than the nearest centre is.
+double worstDetour(const cv::Mat& smoothed, const cv::Mat& labels, const std::vector<cv::Vec3f>& centres)
+{
+    double worst = 0;
+    for (int y = 0; y < smoothed.rows; ++y) {
+        for (int x = 0; x < smoothed.cols; ++x) {
+            const cv::Vec3b p = smoothed.at<cv::Vec3b>(y, x);
+            const auto distance = [&p](const cv::Vec3f& c) {
+                const double d0 = p[0] - c[0], d1 = p[1] - c[1], d2 = p[2] - c[2];
+                return std::sqrt(d0 * d0 + d1 * d1 + d2 * d2);
+            };
+            double nearest = 1e30;
+            for (const cv::Vec3f& c : centres)
+                nearest = std::min(nearest, distance(c));
+            worst = std::max(worst, distance(centres[size_t(labels.at<int>(y, x))]) - nearest);
+        }
+    }
+    return worst;
 }
 
 cv::Vec3i colourOf(const QString& hex)
@@ -422,6 +464,29 @@ private slots:
         QCOMPARE(cv::countNonZero(labels == labels.at<int>(5, 5)), 30 * 40);
     }
 
+    // A photo of more than 32,768 colours is clustered over colour bins of
+    // five bits a channel: a bin holds only colours close together, so
+    // every pixel's cluster is as near its colour as the nearest cluster,
+    // give or take twice a bin's diagonal (12.1) and the last centre move.
+    void photoOfManyColoursKeepsUnlikeColoursApart_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("9") << 9;
+        QTest::newRow("64") << 64;
+    }
+    void photoOfManyColoursKeepsUnlikeColoursApart()
+    {
+        QFETCH(int, k);
+        const cv::Mat photo = photoOverColourField(512);
+        QVERIFY(!photo.empty());
+        cv::Mat smoothed;
+        cv::bilateralFilter(photo, smoothed, 9, 75, 75, cv::BORDER_DEFAULT);
+        QVERIFY(countDistinctColors(smoothed) > ColorClusters::kMaxPoints);
+        const ColorClusters clusters(photo);
+        const double detour = worstDetour(smoothed, clusters.labels(k), clusters.centres(k));
+        QVERIFY2(detour <= 26.0, qPrintable(QString::number(detour)));
+    }
+
     // The one-colour conversion reads R, G, B as its callers pass them: pure
     // blue is darker than pure red (grey 29 against 76).
     void singleColourGreysRedGreenBlue()
@@ -438,6 +503,34 @@ private slots:
         const cv::Mat binary = binarizeImage(rgb, 50, false, 0);
         QCOMPARE(int(binary.at<cv::Vec3b>(30, 30)[0]), 0);
         QCOMPARE(int(binary.at<cv::Vec3b>(30, 90)[0]), 255);
+    }
+
+    // With colour counted, a light strong colour is ink at the upload's
+    // threshold while light greys and pale tints stay paper; by grey alone
+    // the orange (grey 157) is paper.
+    void inkRuleTakesStrongColoursAsInk_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("inkByGrey");
+        QTest::addColumn<bool>("inkWithColour");
+        QTest::newRow("orange") << QColor("#fb8c00") << false << true;
+        QTest::newRow("yellow") << QColor("#ffeb3b") << false << true;
+        QTest::newRow("green") << QColor("#4caf50") << false << true;
+        QTest::newRow("blue") << QColor("#1e88e5") << true << true;
+        QTest::newRow("light grey") << QColor(170, 170, 170) << false << false;
+        QTest::newRow("pale pink") << QColor("#ffb6c1") << false << false;
+        QTest::newRow("white") << QColor(Qt::white) << false << false;
+        QTest::newRow("dark grey") << QColor(100, 100, 100) << true << true;
+    }
+    void inkRuleTakesStrongColoursAsInk()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(bool, inkByGrey);
+        QFETCH(bool, inkWithColour);
+        const cv::Mat rgba(8, 8, CV_8UC4, cv::Scalar(colour.red(), colour.green(), colour.blue(), 255));
+        QCOMPARE(binarizeImage(rgba, 128, false, 1).at<cv::Vec3b>(4, 4)[0] == 0, inkByGrey);
+        QCOMPARE(binarizeImage(rgba, 128, false, 1, InkRule::GreyAndColour).at<cv::Vec3b>(4, 4)[0] == 0,
+                 inkWithColour);
     }
 
     void singleColourShrinksLargePictures()

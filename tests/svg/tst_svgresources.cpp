@@ -9,6 +9,8 @@
 #include "editfixtures.h"
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 
 using namespace editfixtures;
@@ -49,6 +51,30 @@ QStringList describe(const QList<GoodsInfo>& list)
     return out;
 }
 
+
+STRUCT_BASE_PLATE_DATA generalMat(double width, double height, bool isDefault)
+{
+    STRUCT_BASE_PLATE_DATA plate;
+    plate.plateType = QStringLiteral("General");
+    plate.plateWidth = width;
+    plate.plateHeight = height;
+    plate.marginRect1 = QRectF(1, 1, 1, 1);
+    plate.flag = isDefault;
+    return plate;
+}
+
+void useFamily(const QString& family)
+{
+    Common* common = Common::Instance();
+    common->setMachineFamily(QStringLiteral("Test Notch"), family);
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = QStringLiteral("Test Notch");
+    device.typeName = QStringLiteral("M1");
+    device.connected = !family.isEmpty();
+    common->setCurrentDeviceData(device);
+}
+
+constexpr double kUnitsPerCm = 28.35;
 } // namespace
 
 class TestSvgResources : public QObject
@@ -103,6 +129,69 @@ private slots:
             const QString style = q(inserted->GetAttribute(L"aiStyleInfo"));
             QCOMPARE(style, QStringLiteral("[{\"resource_id\":42,\"resource_type\":\"AI创作\",\"tag_id\":7}]"));
         }
+    }
+
+    // An upload lands fitted into the area it is made on, proportions kept:
+    // the current mat's work area (the family's 30.5 cm mat while no mat
+    // list is known), and the sheet's for a picture printed then cut; the
+    // make check then finds nothing larger than its mat or sheet.
+    void uploadLandsWithinTheMat_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("mats");
+        QTest::addColumn<QSizeF>("sizeCm");
+        QTest::newRow("square, no mat list") << 2000 << 2000 << false << "" << QSizeF(30.5, 30.5);
+        QTest::newRow("square, T7 mats") << 2000 << 2000 << false << "T7" << QSizeF(30.5, 30.5);
+        QTest::newRow("wide, T6 mats") << 2000 << 1000 << false << "T6" << QSizeF(30.5, 15.25);
+        QTest::newRow("tall, long mat") << 1000 << 2000 << false << "long" << QSizeF(30.5, 61);
+        QTest::newRow("small kept") << 600 << 150 << false << "T7" << QSizeF(600 / kUnitsPerCm, 150 / kUnitsPerCm);
+        QTest::newRow("picture on the A4 sheet") << 2000 << 2000 << true << "T7" << QSizeF(19, 19);
+    }
+    void uploadLandsWithinTheMat()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, picture);
+        QFETCH(QString, mats);
+        QFETCH(QSizeF, sizeCm);
+        Common* common = Common::Instance();
+        if (mats == QLatin1String("long")) {
+            useFamily(QStringLiteral("T7"));
+            common->setBasePlateData({generalMat(32.5, 32.5, false), generalMat(32.5, 63, true)});
+        } else {
+            common->setBasePlateData({});
+            useFamily(mats);
+            if (!mats.isEmpty())
+                common->useBuiltInBasePlates(mats);
+        }
+        QImage pixels(8, 8, QImage::Format_RGB32);
+        pixels.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        pixels.save(&buffer, "PNG");
+        const QString body =
+            picture ? QStringLiteral("<image width='%1' height='%2' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                     "xlink:href='data:image/png;base64,%3'/>")
+                          .arg(width)
+                          .arg(height)
+                          .arg(QString::fromLatin1(png.toBase64()))
+                    : QStringLiteral("<path d='M0 0L%1 0L%1 %2L0 %2Z' fill='#000000'/>").arg(width).arg(height);
+        CSVGDocument doc;
+        CSVGElement* holder = parseMaterial(doc, {body});
+        QCOMPARE(doc.updateSVG(holder, QString(), {}, {}, MaterialUserSvg, 0).size(), 1);
+        CSVGElement::DeleteDetachedTree(holder);
+        CSVGElement* inserted = doc.GetSvgRoot()->GetChildren().back();
+        QCOMPARE(doc.IsPrintThenCutLeaf(inserted), picture);
+        const QRectF box = shapeOf(inserted)->GetBoundRect();
+        QVERIFY2(qAbs(box.width() / kUnitsPerCm - sizeCm.width()) < 0.01
+                     && qAbs(box.height() / kUnitsPerCm - sizeCm.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2 cm").arg(box.width() / kUnitsPerCm).arg(box.height() / kUnitsPerCm)));
+        if (!mats.isEmpty())
+            QCOMPARE(doc.CheckPlateFit(), QPointF(0, 0));
+        useFamily(QString());
+        common->setBasePlateData({});
     }
 
     void aiStyleInfoOnlyWithAKnownStyle()

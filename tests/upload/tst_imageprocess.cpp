@@ -85,6 +85,32 @@ QImage bands(const QList<QColor>& colours, int width = 120, int bandHeight = 30)
     return image;
 }
 
+
+// Four shapes in four colours on white, as a drawing program paints them
+// (smoothed edges): a red rectangle, a blue circle, a green triangle and an
+// orange ellipse; their centres in shapeCentres().
+QImage fourShapes()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#e53935"));
+    painter.drawRect(30, 30, 120, 100);
+    painter.setBrush(QColor("#1e88e5"));
+    painter.drawEllipse(QPointF(280, 80), 50, 50);
+    painter.setBrush(QColor("#43a047"));
+    painter.drawPolygon(QPolygonF({QPointF(90, 170), QPointF(30, 270), QPointF(150, 270)}));
+    painter.setBrush(QColor("#fb8c00"));
+    painter.drawEllipse(QPointF(280, 220), 70, 45);
+    return image;
+}
+
+QList<QPoint> shapeCentres()
+{
+    return {QPoint(90, 80), QPoint(280, 80), QPoint(90, 240), QPoint(280, 220)};
+}
 }
 
 class TestImageProcess : public QObject
@@ -447,6 +473,35 @@ private slots:
         QCOMPARE(qAlpha(data.curImage.pixel(1, 1)), 0);     // white stays untraced
         QVERIFY(qAlpha(data.curImage.pixel(data.curImage.width() / 2, data.curImage.height() / 2)) > 0);
         QCOMPARE(lists.first().first().value<QList<IMAGE_DATA>>().size(), 1);
+    }
+
+    // Every shape of a drawing becomes ink, a light one (the orange, grey
+    // 157) as well as the darker ones; the white paper stays untraced.
+    void singleColourConversionKeepsEveryColouredShape_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("png") << "shapes.png";
+        QTest::newRow("jpeg") << "shapes.jpg";
+    }
+    void singleColourConversionKeepsEveryColouredShape()
+    {
+        QFETCH(QString, fileName);
+        const QString path = m_dir.filePath(fileName);
+        QVERIFY(fourShapes().save(path, nullptr, 90));
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
+                                  Q_ARG(int, 0), Q_ARG(bool, false));
+        QVERIFY(arrived(results));
+        const QImage drawn = results.first().first().value<IMAGE_DATA>().curImage;
+        QCOMPARE(drawn.size(), QSize(400, 300));
+        const QStringList names{"red rectangle", "blue circle", "green triangle", "orange ellipse"};
+        for (int i = 0; i < names.size(); ++i) {
+            const QPoint at = shapeCentres().at(i);
+            QVERIFY2(qAlpha(drawn.pixel(at)) > 128, qPrintable(names.at(i) + " is missing"));
+        }
+        for (const QPoint& paper : {QPoint(5, 5), QPoint(200, 150), QPoint(390, 290)})
+            QCOMPARE(qAlpha(drawn.pixel(paper)), 0);
     }
 
     void colourCountsGiveOneResultEach_data()

@@ -4,6 +4,7 @@
 // library and the canvas.
 #include "choseconverpageview.h"
 #include "filedialoganswer.h"
+#include "common.h"
 #include "fixtures.h"
 #include "framefixture.h"
 #include "imagedetailitem.h"
@@ -14,6 +15,8 @@
 #include "klcommondialog.h"
 #include "klconfigmanager.h"
 #include "klwarningwidget.h"
+#include "layerctrlframe.h"
+#include "layerctrlframeitem.h"
 #include "layerlistbutton.h"
 #include "qmlregistration.h"
 #include "segmentationservice.h"
@@ -23,6 +26,7 @@
 #include "testmain.h"
 #include "uploadroadhelpers.h"
 #include "uploaddbmanager.h"
+#include "tabbuttons.h"
 #include "uploadlayerpageview.h"
 #include "uploadpagewindow.h"
 #include "uploadpageview.h"
@@ -30,6 +34,7 @@
 
 #include <QButtonGroup>
 #include <QMimeData>
+#include <QPainter>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +59,28 @@ QWebEngineView* mainPageView()
     return nullptr;
 }
 
+
+// Four shapes in four colours on white, 2000 pixels square, as a drawing
+// program paints them: a red rectangle, a blue circle, a green triangle and
+// an orange ellipse, with their centres.
+QImage fourShapes(QList<QPoint>* centres)
+{
+    QImage image(2000, 2000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#e53935"));
+    painter.drawRect(150, 150, 600, 500);
+    painter.setBrush(QColor("#1e88e5"));
+    painter.drawEllipse(QPointF(1400, 400), 250, 250);
+    painter.setBrush(QColor("#43a047"));
+    painter.drawPolygon(QPolygonF({QPointF(450, 850), QPointF(150, 1350), QPointF(750, 1350)}));
+    painter.setBrush(QColor("#fb8c00"));
+    painter.drawEllipse(QPointF(1400, 1200), 350, 225);
+    *centres = {QPoint(450, 400), QPoint(1400, 400), QPoint(450, 1200), QPoint(1400, 1200)};
+    return image;
+}
 }
 
 class TestUploadRoad : public QObject
@@ -215,6 +242,63 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!library->awaitsCanvasAnswer(), 20000);
     }
 
+    // A 2,000-pixel drawing of four coloured shapes as one layer: every shape
+    // is in the layer, and it lands on the canvas fitted to the 30.5 cm mat
+    // in its own proportions, with no warning that it is too large.
+    void bigDrawingAsOneLayerLandsOnTheMat()
+    {
+        Common::Instance()->useBuiltInBasePlates(QStringLiteral("T7"));
+        QList<QPoint> centres;
+        const QString drawing = Fixtures::writeImage(m_dir.path(), "Shapes.png", fourShapes(&centres));
+        window()->showUploadView(0);
+        UploadPageWindow* wizard = window()->uploadWindow();
+        QTRY_VERIFY(wizard->isVisible());
+        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+        onNextModal<QFileDialog>([drawing](QFileDialog* dialog) { acceptFileDialogWith(dialog, drawing); });
+        click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->pageStack()->currentWidget() == wizard->editPage(),
+                                 20000);
+        click(wizard->nextButton());
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->converPage() && wizard->converPage()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->nextButton()->isEnabled(), 120000);
+        click(wizard->nextButton());
+
+        // The single-layer tab: all four shapes are ink, the paper is not.
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->layerPage() && wizard->layerPage()->isVisible(), 20000);
+        UploadLayerPageView* layers = wizard->layerPage();
+        click(layers->tabButtons()->buttons().at(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!layers->singleImageData().curImage.isNull(), 120000);
+        const QImage single = layers->singleImageData().curImage;
+        QCOMPARE(single.size(), QSize(2000, 2000));
+        const QStringList names{"red rectangle", "blue circle", "green triangle", "orange ellipse"};
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(qAlpha(single.pixel(centres.at(i))) > 128, qPrintable(names.at(i) + " is missing"));
+        QCOMPARE(qAlpha(single.pixel(1000, 1900)), 0);
+
+        // Saved on this computer, it lands on the canvas.
+        if (Kalvo::KLConfigManager::instance()->isFirstUpload()) {
+            onNextModal<Kalvo::KLCommonDialog>([](Kalvo::KLCommonDialog* dialog) {
+                QRadioButton* local = dialog->findChildren<QRadioButton*>().at(0);
+                QTest::mouseClick(local, Qt::LeftButton, Qt::NoModifier, QPoint(10, local->height() / 2));
+                QPushButton* confirm = dialog->findChild<QPushButton*>("FIRST_BTN_SMALL");
+                QTest::mouseClick(confirm, Qt::LeftButton, Qt::NoModifier, confirm->rect().center());
+            });
+        }
+        const int designBefore = design()->getShownElementDataList().size();
+        click(wizard->nextButton());
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > designBefore, 20000);
+        const ELEMENT_DATA landed = design()->getShownElementDataList().last();
+        QCOMPARE(landed.attributes.value("name"), QString("Shapes"));
+        // The shapes span 1,600 by 1,275 pixels.
+        const QSizeF cm = landed.boundRect.size() / 28.35;
+        QVERIFY2(cm.width() <= 30.51 && cm.width() > 30.4 && qAbs(cm.height() - 30.5 * 1275 / 1600) < 0.2,
+                 qPrintable(QString("%1 x %2 cm").arg(cm.width()).arg(cm.height())));
+        LayerCtrlFrameItem* row = nullptr;
+        QTRY_VERIFY((row = design()->layerPanel()->item(landed.attributes.value("id"))));
+        QVERIFY(!row->isWarnVisible());
+        Common::Instance()->setBasePlateData({});
+    }
 };
 
 FERROW_TEST_MAIN(TestUploadRoad)

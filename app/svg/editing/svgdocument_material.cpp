@@ -6,6 +6,7 @@
 // elements.
 
 #include "common.h"
+#include "platearea.h"
 #include "svgelementshape.h"
 #include "svgeditutil.h"
 #include "svgelementundomanager.h"
@@ -24,6 +25,44 @@ namespace {
 CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// The work area of the current mat in cm; without one (no mat list yet),
+// that of the family's built-in default mat.
+QSizeF currentMatArea(Common* common)
+{
+    const auto areaOf = [](const STRUCT_BASE_PLATE_DATA& mat) {
+        return platearea::workArea(mat.plateWidth, mat.plateHeight, mat.marginRect1, mat.marginRect2);
+    };
+    QSizeF area = areaOf(common->getDefaultPlateData());
+    if (!area.isEmpty())
+        return area;
+    for (const STRUCT_BASE_PLATE_DATA& mat : Common::builtInBasePlates(common->currentMachineType())) {
+        if (mat.flag)
+            return areaOf(mat);
+    }
+    return QSizeF();
+}
+
+// The box an uploaded drawing lands in, canvas units: the current mat's work
+// area, narrowed to the mat or print area each of its shown leaves is
+// measured against; empty when nothing gives an area.
+QSizeF uploadLandingArea(CSVGElement* element)
+{
+    Common* common = Common::Instance();
+    QSizeF area = currentMatArea(common);
+    platearea::LeafPass pass;
+    for (CSVGElement* leaf : element->GetShapeLeavesNoMerges()) {
+        if (!leaf || !platearea::leafMakeOutline(leaf))
+            continue;
+        const QSizeF measured = CSVGElement::HasPrintCutLeaf(leaf)
+                                    ? pass.printArea(common)
+                                    : pass.matArea(common, platearea::leafProcess(leaf));
+        if (measured.isEmpty())
+            continue;
+        area = area.isEmpty() ? measured : area.boundedTo(measured);
+    }
+    return area.isEmpty() ? QSizeF() : area * platearea::kUnitsPerCm;
 }
 
 // The largest side an insertion may have, by material type (canvas units).
@@ -197,7 +236,17 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
         UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
         const QRectF box = shape->GetBoundRect();
         float scale = 1.0f;
-        if (materialType == MaterialAiImage) {
+        const QSizeF landing = materialType == MaterialUserSvg ? uploadLandingArea(shape) : QSizeF();
+        if (!landing.isEmpty()) {
+            // An upload's pixels would land far past the mat: it is fitted
+            // into the area it is made on, keeping its proportions.
+            double fit = 1.0;
+            if (box.width() > 0)
+                fit = std::min(fit, landing.width() / box.width());
+            if (box.height() > 0)
+                fit = std::min(fit, landing.height() / box.height());
+            scale = float(fit);
+        } else if (materialType == MaterialAiImage) {
             if (box.width() > limit)
                 scale = limit / float(box.width());
         } else {
