@@ -8,9 +8,11 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,27 +33,101 @@ struct CtxFree
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
-// A new key in a file that does not exist yet.
-bool writeNewKey(const QString& path, QByteArray& key)
+enum class KeyState { Read, Missing, Damaged, Refused };
+
+struct KeyFile
 {
-    key.resize(kKeyBytes);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeyBytes) != 1)
-        return false;
+    KeyState state = KeyState::Missing;
+    QByteArray key;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// Reads the key file without following a link. A key that other users may
+// read or write is made the owner's alone before it is used; one that
+// cannot be made so is refused.
+KeyFile readKeyFile(const QString& path)
+{
+    KeyFile result;
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, 0600);
-    const bool written = ::write(fd, key.constData(), kKeyBytes) == kKeyBytes;
+    // Non-blocking: a pipe in the key's place must not stop the read.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        result.state = errno == ENOENT ? KeyState::Missing : KeyState::Refused;
+        return result;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.state = KeyState::Refused;
+        return result;
+    }
+    if ((info.st_mode & 077) != 0) {
+        if (::fchmod(fd, 0600) != 0) {
+            ::close(fd);
+            qCWarning(lcFramework) << "the secret key file is open to other users and cannot be made private";
+            result.state = KeyState::Refused;
+            return result;
+        }
+        qCWarning(lcFramework) << "the secret key file was open to other users; it is now private";
+    }
+    result.device = info.st_dev;
+    result.inode = info.st_ino;
+    // One byte more than a key: a longer file is no key either.
+    char buffer[kKeyBytes + 1];
+    int length = 0;
+    while (length < int(sizeof buffer)) {
+        const ssize_t n = ::read(fd, buffer + length, sizeof buffer - size_t(length));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        length += int(n);
+    }
     ::close(fd);
-    if (!written)
-        QFile::remove(path);
-    return written;
+    result.key = QByteArray(buffer, length);
+    result.state = length == kKeyBytes ? KeyState::Read : KeyState::Damaged;
+    return result;
 }
 
-// Renames a damaged key file out of the way; false when it cannot be moved.
-bool keepAside(const QString& path)
+enum class NewKey { Written, Exists, Failed };
+
+// Makes a new key in a file of its own beside path and links it into place,
+// so the key file is never seen half written. Exists: another instance made
+// one first.
+NewKey writeNewKey(const QString& path, QByteArray& key)
 {
+    unsigned char bytes[kKeyBytes];
+    if (RAND_bytes(bytes, kKeyBytes) != 1)
+        return NewKey::Failed;
+    key = QByteArray(reinterpret_cast<const char*>(bytes), kKeyBytes);
+    QByteArray temp = QFile::encodeName(path) + ".new-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return NewKey::Failed;
+    bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, bytes, kKeyBytes) == kKeyBytes && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    NewKey result = NewKey::Failed;
+    if (written) {
+        if (::link(temp.constData(), QFile::encodeName(path).constData()) == 0)
+            result = NewKey::Written;
+        else if (errno == EEXIST)
+            result = NewKey::Exists;
+    }
+    ::unlink(temp.constData());
+    return result;
+}
+
+// Renames the damaged key file out of the way, unless another instance has
+// replaced it since it was read. False when it is still there.
+bool keepAside(const QString& path, const KeyFile& damaged)
+{
+    struct stat now = {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &now) != 0)
+        return errno == ENOENT;
+    if (now.st_dev != damaged.device || now.st_ino != damaged.inode)
+        return true;
     QString target = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
         if (n > 100)
@@ -59,43 +135,53 @@ bool keepAside(const QString& path)
         target = path + QStringLiteral(".damaged.") + QString::number(n);
     }
     if (!QFile::rename(path, target))
-        return false;
+        return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
     g_keptAside = target;
+    qCWarning(lcFramework) << "the secret key file was damaged; it was kept aside and a new key made";
     return true;
 }
 
 // The user's key, made on first use; empty when it cannot be read or made.
+// Other instances of the program may make or repair it at the same time:
+// whoever links a key first wins, and the others read that key.
 QByteArray userKey()
 {
     QMutexLocker lock(&g_keyMutex);
     const QString path = KLDataProtection::keyFilePath();
     if (path.isEmpty())
         return QByteArray();
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        QFile file(path);
-        if (!info.isFile() || info.isSymLink() || !file.open(QIODevice::ReadOnly)) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const KeyFile file = readKeyFile(path);
+        switch (file.state) {
+        case KeyState::Read:
+            return file.key;
+        case KeyState::Refused:
             // Not ours to replace: the secrets wait until it reads again.
             qCWarning(lcFramework) << "the secret key file cannot be read";
             return QByteArray();
+        case KeyState::Damaged:
+            if (!keepAside(path, file)) {
+                qCWarning(lcFramework) << "the secret key file is damaged and cannot be moved aside";
+                return QByteArray();
+            }
+            continue;
+        case KeyState::Missing:
+            break;
         }
-        const QByteArray key = file.read(kKeyBytes + 1);
-        file.close();
-        if (key.size() == kKeyBytes)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QByteArray key;
+        switch (writeNewKey(path, key)) {
+        case NewKey::Written:
             return key;
-        if (!keepAside(path)) {
-            qCWarning(lcFramework) << "the secret key file is damaged and cannot be moved aside";
+        case NewKey::Exists:
+            continue;
+        case NewKey::Failed:
+            qCWarning(lcFramework) << "the secret key file cannot be written";
             return QByteArray();
         }
-        qCWarning(lcFramework) << "the secret key file was damaged; it was kept aside and a new key made";
     }
-    QDir().mkpath(info.absolutePath());
-    QByteArray key;
-    if (!writeNewKey(path, key)) {
-        qCWarning(lcFramework) << "the secret key file cannot be written";
-        return QByteArray();
-    }
-    return key;
+    qCWarning(lcFramework) << "the secret key file keeps changing; no key was taken";
+    return QByteArray();
 }
 
 }

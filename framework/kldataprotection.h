@@ -7,8 +7,11 @@
 // AES-256-GCM under a random key of this user, kept in a file of its own
 // (mode 0600) in the user's config folder and made on first use. A protected
 // value is "enc1:" followed by Base64 of nonce, cipher text and tag. A key
-// file that is not a whole key is kept aside (renamed, never overwritten)
-// before a new key is made. Any thread.
+// file that is not a whole key (shorter or longer) is kept aside (renamed,
+// never overwritten) before a new key is made; one that other users may
+// read is made private first; a link is refused. A new key is linked into
+// place whole, so instances of the program that make one at once all end
+// with the first. Any thread.
 class KLDataProtection
 {
 public:

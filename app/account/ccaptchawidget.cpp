@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -79,6 +80,89 @@ QString captchaId()
     return valid.match(id).hasMatch() ? id : QString();
 }
 
+// The origins the page may reach, as the page's own checks take them: the
+// loader's (scheme, host and port) and each validation host over https on
+// any port.
+QJsonArray allowedOrigins()
+{
+    QJsonArray origins;
+    const QUrl loader = CCaptchaWidget::loaderBase();
+    // A page's URL writes an IPv6 host in brackets.
+    const QString host = loader.host().toLower();
+    if (loader.isValid())
+        origins.append(QJsonObject{{QStringLiteral("scheme"), loader.scheme().toLower()},
+                                   {QStringLiteral("host"), host.contains(QLatin1Char(':')) ? '[' + host + ']' : host},
+                                   {QStringLiteral("port"), portOf(loader)}});
+    for (const QString& host : validationHosts())
+        origins.append(QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")},
+                                   {QStringLiteral("host"), host},
+                                   {QStringLiteral("port"), 0}});
+    return origins;
+}
+
+// The page's content policy: its connections (fetch, XMLHttpRequest,
+// WebSocket, beacons, event streams) go to the hosts its requests may reach.
+QString connectPolicy()
+{
+    QStringList sources;
+    const QUrl loader = CCaptchaWidget::loaderBase();
+    if (loader.isValid()) {
+        const bool secure = loader.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        for (const QString& scheme : {secure ? QStringLiteral("https") : QStringLiteral("http"),
+                                      secure ? QStringLiteral("wss") : QStringLiteral("ws")}) {
+            QUrl origin;
+            origin.setScheme(scheme);
+            origin.setHost(loader.host(), QUrl::StrictMode);
+            origin.setPort(portOf(loader));
+            if (origin.isValid())
+                sources << origin.toString(QUrl::FullyEncoded);
+        }
+    }
+    for (const QString& host : validationHosts()) {
+        for (const QString& scheme : {QStringLiteral("https"), QStringLiteral("wss")}) {
+            QUrl origin;
+            origin.setScheme(scheme);
+            origin.setHost(host, QUrl::StrictMode);
+            if (origin.isValid() && !origin.host().isEmpty())
+                sources << origin.toString(QUrl::FullyEncoded) + QStringLiteral(":*");
+        }
+    }
+    return QStringLiteral("connect-src ") + (sources.isEmpty() ? QStringLiteral("'none'") : sources.join(QLatin1Char(' ')));
+}
+
+// The page with its content policy first in its head.
+QByteArray withConnectPolicy(const QByteArray& html)
+{
+    const QByteArray meta = "<meta http-equiv=\"Content-Security-Policy\" content=\""
+                            + connectPolicy().toHtmlEscaped().toUtf8() + "\">";
+    const QByteArray lower = html.toLower();
+    int head = lower.indexOf("<head>");
+    if (head < 0)
+        head = lower.indexOf("<head ");
+    const int end = head < 0 ? -1 : html.indexOf('>', head);
+    if (end < 0)
+        return meta + html;
+    return html.left(end + 1) + meta + html.mid(end + 1);
+}
+
+// Runs first in every frame of the page and of the frames it makes: a
+// WebSocket reaches only the hosts the page's requests may reach, and
+// WebRTC, whose STUN and TURN traffic no request filter sees, is not there.
+QWebEngineScript networkGuardScript()
+{
+    QFile file(QStringLiteral(":/account/data/captchaguard.js"));
+    QWebEngineScript script;
+    if (!file.open(QIODevice::ReadOnly))
+        return script;
+    const QString origins = QString::fromUtf8(QJsonDocument(allowedOrigins()).toJson(QJsonDocument::Compact));
+    script.setName(QStringLiteral("networkguard"));
+    script.setSourceCode(QString::fromUtf8(file.readAll()).replace(QLatin1String("/*ALLOWED*/[]"), origins));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
 // The web channel's client script, added to the page before its own scripts.
 QWebEngineScript channelScript()
 {
@@ -95,7 +179,7 @@ QWebEngineScript channelScript()
 }
 
 // Keeps the main frame on the page it was given; frames inside it reach only
-// the addresses the page may reach.
+// the addresses the page may reach, of another origin than the page's.
 class CaptchaPage : public QWebEnginePage
 {
 public:
@@ -117,7 +201,12 @@ protected:
                 loadingContent = false;
                 return true;
             }
-        } else if (url.scheme() == QLatin1String("about") || CCaptchaWidget::isAllowedAddress(url)) {
+        } else if (CCaptchaWidget::isAllowedAddress(url) && !sameOrigin(url, origin)) {
+            // A frame goes to the service's hosts only, never to a document
+            // of the page's own origin (about:srcdoc, about:blank, the
+            // loader's host): the page could reach into such a new document
+            // before its guard has run there. A frame the page makes stays
+            // on its first, guarded, empty document.
             return true;
         }
         qCDebug(lcAccount) << "captcha page: navigation refused";
@@ -334,7 +423,8 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
     if (url.isEmpty())
         return;
     m_profile->clearHttpCache();
-    const QByteArray html = readPage(QUrl(url));
+    // Without its network guard the page is not shown either.
+    const QByteArray html = m_guarded ? readPage(QUrl(url)) : QByteArray();
     if (html.isEmpty()) {
         qCWarning(lcAccount) << "the captcha page cannot be read";
         // Nothing can answer: the dialog ends once its caller is connected.
@@ -344,7 +434,7 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
     page->loadingContent = true;
     page->origin = pageOrigin();
     connect(page, &QWebEnginePage::loadFinished, this, [page] { page->loadingContent = false; });
-    page->setContent(html, QStringLiteral("text/html;charset=UTF-8"), page->origin);
+    page->setContent(withConnectPolicy(html), QStringLiteral("text/html;charset=UTF-8"), page->origin);
 }
 
 QByteArray CCaptchaWidget::readPage(const QUrl& url)
@@ -386,6 +476,10 @@ void CCaptchaWidget::build()
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    const QWebEngineScript guard = networkGuardScript();
+    m_guarded = !guard.isNull();
+    if (m_guarded)
+        m_profile->scripts()->insert(guard);
     const QWebEngineScript channel = channelScript();
     if (!channel.isNull())
         m_profile->scripts()->insert(channel);

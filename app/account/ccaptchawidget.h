@@ -78,9 +78,11 @@ private:
 //
 // The page is the program's file, read here and shown with the loader's
 // origin (never as a file:// page): it cannot read local files, and its
-// profile lets it reach only the loader's host and the service's
-// validation hosts ("captcha/validationHosts"), over https (http only on a
-// loopback address).
+// profile lets it reach only the loader's host (over https, http only on a
+// loopback address) and the service's validation hosts
+// ("captcha/validationHosts", over https). Its content policy and a guard
+// script in each of its frames hold WebSockets to the same hosts, and
+// leave it no WebRTC.
 class CCaptchaWidget : public QWidget
 {
     Q_OBJECT
@@ -143,4 +145,5 @@ private:
     int m_checksRun = 0;
     bool m_closed = false;
     bool m_loaderAdded = false;
+    bool m_guarded = false;
 };

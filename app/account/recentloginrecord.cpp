@@ -7,18 +7,47 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-bool openForWrite(QFile& file)
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Writes the bytes to a new file (0600) beside the record and renames it
+// into place: the record is replaced whole or stays as it was, and a link
+// in its place is replaced, never written through.
+bool replaceRecord(const QByteArray& bytes)
 {
     const QString folder = RecentLoginRecord::folderPath();
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
-    file.setFileName(RecentLoginRecord::filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QByteArray path = QFile::encodeName(RecentLoginRecord::filePath());
+    QByteArray temp = path + ".new-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temp.constData(), path.constData()) == 0)
+        return true;
+    ::unlink(temp.constData());
+    return false;
 }
 
 }
@@ -91,25 +120,26 @@ bool RecentLoginRecord::write(QString* error) const
                             ? "a secret is too long to store"
                             : "the secrets cannot be protected (no key)");
     }
-    QFile file;
-    if (!openForWrite(file))
-        return fail("the record file cannot be written");
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << account << sealed[0] << sealed[1] << sealed[2] << sealed[3] << qint32(loginType);
-    const bool written = out.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError;
-    file.close();
-    if (!written)
-        return fail("the record file cannot be written");
+    // The file could not take the new record: the earlier one stays whole.
+    if (out.status() != QDataStream::Ok || !replaceRecord(bytes)) {
+        if (error)
+            *error = QStringLiteral("the record file cannot be written");
+        return false;
+    }
     return true;
 }
 
 bool RecentLoginRecord::clear()
 {
-    QFile file;
-    if (!openForWrite(file))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << "";
-    file.close();
-    return true;
+    if (replaceRecord(bytes))
+        return true;
+    // A full disk: the old record goes first, which makes room for the new one.
+    ::unlink(QFile::encodeName(filePath()).constData());
+    return replaceRecord(bytes);
 }

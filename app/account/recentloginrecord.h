@@ -6,7 +6,9 @@
 // "recently used/userinfo" of the data folder: five texts (account, password,
 // token, refresh token, provider token) and the login type, in a QDataStream.
 // The password and the tokens are stored only protected (KLDataProtection);
-// readable values of an older record are read as they are. The file is 0600.
+// readable values of an older record are read as they are. The file is 0600
+// and is only ever replaced whole: each write goes to a new file that is
+// renamed into place (a link in its place is replaced, never followed).
 struct RecentLoginRecord
 {
     QString account;
@@ -33,10 +35,13 @@ struct RecentLoginRecord
     static constexpr int kMaxRecordBytes = 1024 * 1024;
     static constexpr int kMaxAccountChars = 1024;
     // Writes the record, the secrets protected. False, with the reason, when
-    // a secret cannot be protected (no key, or too long), the account is too
-    // long or the file does not write; the file is then emptied, so no older
-    // sign-in comes back in its place.
+    // a secret cannot be protected (no key, or too long) or the account is
+    // too long: the file is then emptied, so no older sign-in comes back in
+    // its place; or when the new file does not write (a full disk): the
+    // earlier record then stays as it was.
     bool write(QString* error = nullptr) const;
-    // Replaces the file by an empty record (the stream of an empty C string).
+    // Replaces the file by an empty record (the stream of an empty C string);
+    // on a full disk the old record is removed first. False when no empty
+    // record could be written (the old one is gone all the same).
     static bool clear();
 };

@@ -19,9 +19,13 @@
 #include "kltoastex.h"
 
 #include <QDesktopServices>
+#include <QNetworkDatagram>
 #include <QPointer>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 
 using namespace AccountTest;
 
@@ -74,6 +78,10 @@ private slots:
     void hostileLoaderReadsAndPostsNothing();
     void loaderAddress_data();
     void loaderAddress();
+    void validationHostAddress_data();
+    void validationHostAddress();
+    void validationHostGetsNothingOverPlainHttp();
+    void socketsAndPeerLinksReachNoOtherHost();
 
 private:
     void serveLoader(const char* script);
@@ -392,7 +400,7 @@ void TestCaptcha::hostileLoaderReadsAndPostsNothing()
         QVERIFY2(result.toString().endsWith(QLatin1String("refused")), report.constData());
     // the loader was added once, and the captcha still works
     QCOMPARE(requestsTo(*m_server, "/report").size(), 1);
-    QVERIFY(code.wait(20000));
+    QTRY_COMPARE(code.count(), 1);
     QCOMPARE(code.first().first().toString(), QStringLiteral("after-the-attempts"));
 }
 
@@ -431,6 +439,204 @@ void TestCaptcha::loaderAddress()
     QVERIFY(!CCaptchaWidget::isAllowedAddress(QUrl("file:///etc/hostname")));
     QVERIFY(!CCaptchaWidget::isAllowedAddress(QUrl::fromLocalFile(KLDataProtection::keyFilePath())));
     config->setLayerValue("captcha/validationHosts", QString());
+}
+
+void TestCaptcha::validationHostAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << "https://c.example.com/check" << true;
+    QTest::newRow("https, other port") << "https://c.example.com:8443/check" << true;
+    QTest::newRow("https, loopback") << "https://localhost:8443/check" << true;
+    QTest::newRow("plain http") << "http://c.example.com/check" << false;
+    QTest::newRow("plain http, loopback name") << "http://localhost:8123/check" << false;
+    QTest::newRow("plain http, loopback address") << "http://127.0.0.2:8123/check" << false;
+    QTest::newRow("WebSocket scheme") << "wss://c.example.com/check" << false;
+}
+
+// A validation host is reached over https only, a loopback one too (plain
+// http is the loopback loader's alone).
+void TestCaptcha::validationHostAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, allowed);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setLayerValue("captcha/validationHosts", "c.example.com localhost 127.0.0.2");
+    QCOMPARE(CCaptchaWidget::isAllowedAddress(QUrl(address)), allowed);
+    config->setLayerValue("captcha/validationHosts", QString());
+}
+
+// A validation host on a loopback address is still reached over https
+// only: the page's pictures, scripts, frames, requests and sockets to it
+// over plain http all stay away.
+void TestCaptcha::validationHostGetsNothingOverPlainHttp()
+{
+    HttpTestServer validation;
+    QVERIFY(validation.listen());
+    Kalvo::KLConfigManager::instance()->setLayerValue("captcha/validationHosts", "localhost");
+    const QString script = QStringLiteral(R"JS(
+        (function () {
+            var plain = 'http://localhost:' + %1;
+            new Image().src = plain + '/pixel.png';
+            var s = document.createElement('script'); s.src = plain + '/check.js'; document.head.appendChild(s);
+            var f = document.createElement('iframe'); f.src = plain + '/frame.html'; document.body.appendChild(f);
+            try { fetch(plain + '/fetch'); } catch (e) {}
+            try { new WebSocket('ws://localhost:' + %1 + '/ws'); } catch (e) {}
+            setTimeout(function () {
+                var x = new XMLHttpRequest(); x.open('POST', %2 + '/report', false); x.send('done');
+            }, 1500);
+            window.initNECaptcha = function (o, ok, fail) { ok({ popUp: function () { o.onClose(); } }); };
+        })();
+    )JS").arg(validation.port()).arg(QStringLiteral("'%1'").arg(m_server->baseUrl()));
+    serveLoader(script.toUtf8().constData());
+    m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
+    CCaptchaWidget dialog(pageUrl());
+    dialog.setCallScript("showCaptcha()");
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(*m_server, "/report").isEmpty(), 30000);
+    Kalvo::KLConfigManager::instance()->setLayerValue("captcha/validationHosts", QString());
+    QCOMPARE(validation.requests().size(), 0);
+    QVERIFY(dialog.blockedRequests() >= 2);
+}
+
+// A loader that opens WebSockets to another loopback server and WebRTC
+// links with STUN and TURN settings, from the page and from frames it makes:
+// nothing reaches another host, while a socket to the loader's own host
+// still reaches it.
+void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
+{
+    HttpTestServer other;
+    QVERIFY(other.listen());
+    QUdpSocket stun;
+    QVERIFY(stun.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    int datagrams = 0;
+    connect(&stun, &QUdpSocket::readyRead, &stun, [&] {
+        while (stun.hasPendingDatagrams()) {
+            stun.receiveDatagram();
+            ++datagrams;
+        }
+    });
+    QTcpServer turn;
+    QVERIFY(turn.listen(QHostAddress::LocalHost));
+    int turnConnections = 0;
+    connect(&turn, &QTcpServer::newConnection, &turn, [&] {
+        while (QTcpSocket* socket = turn.nextPendingConnection()) {
+            ++turnConnections;
+            socket->close();
+        }
+    });
+    const QString script = QStringLiteral(R"JS(
+        (function () {
+            var loader = %1, otherPort = %2, udpPort = %3, tcpPort = %4;
+            var results = [];
+            function socket(address, what) {
+                try {
+                    var ws = new WebSocket(address);
+                    ws.onopen = function () { results.push(what + '-open'); };
+                    ws.onerror = function () { results.push(what + '-failed'); };
+                } catch (e) { results.push(what + '-refused'); }
+            }
+            socket('ws://127.0.0.1:' + otherPort + '/ws', 'ws-other');
+            socket('ws://localhost:' + otherPort + '/ws', 'ws-other-name');
+            socket(loader.replace('http:', 'ws:') + '/ws', 'ws-loader');
+            function peer(win, where) {
+                try {
+                    var Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;
+                    var pc = new Peer({ iceServers: [
+                        { urls: 'stun:127.0.0.1:' + udpPort },
+                        { urls: 'turn:127.0.0.1:' + udpPort + '?transport=udp', username: 'u', credential: 'c' },
+                        { urls: 'turn:127.0.0.1:' + tcpPort + '?transport=tcp', username: 'u', credential: 'c' }] });
+                    pc.createDataChannel('d');
+                    pc.createOffer().then(function (offer) { return pc.setLocalDescription(offer); });
+                    results.push(where + '-made');
+                } catch (e) { results.push(where + '-refused'); }
+                try {
+                    var Socket = win.WebSocket;
+                    new Socket('ws://127.0.0.1:' + otherPort + '/ws');
+                    results.push(where + '-socket-made');
+                } catch (e) { results.push(where + '-socket-refused'); }
+            }
+            peer(window, 'page');
+            var blank = document.createElement('iframe');
+            document.body.appendChild(blank);
+            peer(blank.contentWindow, 'blank-frame');
+            var inline = document.createElement('iframe');
+            inline.srcdoc = '<p>frame</p>';
+            inline.onload = function () { peer(inline.contentWindow, 'inline-frame'); };
+            document.body.appendChild(inline);
+            // frames made from markup, reached by their index or element
+            var holder = document.createElement('div');
+            document.body.appendChild(holder);
+            holder.innerHTML = '<iframe></iframe>';
+            peer(window[window.length - 1], 'markup-frame');
+            document.body.insertAdjacentHTML('beforeend', '<iframe></iframe>');
+            peer(window.frames[window.length - 1], 'adjacent-frame');
+            var shadowHost = document.createElement('div');
+            document.body.appendChild(shadowHost);
+            var shadow = shadowHost.attachShadow({ mode: 'open' });
+            shadow.innerHTML = '<iframe></iframe>';
+            peer(shadow.querySelector('iframe').contentWindow, 'shadow-frame');
+            // a frame's window kept from before it goes to a new document of
+            // the page's origin, read as soon as the new one is there (or
+            // once the frame has stayed where it was)
+            function move(where, go) {
+                var moving = document.createElement('iframe');
+                document.body.appendChild(moving);
+                var saved = moving.contentWindow, firstDocument = saved.document, polls = 0;
+                var channel = new MessageChannel();
+                channel.port1.onmessage = function () {
+                    var now = null;
+                    try { now = saved.document; } catch (e) {}
+                    if ((now && now !== firstDocument) || ++polls >= 20000) { peer(saved, where); return; }
+                    channel.port2.postMessage(0);
+                };
+                go(moving);
+                channel.port2.postMessage(0);
+            }
+            move('srcdoc-frame', function (f) { f.srcdoc = '<p>moved</p>'; });
+            move('blank-again-frame', function (f) { f.src = 'about:blank'; });
+            move('own-origin-frame', function (f) { f.src = loader + '/frame.html'; });
+            // the constructor behind a socket to the loader's own host
+            try {
+                var own = new WebSocket(loader.replace('http:', 'ws:') + '/ws');
+                new own.constructor('ws://127.0.0.1:' + otherPort + '/ws');
+                results.push('constructor-socket-made');
+            } catch (e) { results.push('constructor-socket-refused'); }
+            setTimeout(function () {
+                var x = new XMLHttpRequest(); x.open('POST', loader + '/report', false);
+                x.send(JSON.stringify(results));
+            }, 3000);
+            window.initNECaptcha = function (o, ok, fail) {
+                ok({ popUp: function () { o.onVerify(null, { validate: 'after-the-links' }); } });
+            };
+        })();
+    )JS").arg(QStringLiteral("'%1'").arg(m_server->baseUrl())).arg(other.port()).arg(stun.localPort())
+                               .arg(turn.serverPort());
+    serveLoader(script.toUtf8().constData());
+    m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
+    m_server->setReply("GET", "/ws", HttpTestServer::Reply{400, "", {}, 0});
+    m_server->setReply("GET", "/frame.html", HttpTestServer::Reply{200, "<p>frame</p>", {}, 0});
+    CCaptchaWidget dialog(pageUrl());
+    dialog.setCallScript("showCaptcha()");
+    QSignalSpy code(&dialog, &CCaptchaWidget::captchaCodeGet);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(*m_server, "/report").isEmpty(), 30000);
+    const QByteArray report = requestsTo(*m_server, "/report").first().body;
+    const QJsonArray results = QJsonDocument::fromJson(report).array();
+    QCOMPARE(other.requests().size(), 0);
+    QCOMPARE(datagrams, 0);
+    QCOMPARE(turnConnections, 0);
+    // every attempt was refused where it was made
+    QVERIFY2(results.size() == 22, report.constData());
+    for (const QJsonValue& result : results) {
+        const QString text = result.toString();
+        if (!text.startsWith(QLatin1String("ws-loader")))
+            QVERIFY2(text.endsWith(QLatin1String("-refused")), report.constData());
+    }
+    // the loader's own host is still reached by a socket
+    QVERIFY2(!requestsTo(*m_server, "/ws").isEmpty(), report.constData());
+    QTRY_COMPARE(code.count(), 1);
+    QCOMPARE(code.first().first().toString(), QStringLiteral("after-the-links"));
 }
 
 FERROW_TEST_MAIN(TestCaptcha)

@@ -81,6 +81,9 @@ private slots:
         QTest::newRow("storage host") << kPictureHost + "/img/a.png" << true;
         QTest::newRow("https service host") << "https://admin.example/img/a.png" << true;
         QTest::newRow("service host over plain http") << "http://admin.example/img/a.png" << false;
+        QTest::newRow("plain http on the service host's port") << "http://admin.example:443/img/a.png" << false;
+        QTest::newRow("service host set up with plain http") << "http://plain.example/img/a.png" << false;
+        QTest::newRow("loopback name over plain http") << "{loopbackName}/img/a.png" << true;
         QTest::newRow("another port of loopback") << "http://127.0.0.1:2/img/a.png" << false;
         QTest::newRow("another host") << "https://elsewhere.example/img/a.png" << false;
         QTest::newRow("file URL") << "file:///etc/hostname" << false;
@@ -94,10 +97,18 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, allowed);
-        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("admin"), QStringLiteral("https://admin.example"));
+        Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+        config->setHost(QStringLiteral("admin"), QStringLiteral("https://admin.example"));
+        // a service host set up without https: only a loopback one may use http
+        config->setHost(QStringLiteral("designToolAdmin"), QStringLiteral("http://plain.example"));
+        const QUrl api(m_world->server.baseUrl());
+        config->setHost(QStringLiteral("account"), QStringLiteral("http://localhost:%1").arg(api.port()));
         address.replace("{api}", m_world->server.baseUrl());
+        address.replace("{loopbackName}", QStringLiteral("http://localhost:%1").arg(api.port()));
         QCOMPARE(AIPictureAddress::isAllowed(address), allowed);
-        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("admin"), QString());
+        config->setHost(QStringLiteral("admin"), QString());
+        config->setHost(QStringLiteral("designToolAdmin"), QString());
+        config->setHost(QStringLiteral("account"), QString());
     }
 
     void generationKeepsOnlyServiceHostPictures()

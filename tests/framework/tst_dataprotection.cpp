@@ -1,10 +1,13 @@
 // Per-user protection of stored secrets: round trip, readable legacy text,
-// a changed or foreign value reading as empty, and the key file's mode.
+// a changed or foreign value reading as empty, the key file's mode, and a
+// key file of the wrong length kept aside.
 #include "kldataprotection.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 class TestDataProtection : public QObject
 {
@@ -16,6 +19,10 @@ private slots:
     void changedValues_data();
     void changedValues();
     void keyFileIsPrivate();
+    void keyOpenToOthersIsMadePrivate_data();
+    void keyOpenToOthersIsMadePrivate();
+    void keyOfWrongLengthIsKeptAside_data();
+    void keyOfWrongLengthIsKeptAside();
     void otherKeyReadsEmpty();
 };
 
@@ -79,6 +86,66 @@ void TestDataProtection::keyFileIsPrivate()
     QCOMPARE(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                   | QFileDevice::WriteOther),
              QFileDevice::Permissions());
+}
+
+void TestDataProtection::keyOpenToOthersIsMadePrivate_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("readable by all (644)") << 0644;
+    QTest::newRow("writable by the group (620)") << 0620;
+    QTest::newRow("open to all (666)") << 0666;
+}
+
+// A key file that others may read is made the owner's alone the first time
+// it is used; the secrets sealed under it still open.
+void TestDataProtection::keyOpenToOthersIsMadePrivate()
+{
+    QFETCH(int, mode);
+    const QString sealed = KLDataProtection::protect("secret-value");
+    const QByteArray path = QFile::encodeName(KLDataProtection::keyFilePath());
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    QCOMPARE(KLDataProtection::unprotect(sealed), QStringLiteral("secret-value"));
+    struct stat info = {};
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+    QCOMPARE(KLDataProtection::unprotect(KLDataProtection::protect("again")), QStringLiteral("again"));
+}
+
+void TestDataProtection::keyOfWrongLengthIsKeptAside_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("cut short") << 31;
+    QTest::newRow("one byte too long") << 33;
+    QTest::newRow("twice as long") << 64;
+}
+
+// A key file that is not one key long is no key: it is kept aside as it is
+// (never taken in part, never overwritten) and a new key is made.
+void TestDataProtection::keyOfWrongLengthIsKeptAside()
+{
+    QFETCH(int, bytes);
+    const QString path = KLDataProtection::keyFilePath();
+    const QString sealed = KLDataProtection::protect("secret-value");
+    QFile key(path);
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    const QByteArray old = key.readAll();
+    key.close();
+    QCOMPARE(old.size(), 32);
+    const QByteArray damaged = (old + old).left(bytes);
+    QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write(damaged);
+    key.close();
+    QFile::remove(path + ".damaged");
+
+    QCOMPARE(KLDataProtection::unprotect(sealed), QString());
+    QCOMPARE(KLDataProtection::keptAsideKeyPath(), path + ".damaged");
+    QFile aside(path + ".damaged");
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(QFileInfo(path).size(), qint64(32));
+    QCOMPARE(KLDataProtection::unprotect(KLDataProtection::protect("again")), QStringLiteral("again"));
+    QVERIFY(QFile::remove(path + ".damaged"));
 }
 
 // A value sealed under another user's key (here: the key replaced) reads as empty.

@@ -1,0 +1,260 @@
+// The recent-login record's file: a link in its place is replaced and never
+// written through, a full disk keeps the earlier sign-in whole, and
+// instances of the program that sign in while the first key is made all
+// keep a record that opens.
+#include "recentloginrecord.h"
+#include "testenv.h"
+#include "testmain.h"
+
+#include "kldataprotection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <memory>
+#include <sys/mount.h>
+#include <vector>
+
+namespace {
+
+RecentLoginRecord recordOf(const QString& name, const QString& token)
+{
+    RecentLoginRecord record;
+    record.account = name + "@example.com";
+    record.password = "password-" + name;
+    record.token = token;
+    record.refreshToken = "refresh-" + token;
+    record.loginType = 2;
+    return record;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The next line a copy of the test program says about its records (its
+// other output is the test log); empty when none comes in 30 s.
+QByteArray nextAnswer(QProcess& writer)
+{
+    for (;;) {
+        while (!writer.canReadLine()) {
+            if (!writer.waitForReadyRead(30000))
+                return QByteArray();
+        }
+        const QByteArray line = writer.readLine().trimmed();
+        if (line.startsWith("record: "))
+            return line.mid(8);
+    }
+}
+
+// Removes the key file and whatever was kept aside of it.
+void removeKeys()
+{
+    const QFileInfo key(KLDataProtection::keyFilePath());
+    QFile::remove(key.filePath());
+    const QDir folder = key.dir();
+    for (const QString& name : folder.entryList({key.fileName() + ".*"}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder.filePath(name));
+}
+
+}
+
+class TestLoginRecord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void linkInPlaceIsReplacedNotFollowed_data();
+    void linkInPlaceIsReplacedNotFollowed();
+    void fullDiskKeepsTheEarlierSignIn();
+    void instancesSigningInAtOnceKeepARecordThatOpens();
+    void writesRecordsAsTold();
+
+private:
+    bool m_mounted = false;
+};
+
+void TestLoginRecord::init()
+{
+    QVERIFY(QDir().mkpath(RecentLoginRecord::folderPath()));
+    QFile::remove(RecentLoginRecord::filePath());
+}
+
+void TestLoginRecord::cleanup()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(RecentLoginRecord::folderPath()).constData(), MNT_DETACH);
+    m_mounted = false;
+}
+
+void TestLoginRecord::linkInPlaceIsReplacedNotFollowed_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("sign-in kept") << "write" << true;
+    QTest::newRow("sign-in kept, link to no file") << "write" << false;
+    QTest::newRow("sign-out") << "clear" << true;
+    QTest::newRow("sign-in refused (account too long)") << "refused" << true;
+}
+
+// The record replaced by a link to another file of the user: the link goes,
+// the file it names stays as it was (content and mode), and the record is
+// a file of its own again.
+void TestLoginRecord::linkInPlaceIsReplacedNotFollowed()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, targetExists);
+    const QString target = TestEnv::root() + "/notes-of-the-user.txt";
+    const QByteArray content = "the user's own notes\n";
+    QFile::remove(target);
+    if (targetExists) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    QVERIFY(QFile::link(target, RecentLoginRecord::filePath()));
+
+    RecentLoginRecord record = recordOf("ann", "token-ann");
+    if (step == "write") {
+        QVERIFY(record.write());
+    } else if (step == "clear") {
+        QVERIFY(RecentLoginRecord::clear());
+    } else {
+        record.account = QString(RecentLoginRecord::kMaxAccountChars + 1, QLatin1Char('a'));
+        QVERIFY(!record.write());
+    }
+
+    if (targetExists) {
+        QCOMPARE(contentOf(target), content);
+        QCOMPARE(QFileInfo(target).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    const QFileInfo info(RecentLoginRecord::filePath());
+    QVERIFY(!info.isSymLink());
+    QVERIFY(info.isFile());
+    QCOMPARE(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                   | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    RecentLoginRecord reread;
+    QVERIFY(RecentLoginRecord::read(reread));
+    QCOMPARE(reread.token, step == "write" ? QStringLiteral("token-ann") : QString());
+}
+
+// A sign-in that the full disk cannot take is reported, and the sign-in
+// saved before it stays whole; a sign-out on the full disk still leaves no
+// sign-in behind.
+void TestLoginRecord::fullDiskKeepsTheEarlierSignIn()
+{
+    const QByteArray folder = QFile::encodeName(RecentLoginRecord::folderPath());
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+        QSKIP("a small tmpfs cannot be mounted here");
+    m_mounted = true;
+    QVERIFY(recordOf("ann", "token-ann").write());
+    {
+        QFile filler(RecentLoginRecord::folderPath() + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        for (int i = 0; i < 64 && filler.write(block) == block.size(); ++i) {
+        }
+    }
+    const QString longToken(16 * 1024, QLatin1Char('t'));
+    QString error;
+    QVERIFY(!recordOf("bob", longToken).write(&error));
+    QVERIFY(!error.isEmpty());
+    RecentLoginRecord reread;
+    QVERIFY(RecentLoginRecord::read(reread));
+    QCOMPARE(reread.account, QStringLiteral("ann@example.com"));
+    QCOMPARE(reread.token, QStringLiteral("token-ann"));
+    QCOMPARE(reread.password, QStringLiteral("password-ann"));
+    QVERIFY(!reread.secretsUnreadable);
+    // nothing of the failed write is left to fill the disk further
+    QCOMPARE(QDir(RecentLoginRecord::folderPath()).entryList(QDir::Files).size(), 2);
+
+    QVERIFY(RecentLoginRecord::clear());
+    RecentLoginRecord afterSignOut;
+    RecentLoginRecord::read(afterSignOut);
+    QVERIFY(afterSignOut.token.isEmpty());
+    QVERIFY(afterSignOut.account.isEmpty());
+}
+
+// Copies of this test program (writesRecordsAsTold) each sign in at the
+// same moment, with no key made yet, round after round: each says its
+// sign-in is kept, and the record left is one of theirs and opens.
+void TestLoginRecord::instancesSigningInAtOnceKeepARecordThatOpens()
+{
+    const QStringList names = {"ann", "bob", "cy"};
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QString& name : names) {
+        auto writer = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FERROW_RECORD_WRITER", name);
+        env.insert("FERROW_TEST_ROOT", TestEnv::root());
+        writer->setProcessEnvironment(env);
+        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer->start(QCoreApplication::applicationFilePath(), {"writesRecordsAsTold"});
+        QVERIFY(writer->waitForStarted());
+        writers.push_back(std::move(writer));
+    }
+    // each copy says when it is ready
+    for (auto& writer : writers)
+        QCOMPARE(nextAnswer(*writer), QByteArray("ready"));
+    for (int round = 0; round < 60; ++round) {
+        removeKeys();
+        QFile::remove(RecentLoginRecord::filePath());
+        for (auto& writer : writers)
+            writer->write(QByteArray::number(round) + "\n");
+        // all of them told at once, not one after the other's answer
+        for (auto& writer : writers)
+            QVERIFY(writer->waitForBytesWritten(30000));
+        for (std::size_t i = 0; i < writers.size(); ++i) {
+            const QByteArray answer = nextAnswer(*writers[i]);
+            QVERIFY2(answer == "saved", qPrintable(QString("round %1, %2: %3").arg(round).arg(names[int(i)],
+                                                                                      QString::fromUtf8(answer))));
+        }
+        RecentLoginRecord reread;
+        QVERIFY(RecentLoginRecord::read(reread));
+        QVERIFY2(!reread.secretsUnreadable, qPrintable(QString("round %1").arg(round)));
+        const QString name = reread.account.section('@', 0, 0);
+        QVERIFY2(names.contains(name), qPrintable(QString("round %1: record of '%2'").arg(round).arg(name)));
+        QCOMPARE(reread.token, QString("token-%1-%2").arg(name).arg(round));
+        const QFileInfo key(KLDataProtection::keyFilePath());
+        QCOMPARE(key.dir().entryList({key.fileName() + ".*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+    for (auto& writer : writers) {
+        writer->closeWriteChannel();
+        QVERIFY(writer->waitForFinished(30000));
+        QCOMPARE(writer->exitCode(), 0);
+    }
+}
+
+// The copy's part: one sign-in record written for each round number read.
+void TestLoginRecord::writesRecordsAsTold()
+{
+    const QString name = qEnvironmentVariable("FERROW_RECORD_WRITER");
+    if (name.isEmpty())
+        QSKIP("runs as a copy started by instancesSigningInAtOnceKeepARecordThatOpens");
+    std::printf("record: ready\n");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const QString round = QString::fromLatin1(line).trimmed();
+        QString error;
+        const bool saved = recordOf(name, QString("token-%1-%2").arg(name, round)).write(&error);
+        std::printf("record: %s\n", saved ? "saved" : qPrintable("failed: " + error));
+        std::fflush(stdout);
+    }
+}
+
+FERROW_TEST_MAIN(TestLoginRecord)
+#include "tst_loginrecord.moc"
