@@ -113,6 +113,7 @@ private slots:
     void cardMatBackgroundByFamily_data();
     void cardMatBackgroundByFamily();
     void hiddenElementsAndPathsAbsent();
+    void aShapeInTheSheetsColourKeepsItsOutline();
     void unknownPadGivesAnEmptyWorkRect();
     void brokenRecordsDrawNothingWild();
 
@@ -371,6 +372,31 @@ void TestMaterSetPicture::hiddenElementsAndPathsAbsent()
     QVERIFY(near(at(550, 350), mat));
     QVERIFY(near(at(200, 600), Qt::cyan));
     QVERIFY(near(at(350, 750), mat));
+}
+
+// A red heart on a red mat: the card's picture draws its outline a pixel
+// wide and off the sheet's colour.
+void TestMaterSetPicture::aShapeInTheSheetsColourKeepsItsOutline()
+{
+    const QColor red(QStringLiteral("#E8486A"));
+    ELEMENT_INFO heart = filled(QRectF(200, 200, 300, 300), red);
+    heart.pathList.first().pen = QPen(red, 1);
+    MaterSetWidget card;
+    card.setPlateData(coloured(plate(QStringLiteral("General"), 30, 30), "#202020", red.name()));
+    card.setPlateSize(size(30, 30));
+    card.setElementDatas(mapOf({heart}), false, false);
+    card.setChecked(true);
+    const QImage image = pictureOf(card);
+    const QColor inside = image.pixelColor(squarePx(350, 350, 850.5));
+    int edge = 0;
+    for (double y = 250; y <= 450; y += 10) {
+        const QPoint p = squarePx(200, y, 850.5);
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(p + QPoint(dx, 0)))
+                edge = qMax(edge, MakeTest::colourDistance(image.pixelColor(p + QPoint(dx, 0)), inside));
+        }
+    }
+    QVERIFY2(edge > 150, qPrintable(QStringLiteral("%1 %2").arg(edge).arg(inside.name())));
 }
 
 void TestMaterSetPicture::unknownPadGivesAnEmptyWorkRect()
