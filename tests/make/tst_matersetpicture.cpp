@@ -103,6 +103,7 @@ private slots:
     void opacityFollowsCheckAndHover_data();
     void opacityFollowsCheckAndHover();
     void paintDrawsThePictureOnce();
+    void pictureKeepsItsColoursWhileTheCardIsDisabled();
     void longWorkAreaGrowsTheMat();
     void squareMatFillsThePicture_data();
     void squareMatFillsThePicture();
@@ -190,6 +191,29 @@ void TestMaterSetPicture::paintDrawsThePictureOnce()
     QVERIFY(card.plateImageDirty());
     card.grab();
     QCOMPARE(card.getPreviewPixmap().toImage().pixelColor(squarePx(297.675, 297.675, 850.5)).alpha(), 255);
+}
+
+// While a mat cuts the card column is disabled: the picture still shows the
+// mat and its shapes in their colours, not a greyed-out blank.
+void TestMaterSetPicture::pictureKeepsItsColoursWhileTheCardIsDisabled()
+{
+    const QColor mat(0x30, 0x60, 0xA0);
+    QWidget column;
+    auto* card = new MaterSetWidget(&column);
+    card->setPlateData(coloured(plate(QStringLiteral("General"), 30, 30), "#202020", mat.name()));
+    card->initWin();
+    card->setPlateSize(size(30, 30));
+    card->setElementDatas(mapOf({filled(QRectF(100, 100, 300, 300), Qt::red)}), false, false);
+    card->setChecked(true);
+    card->drawPlateImage();
+    column.setEnabled(false);
+    QVERIFY(!card->previewLabel()->isEnabled());
+    const QImage shown = card->previewLabel()->grab().toImage();
+    const QPoint offset((shown.width() - 160) / 2, (shown.height() - 170) / 2);
+    const QColor shape = shown.pixelColor(squarePx(250, 250, 850.5) + offset);
+    const QColor sheet = shown.pixelColor(squarePx(600, 600, 850.5) + offset);
+    QVERIFY2(near(shape, Qt::red), qPrintable(shape.name()));
+    QVERIFY2(near(sheet, mat), qPrintable(sheet.name()));
 }
 
 void TestMaterSetPicture::longWorkAreaGrowsTheMat()
