@@ -73,6 +73,30 @@ cv::Mat loadRgba(const QString& path)
     return rgba;
 }
 
+// The traced outlines carry the cut type Cut in their ids, as the pen
+// tracer's strokes carry Pen: the canvas reads its cut type from the id.
+// The transparent stand-in of a picture with nothing traced stays unmarked.
+QByteArray markedAsCut(QByteArray svg)
+{
+    static const QByteArray traced = QByteArrayLiteral("<path d=");
+    static const QByteArray marked = QByteArrayLiteral("<path id=\"outline_ct_jc\" d=");
+    static const QByteArray dark = QByteArrayLiteral("fill=\"#000000\"");
+    int at = svg.indexOf(traced);
+    while (at >= 0) {
+        const int end = svg.indexOf('>', at);
+        if (end < 0)
+            break;
+        if (svg.mid(at, end - at).contains(dark)) {
+            svg.replace(at, traced.size(), marked);
+            at += marked.size();
+        } else {
+            at = end;
+        }
+        at = svg.indexOf(traced, at);
+    }
+    return svg;
+}
+
 }
 
 QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
@@ -89,7 +113,7 @@ QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
             if (texts.size() != 2)
                 return {};
             *ok = true;
-            return QString::fromStdString(texts.front()).toLatin1();
+            return markedAsCut(QString::fromStdString(texts.front()).toLatin1());
         }
         *ok = true;
         return QString::fromStdString(ImageSvgTracer::traceToSvg(rgba)).toLatin1();

@@ -148,6 +148,24 @@ QPen outlinePen(QPen pen)
     return pen;
 }
 
+void keepOffSheet(QPen& pen, const QBrush& brush, const QColor& sheet)
+{
+    if (brush.style() == Qt::NoBrush || !sheet.isValid())
+        return;
+    QColor fill = brush.color();
+    fill.setAlphaF(1.0);
+    QColor mat = sheet;
+    mat.setAlphaF(1.0);
+    if (!MakeUnits::isColorClose(fill, mat))
+        return;
+    QColor line = pen.color();
+    line.setAlphaF(1.0);
+    if (pen.style() == Qt::NoPen || MakeUnits::isColorClose(line, mat))
+        pen = QPen(MakeUnits::penOffMat(mat));
+    pen.setCosmetic(true);
+    pen.setWidthF(1.0);
+}
+
 double attributeWidth(const QString& text)
 {
     const double width = text.toDouble();

@@ -37,6 +37,10 @@ QTransform thumbnailTransform(double matWidth, double matHeight, int width, int 
 
 // The pen an outline starts from: mitred corners, square ends.
 QPen outlinePen(QPen pen);
+// A shape filled in (nearly) the colour of its mat keeps an outline one
+// pixel wide at any size, in a colour off the mat: small pictures of the
+// mat show it instead of a shape lost in the sheet.
+void keepOffSheet(QPen& pen, const QBrush& brush, const QColor& sheet);
 
 // The stroke width an attribute names; what is no sane width draws hairline.
 double attributeWidth(const QString& text);

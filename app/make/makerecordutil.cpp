@@ -1,5 +1,9 @@
 #include "makerecordutil.h"
 
+#include "cuttypes.h"
+
+#include <algorithm>
+
 namespace {
 constexpr qreal kThin = 1.0;      // a side under this is degenerate
 constexpr qreal kLineHalf = 10.0; // half height of a line-like frame
@@ -95,4 +99,20 @@ QTransform turnAbout(const QPointF& centre, double degrees)
     t.rotate(degrees);
     t.translate(-centre.x(), -centre.y());
     return t;
+}
+
+bool hasMachineWork(const QMap<int, ELEMENT_INFO>& elements, bool t6)
+{
+    const auto works = [t6](const PATH_INFO& path) { return path.isVisible && cuttypes::machineMakes(t6, path.cutType); };
+    for (const ELEMENT_INFO& element : elements) {
+        if (!element.isVisible)
+            continue;
+        for (const PATH_INFO& path : element.pathList) {
+            if (works(path))
+                return true;
+            if (isFlattenMerge(path) && std::any_of(path.childList.cbegin(), path.childList.cend(), works))
+                return true;
+        }
+    }
+    return false;
 }

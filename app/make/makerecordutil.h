@@ -41,3 +41,8 @@ QTransform turnAbout(const QPointF& centre, double degrees);
 // The outlines of an entry that are drawn and cut: its children for a flatten
 // merge, else the entry itself.
 QList<PATH_INFO> drawnEntries(const PATH_INFO& entry);
+
+// Whether the machine makes something of the visible elements: a visible
+// entry (or a visible child of a flatten merge) whose cut type the family
+// makes (cuttypes::machineMakes).
+bool hasMachineWork(const QMap<int, ELEMENT_INFO>& elements, bool t6);

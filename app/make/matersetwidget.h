@@ -153,6 +153,9 @@ public:
     QPushButton* mirrorButton() const { return m_mirrorBtn; }
     QPushButton* progressButton() const { return m_progressBtn; }
     QStringList cutTypeNames() const { return m_cutTypeNameList; }
+    // The card holds elements of which the machine makes nothing (shapes
+    // without a cut type, say): its Operations row says so.
+    bool isNothingToCut() const { return m_bNothingToCut; }
     QRectF workRect() const { return m_workRect; }
     bool plateImageDirty() const { return m_plateImageDirty; }
     bool previewDirty() const { return m_previewDirty; }
@@ -291,5 +294,6 @@ private:
     bool m_paperMode = false;
     QPixmap m_cardPlatePixmap;
     int m_hasNoBaseCut = 0;
+    bool m_bNothingToCut = false;
 
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
 
 using namespace matercard;
 
@@ -57,6 +58,8 @@ QString cutTypeName(const PATH_INFO& path)
         if (row.code == path.cutType)
             return MaterSetWidget::tr(row.key);
     }
+    if (path.cutType.isEmpty())
+        return MaterSetWidget::tr("cut_NoCutType");
     return QString();
 }
 
@@ -89,6 +92,8 @@ void MaterSetWidget::collectCutTypes(const ELEMENT_INFO& element)
 
 void MaterSetWidget::showCutTypeText()
 {
+    m_bNothingToCut =
+        !m_elementInfoMap.isEmpty() && !hasMachineWork(m_elementInfoMap, Common::Instance()->currentMachineIsT6());
     if (m_opTypeLabel)
         setOperationTypeText(m_cutTypeNameList.join(separator()));
 }
@@ -96,8 +101,13 @@ void MaterSetWidget::showCutTypeText()
 void MaterSetWidget::setOperationTypeText(const QString& text)
 {
     if (m_opTypeLabel) {
-        m_opTypeLabel->setText(text);
-        m_opTypeLabel->setToolTip(text);
+        // A mat the machine makes nothing of says so where its operations
+        // are listed; the names stay in the tip.
+        m_opTypeLabel->setText(m_bNothingToCut ? tr("cut_NothingToCutTitle") : text);
+        m_opTypeLabel->setToolTip(m_bNothingToCut ? tr("cut_NothingToCutTip").arg(text) : text);
+        m_opTypeLabel->setProperty("nothingToCut", m_bNothingToCut);
+        m_opTypeLabel->style()->unpolish(m_opTypeLabel);
+        m_opTypeLabel->style()->polish(m_opTypeLabel);
     }
     // Whole names only: one name may hold another ("Cut" in "Cut after print").
     const QStringList names = text.split(separator());

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -20,6 +21,26 @@
 using namespace matercard;
 
 namespace {
+
+// The mat's picture as drawn, also while the card is disabled (its column
+// is while a mat cuts): a disabled label would grey the picture out.
+class PictureLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QPixmap* picture = pixmap();
+        if (!picture || picture->isNull())
+            return;
+        QRect target(QPoint(0, 0), picture->size() / picture->devicePixelRatio());
+        target.moveCenter(rect().center());
+        QPainter painter(this);
+        painter.drawPixmap(target, *picture);
+    }
+};
 
 // The mat kind entry's key, or none for a kind the card never offers.
 const char* kindKey(const QString& kind)
@@ -80,7 +101,7 @@ void MaterSetWidget::initWin()
     titleRow->addWidget(m_cutIconLabel);
     mainLayout->addLayout(titleRow);
 
-    m_previewLabel = new QLabel(this);
+    m_previewLabel = new PictureLabel(this);
     m_previewLabel->setFixedSize(160, 170);
     m_previewLabel->setStyleSheet(QStringLiteral("border: 0px solid #FF0000;"));
     m_previewLabel->setAlignment(Qt::AlignCenter);

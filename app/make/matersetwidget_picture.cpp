@@ -166,6 +166,8 @@ void MaterSetWidget::drawPlateImage()
         MakePaint::styleByCutType(x, pen, brush, 1);
         if (isColorClose(contrast, pen.color()))
             pen.setColor(MakeUnits::penOffMat(contrast));
+        if (x.cutType != QLatin1String("_ct_pc"))
+            MakePaint::keepOffSheet(pen, brush, contrast);
         if (x.cutType == QLatin1String("_ct_pc") && brush.color() == white)
             pen.setColor(QColor(QStringLiteral("#191A1A")));
         painter.setPen(pen);

@@ -457,6 +457,8 @@ void PlateItem::drawElements(QPainter& painter)
         const QBrush brush = pathBrush(path);
         if (path.cutType == QLatin1String("_ct_pc") && brush.color() == white)
             pen.setColor(kContrast);
+        else if (path.cutType != QLatin1String("_ct_pc"))
+            MakePaint::keepOffSheet(pen, brush, QColor(m_plateData.colour2));
         if (path.elementData.type == kElementTypeImage) {
             painter.setTransform(path.transform * base);
             painter.drawImage(QPointF(0, 0), path.image);

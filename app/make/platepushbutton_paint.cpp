@@ -237,6 +237,8 @@ void PlatePushButton::drawElements(QPainter& painter)
             pen = QPen(Qt::black);
         if (isColorClose(pen.color(), sheetColour))
             pen.setColor(MakeUnits::penOffMat(sheetColour));
+        if (!print)
+            MakePaint::keepOffSheet(pen, brush, sheetColour);
         if (print) {
             const bool whiteFill = brush.color() == white;
             if (!child)

@@ -450,8 +450,12 @@ public:
     // Whether the mat holds a shown path of an operation the machine makes
     // (a cut of its family's order, a pen, foil); true without a card.
     static bool matHasWork(const MaterSetWidget* card);
+    // Whether every mat with shown elements has such a path.
+    bool everyMatHasWork() const;
     // The warning of a refused start; null when it is closed.
     QWidget* nothingToCutWarning() const { return m_pNothingToCutWarning; }
+    // The warning of cut data that could not be made; null when it is closed.
+    QWidget* cutDataWarning() const { return m_pCutDataWarning; }
     // Whether the blade-pressure calibration window exists to be opened
     // from the cutting tips; without it that choice says so.
     void setPressCalibrationAvailable(bool available) { m_bPressCalibrationAvailable = available; }
@@ -796,7 +800,11 @@ private:
     int m_buildCardNumber = 0;
     bool m_bBuilding = false;
     void showNothingToCut();
+    void showCutDataRefused();
     QPointer<QWidget> m_pNothingToCutWarning;
+    QPointer<QWidget> m_pCutDataWarning;
+    // Paths of the mat the T6 texts could not take: nothing of it is cut.
+    bool m_bT6PathsRefused = false;
     bool m_bPressCalibrationAvailable = true;
     // The blade-pressure calibration was offered in this job: its further
     // mats start without asking again (a new cut step asks anew).

@@ -2,6 +2,7 @@
 // the T7/T8 packets with their command counts, the shared conversion rules,
 // the content report of a pass and the wrong-blade box.
 #include "makepagewindow.h"
+#include "cuttypes.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_p.h"
 
@@ -56,18 +57,12 @@ float finiteOrZero(float value)
 
 QStringList t6CutOrder()
 {
-    return {kBaseCut,
-            kOutline,
-            kEmboss,
-            QStringLiteral("_ct_ck"),
-            QStringLiteral("_ct_ax"),
-            QStringLiteral("_ct_bw"),
-            QStringLiteral("_ct_dk")};
+    return cuttypes::bladeOrder(true);
 }
 
 QStringList t7CutOrder()
 {
-    return {kBaseCut, kOutline, kEmboss};
+    return cuttypes::bladeOrder(false);
 }
 
 QString foilToolOf(const QString& style)
@@ -413,7 +408,7 @@ void MakePageWindow::applyCutData(const CutDataResult& result)
 {
     if (!result.valid)
         return;
-    m_bCutDataFailed = result.failed;
+    m_bCutDataFailed = result.failed || (result.t6 && m_bT6PathsRefused);
     {
         QMutexLocker lock(&m_dataMutex);
         m_penFrameMap = result.penFrames;

@@ -370,8 +370,14 @@ void MakePageWindow::ProcessT6CutData()
     m_bT6TextsRunning = true;
     m_applyT6Texts = [this, made, plate] {
         Texts& texts = *made;
-        if (texts.refused > 0)
-            qCWarning(lcMake) << "T6 cut data:" << texts.refused << "paths with coordinates out of range left out";
+        m_bT6PathsRefused = texts.refused > 0;
+        if (m_bT6PathsRefused) {
+            // A mat is cut whole or not at all: one path the texts could not
+            // take holds the whole mat back, and the user is told.
+            qCWarning(lcMake) << "T6 cut data:" << texts.refused << "paths could not be converted, the mat is not cut";
+            texts = Texts();
+            showCutDataRefused();
+        }
         m_foilColorNameMap = texts.foilColorNames;
         m_penPathDataMap = texts.penPaths;
         m_foilMinPathDataMap = texts.foilMinPaths;

@@ -409,8 +409,17 @@ void MakePageWindow::onCutDataReady()
     QTimer::singleShot(m_cutRunDelays.hideLoading, this, [this] { emit sig_hideLoading(); });
     if (m_pMaterSetFrame)
         m_pMaterSetFrame->setEnabled(false);
-    if (m_bCutDataFailed)
-        qCWarning(lcMake) << "start: the cut data holds no packets";
+    if (m_bCutDataFailed) {
+        // Nothing of the mat goes to the machine: the user is told, and the
+        // steps offer the material again.
+        qCWarning(lcMake) << "start refused: the cut data could not be made";
+        m_bSendingData = false;
+        m_bJobKnivesHeld = false;
+        endWaiting();
+        showCutDataRefused();
+        emit sig_initCut();
+        return;
+    }
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     if (isT6()) {
         if (!m_penFrameMap.isEmpty()) {

@@ -120,6 +120,14 @@ void MakePageWindow::slot_next()
         showIncompatibleWarning();
         return;
     }
+    // A mat the machine makes nothing of is not offered a material: the
+    // machine is neither asked to check a mat nor to feed one. The job does
+    // not begin while any of its mats is such a mat (its card says so).
+    if (!everyMatHasWork()) {
+        qCWarning(lcMake) << "cut steps refused: the mat holds nothing the machine makes";
+        showNothingToCut();
+        return;
+    }
 
     if (common->currentMachineIsT6())
         manager->readFeedPaperSwitchState();
@@ -240,25 +248,16 @@ bool MakePageWindow::matHasWork(const MaterSetWidget* card)
 {
     if (!card)
         return true;
-    Common* common = Common::Instance();
-    const QStringList order = common->currentMachineIsT6() ? cutdata::t6CutOrder() : cutdata::t7CutOrder();
-    const auto works = [&order](const PATH_INFO& path) {
-        return path.isVisible
-            && (path.cutType == cuttypes::kPenDrawing || path.cutType == cuttypes::kFoil
-                || order.contains(path.cutType));
-    };
-    const QMap<int, ELEMENT_INFO> elements = card->getElementDatas();
-    for (const ELEMENT_INFO& element : elements) {
-        if (!element.isVisible)
-            continue;
-        for (const PATH_INFO& path : element.pathList) {
-            if (works(path))
-                return true;
-            if (isFlattenMerge(path) && std::any_of(path.childList.cbegin(), path.childList.cend(), works))
-                return true;
-        }
+    return hasMachineWork(card->getElementDatas(), Common::Instance()->currentMachineIsT6());
+}
+
+bool MakePageWindow::everyMatHasWork() const
+{
+    for (const MaterSetWidget* card : m_materSetMap) {
+        if (card && !card->isEmpty() && card->hasVisibleElement() && !matHasWork(card))
+            return false;
     }
-    return false;
+    return true;
 }
 
 void MakePageWindow::showNothingToCut()
@@ -279,6 +278,26 @@ void MakePageWindow::showNothingToCut()
     warning->show();
     warning->raise();
     m_pNothingToCutWarning = warning;
+}
+
+void MakePageWindow::showCutDataRefused()
+{
+    if (m_pCutDataWarning && m_pCutDataWarning->isVisible()) {
+        m_pCutDataWarning->raise();
+        return;
+    }
+    QWidget* host = contentWidgetOf(this);
+    if (!host)
+        host = window();
+    auto* warning = new KLWarningWidget(host);
+    warning->setFixedSize(host->size());
+    warning->setTitle(tr("cut_CutDataRefusedTitle"));
+    warning->setContent(tr("cut_CutDataRefused"));
+    warning->setContentSize(480, 180);
+    warning->move(0, 0);
+    warning->show();
+    warning->raise();
+    m_pCutDataWarning = warning;
 }
 
 void MakePageWindow::slot_start()

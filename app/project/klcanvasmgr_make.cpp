@@ -255,6 +255,7 @@ bool isMultiple(const STRUCT_BASE_PLATE_DATA& mat)
     QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_print_mat_size"),
     QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_LengthExceeds"),
     QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_WidthExceeds"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ShapesWithoutCutType"),
 };
 
 QString managerText(const char* key)
@@ -571,11 +572,16 @@ void KLCanvasMgr::collectMakeGroups(QList<ELEMENT_DATA> elementDataList, QMap<in
         rateGroup(cutGroup, takeFill, rateOnMat(others.isEmpty()));
     }
     if (!operations.isEmpty()) {
+        // Shapes without a cut type (or with one the table does not know)
+        // are named too: the reason never ends at its colon.
         QStringList names;
         for (const QString& type : operations) {
-            const QString key = nameKey(type);
-            if (!key.isEmpty())
-                names.append(managerText(key.toUtf8().constData()));
+            QString key = nameKey(type);
+            if (key.isEmpty())
+                key = QStringLiteral("cut_ShapesWithoutCutType");
+            const QString name = managerText(key.toUtf8().constData());
+            if (!names.contains(name))
+                names.append(name);
         }
         usable.insert(0, false);
         reasons.insert(0, managerText("cut_ErrOperType").arg(names.join(QChar(0x3001))));

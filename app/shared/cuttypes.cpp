@@ -119,6 +119,20 @@ bool familyMakes(const QString& family, const QString& ctype)
     return row && (row->families & bit);
 }
 
+QStringList bladeOrder(bool t6)
+{
+    if (t6)
+        return {kBasicCut, kPrintThenCut, kEmbossing, kPerforation, kRecessed, kRippleCut, kEngraving};
+    return {kBasicCut, kPrintThenCut, kEmbossing};
+}
+
+bool machineMakes(bool t6, const QString& ctype)
+{
+    if (ctype.isEmpty())
+        return false;
+    return ctype == kPenDrawing || ctype == kFoil || bladeOrder(t6).contains(ctype);
+}
+
 bool isHiddenValue(const QString& visibility)
 {
     return visibility == QLatin1String("hidden") || visibility == QLatin1String("none");

@@ -61,6 +61,14 @@ bool isKnown(const QString& ctype);
 // them) makes the operation; what it lacks is made as a basic cut.
 bool familyMakes(const QString& family, const QString& ctype);
 
+// The cut types the blade passes of a family cut, in the order they are cut
+// (T6, or T7 and T8): what else the machine makes goes with a pen or foil.
+QStringList bladeOrder(bool t6);
+// Whether the machine makes a path of that cut type: a pen drawing, a foil
+// transfer, or a cut type of the family's blade order. Shapes without a cut
+// type are not made.
+bool machineMakes(bool t6, const QString& ctype);
+
 // "hidden" and "none" hide an element.
 bool isHiddenValue(const QString& visibility);
 bool isHidden(const ELEMENT_DATA& element);

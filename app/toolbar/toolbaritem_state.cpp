@@ -218,11 +218,14 @@ void ToolBarItem::updateOperateState(const QVariantHash& hash)
                 m_pColorBtn->setProperty("ft_style", QString());
             }
         } else if (codes.isEmpty()) {
-            m_pCutTypeBtn->setText(tr("cut_base"));
+            // Shapes without a cut type are not made: the button says so,
+            // as the make page does, and names no operation of the menu.
+            m_pCutTypeBtn->setText(tr("cut_NoCutType"));
             m_pCutTypeBtn->setProperty("type", QStringLiteral("base"));
             m_pCutTypeBtn->setProperty("cType", QStringLiteral("none"));
-            // Shapes without a cut type are cut as the base cut: their
-            // material colour can be changed like that cut's.
+            for (KLPushButton* entry : entries)
+                showChosen(entry, false);
+            // Their material colour can be changed like a cut's.
             if (brushes.size() == 1) {
                 m_pColorBtn->setProperty("style", QStringLiteral("brush"));
                 setColorButtonToolTip(QT_TR_NOOP("cut_ModifyMaterialColor"));

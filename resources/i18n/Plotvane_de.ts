@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>Formen ohne Schnittart</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>Es gibt noch kein Design zum Fortsetzen.</translation>
     </message>
@@ -2819,12 +2823,20 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Einige Formen auf dieser Matte ließen sich nicht in Schneidedaten umwandeln, daher wird nichts von dieser Matte an die Maschine gesendet. Gehen Sie zurück zur Arbeitsfläche, prüfen Sie die Formen (ihre Größe und Lage) und drücken Sie erneut auf Anfertigen.</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>Die Matte kann nicht geschnitten werden</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Nichts zu schneiden</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>Keine Form auf dieser Matte hat einen Vorgang, den die Maschine ausführt: Formen ohne Füllung und nur mit Kontur haben keinen. Gehen Sie zurück zur Arbeitsfläche, geben Sie ihnen eine Schnittart (Schneiden, Stift, ...) und drücken Sie erneut Anfertigen.</translation>
+        <translation>Keine Form auf dieser Matte hat einen Vorgang, den die Maschine ausführt: Formen ohne Schnittart werden nicht angefertigt. Gehen Sie zurück zur Arbeitsfläche, geben Sie ihnen eine Schnittart (Schneiden, Stift, ...) und drücken Sie erneut auf Anfertigen.</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>Die Maschine fertigt nichts von den Formen auf dieser Matte an (%1). Geben Sie ihnen auf der Arbeitsfläche eine Schnittart.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Nichts zu schneiden</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Keine Schnittart</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Matte %1</translation>
@@ -3537,6 +3561,10 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Keine Schnittart</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Wählen Sie zwei oder mehr Formen aus, um sie auszurichten.</translation>

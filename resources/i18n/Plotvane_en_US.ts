@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>shapes without a cut type</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>There is no design to continue yet.</translation>
     </message>
@@ -2819,12 +2823,20 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Some shapes on this mat could not be turned into cut data, so nothing of this mat is sent to the machine. Go back to the canvas, check the shapes (their size and place) and press Make again.</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>The mat cannot be cut</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Nothing to cut</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>No shape on this mat has an operation the machine makes: shapes with no fill and only a stroke have none. Go back to the canvas, give them a cut type (Cut, Pen, ...) and press Make again.</translation>
+        <translation>No shape on this mat has an operation the machine makes: shapes without a cut type are not made. Go back to the canvas, give them a cut type (Cut, Pen, ...) and press Make again.</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@ If the abnormality persists, please contact customer service.</translation>
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>The machine makes nothing of the shapes on this mat (%1). Give them a cut type on the canvas.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Nothing to cut</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>No cut type</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Mat %1</translation>
@@ -3537,6 +3561,10 @@ If the abnormality persists, please contact customer service.</translation>
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>No cut type</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Select two or more shapes to align them.</translation>

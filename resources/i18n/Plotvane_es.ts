@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>formas sin tipo de corte</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>Todavía no hay ningún diseño para continuar.</translation>
     </message>
@@ -2819,12 +2823,20 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Algunas formas de este tapete no se pudieron convertir en datos de corte, así que no se envía nada de este tapete a la máquina. Vuelve al lienzo, revisa las formas (su tamaño y posición) y pulsa Realizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>El tapete no se puede cortar</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Nada que cortar</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>Ninguna forma de este tapete tiene una operación que la máquina realice: las formas sin relleno y solo con trazo no tienen ninguna. Vuelve al lienzo, asígnales un tipo de corte (Corte, Bolígrafo, ...) y pulsa Realizar de nuevo.</translation>
+        <translation>Ninguna forma de este tapete tiene una operación que la máquina realice: las formas sin tipo de corte no se realizan. Vuelve al lienzo, dales un tipo de corte (Corte, Bolígrafo, ...) y pulsa Realizar de nuevo.</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>La máquina no realiza nada de las formas de este tapete (%1). Dales un tipo de corte en el lienzo.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Nada que cortar</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Sin tipo de corte</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Tapete %1</translation>
@@ -3537,6 +3561,10 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Sin tipo de corte</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Selecciona dos o más formas para alinearlas.</translation>

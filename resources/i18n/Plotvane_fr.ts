@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>formes sans type de découpe</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>Il n&apos;y a pas encore de design à reprendre.</translation>
     </message>
@@ -2819,12 +2823,20 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Certaines formes de ce tapis n&apos;ont pas pu être converties en données de découpe : rien de ce tapis n&apos;est envoyé à la machine. Revenez au canevas, vérifiez les formes (leur taille et leur position) et appuyez de nouveau sur Réaliser.</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>Le tapis ne peut pas être découpé</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Rien à découper</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>Aucune forme de ce tapis n&apos;a d&apos;opération réalisable par la machine : les formes sans remplissage, avec seulement un contour, n&apos;en ont pas. Revenez au canevas, donnez-leur un type de découpe (Découpe, Stylo, ...) et appuyez de nouveau sur Réaliser.</translation>
+        <translation>Aucune forme de ce tapis n&apos;a d&apos;opération que la machine réalise : les formes sans type de découpe ne sont pas réalisées. Revenez au canevas, donnez-leur un type de découpe (Découpe, Stylo, ...) et appuyez de nouveau sur Réaliser.</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@ Si le problème persiste, contactez le service client.</translation>
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>La machine ne réalise rien des formes de ce tapis (%1). Donnez-leur un type de découpe sur le canevas.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Rien à découper</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Aucun type de découpe</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Tapis %1</translation>
@@ -3537,6 +3561,10 @@ Si le problème persiste, contactez le service client.</translation>
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Aucun type de découpe</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Sélectionnez au moins deux formes pour les aligner.</translation>

@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>forme senza tipo di taglio</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>Non c&apos;è ancora nessun design da continuare.</translation>
     </message>
@@ -2819,12 +2823,20 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Alcune forme di questo tappetino non si sono potute convertire in dati di taglio, quindi nulla di questo tappetino viene inviato alla macchina. Torna all&apos;area di lavoro, controlla le forme (dimensioni e posizione) e premi di nuovo Realizza.</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>Il tappetino non si può tagliare</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Niente da tagliare</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>Nessuna forma su questo tappetino ha un&apos;operazione che la macchina esegue: le forme senza riempimento e con solo il tratto non ne hanno. Torna all&apos;area di lavoro, assegna loro un tipo di taglio (Taglio, Penna, ...) e premi di nuovo Realizza.</translation>
+        <translation>Nessuna forma su questo tappetino ha un&apos;operazione che la macchina esegue: le forme senza tipo di taglio non vengono realizzate. Torna all&apos;area di lavoro, assegna loro un tipo di taglio (Taglio, Penna, ...) e premi di nuovo Realizza.</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>La macchina non realizza nulla delle forme su questo tappetino (%1). Assegna loro un tipo di taglio nell&apos;area di lavoro.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Niente da tagliare</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Nessun tipo di taglio</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Tappetino %1</translation>
@@ -3537,6 +3561,10 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Nessun tipo di taglio</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Seleziona due o più forme per allinearle.</translation>

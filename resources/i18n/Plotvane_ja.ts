@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>カットタイプのない図形</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>続きから作業できるデザインはまだありません。</translation>
     </message>
@@ -2819,12 +2823,20 @@
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>このマットの一部の図形をカットデータに変換できなかったため、このマットの内容はマシンに送られません。キャンバスに戻って図形（サイズと位置）を確認し、もう一度「作成」を押してください。</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>このマットはカットできません</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>カットするものがありません</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>このマットには、マシンで作成できる加工のある図形がありません。塗りがなく線だけの図形には加工がありません。キャンバスに戻って図形にカットタイプ（カット、ペンなど）を設定し、もう一度 [作成] を押してください。</translation>
+        <translation>このマットには、マシンが加工できる図形がありません。カットタイプのない図形は加工されません。キャンバスに戻って図形にカットタイプ（カット、ペンなど）を設定し、もう一度「作成」を押してください。</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>このマットの図形はマシンで加工されません（%1）。キャンバスで図形にカットタイプを設定してください。</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>カットするものがありません</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>カットタイプなし</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>マット %1</translation>
@@ -3537,6 +3561,10 @@
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>カットタイプなし</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>整列するには 2 つ以上の図形を選択してください。</translation>

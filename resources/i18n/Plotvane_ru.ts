@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>фигуры без типа резки</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>Пока нет дизайна, который можно продолжить.</translation>
     </message>
@@ -2819,12 +2823,20 @@
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Некоторые фигуры на этом коврике не удалось преобразовать в данные резки, поэтому с этого коврика на машину ничего не отправляется. Вернитесь на холст, проверьте фигуры (их размер и положение) и снова нажмите «Изготовить».</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>Коврик нельзя вырезать</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Нечего вырезать</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>Ни у одной фигуры на этом коврике нет операции, которую выполняет устройство: у фигур без заливки, только с обводкой, её нет. Вернитесь на холст, задайте им тип резки («Резка», «Ручка», ...) и снова нажмите «Изготовить».</translation>
+        <translation>Ни у одной фигуры на этом коврике нет операции, которую выполняет машина: фигуры без типа резки не изготавливаются. Вернитесь на холст, задайте им тип резки (Резка, Ручка, ...) и снова нажмите «Изготовить».</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>Машина ничего не изготавливает из фигур на этом коврике (%1). Задайте им тип резки на холсте.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Нечего вырезать</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Нет типа резки</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Коврик %1</translation>
@@ -3537,6 +3561,10 @@
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Нет типа резки</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Выберите две или более фигуры, чтобы выровнять их.</translation>

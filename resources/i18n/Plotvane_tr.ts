@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>kesim türü olmayan şekiller</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>Henüz devam edilecek bir tasarım yok.</translation>
     </message>
@@ -2819,12 +2823,20 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>Bu mattaki bazı şekiller kesim verisine dönüştürülemedi, bu yüzden bu matın hiçbir kısmı makineye gönderilmiyor. Tuvale dönün, şekilleri (boyutlarını ve konumlarını) kontrol edin ve Üret&apos;e yeniden basın.</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>Mat kesilemiyor</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>Kesilecek bir şey yok</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>Bu mattaki hiçbir şeklin makinenin yapabileceği bir işlemi yok: dolgusu olmayan, yalnızca kontur çizgisi olan şekillerin işlemi olmaz. Tuvale dönün, onlara bir kesim türü (Kesim, Kalem, ...) verin ve yeniden Üret&apos;e basın.</translation>
+        <translation>Bu mattaki hiçbir şeklin makinenin yaptığı bir işlemi yok: kesim türü olmayan şekiller üretilmez. Tuvale dönün, onlara bir kesim türü (Kesim, Kalem, ...) verin ve Üret&apos;e yeniden basın.</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>Makine bu mattaki şekillerden hiçbir şey üretmiyor (%1). Tuvalde onlara bir kesim türü verin.</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Kesilecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Kesim türü yok</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>Mat %1</translation>
@@ -3537,6 +3561,10 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>Kesim türü yok</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>Hizalamak için iki veya daha fazla şekil seçin.</translation>

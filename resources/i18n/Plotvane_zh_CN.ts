@@ -1040,6 +1040,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_ShapesWithoutCutType</source>
+        <translation>没有切割类型的图形</translation>
+    </message>
+    <message>
         <source>cut_NothingToContinue</source>
         <translation>还没有可以继续的设计。</translation>
     </message>
@@ -2819,12 +2823,20 @@
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_CutDataRefused</source>
+        <translation>此垫板上的部分图形无法转换为切割数据，因此此垫板的内容不会发送到机器。请返回画布，检查这些图形（大小和位置）后再次点击“制作”。</translation>
+    </message>
+    <message>
+        <source>cut_CutDataRefusedTitle</source>
+        <translation>此垫板无法切割</translation>
+    </message>
+    <message>
         <source>cut_NothingToCutTitle</source>
         <translation>没有可切割的内容</translation>
     </message>
     <message>
         <source>cut_NothingToCut</source>
-        <translation>此垫板上没有机器可制作工艺的形状：没有填充、只有描边的形状没有工艺。请返回画布，为它们设置切割类型（切割、笔等），然后再次点击制作。</translation>
+        <translation>此垫板上没有机器可以加工的图形：没有切割类型的图形不会被制作。请返回画布，为它们设置切割类型（切割、笔等）后再次点击“制作”。</translation>
     </message>
     <message>
         <source>cut_PressCalibrationNotYet</source>
@@ -3151,6 +3163,18 @@
 </context>
 <context>
     <name>MaterSetWidget</name>
+    <message>
+        <source>cut_NothingToCutTip</source>
+        <translation>机器不会加工此垫板上的图形（%1）。请在画布上为它们设置切割类型。</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>没有可切割的内容</translation>
+    </message>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>无切割类型</translation>
+    </message>
     <message>
         <source>cut_mat_stepnumber</source>
         <translation>垫板 %1</translation>
@@ -3537,6 +3561,10 @@
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_NoCutType</source>
+        <translation>无切割类型</translation>
+    </message>
     <message>
         <source>cut_AlignNeedsTwoShapes</source>
         <translation>请选择两个或以上的形状进行对齐。</translation>

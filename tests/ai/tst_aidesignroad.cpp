@@ -171,8 +171,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > before, 15000);
         const QString name = AIChatController::tr("cut_base");
         bool named = false;
-        for (const ELEMENT_DATA& element : design()->getShownElementDataList())
-            named = named || element.attributes.value(QStringLiteral("name")) == name;
+        for (const ELEMENT_DATA& element : design()->getShownElementDataList()) {
+            if (element.attributes.value(QStringLiteral("name")) != name)
+                continue;
+            named = true;
+            // outlines for cutting carry the cut type Cut, which the make side cuts
+            QCOMPARE(element.attributes.value(QStringLiteral("ctype")), QStringLiteral("_ct_jc"));
+        }
         QVERIFY2(named, qPrintable(name));
     }
 

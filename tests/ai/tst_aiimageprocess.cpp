@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void fileUrlAndPlainPathGiveTheSameResult_data();
     void fileUrlAndPlainPathGiveTheSameResult();
+    void cuttingOutlinesCarryTheCutTypeCut();
+    void cuttingWithNothingTracedMarksNothing();
     void printThenCutMakesWhiteSurroundingsTransparent();
     void printThenCutKeepsAllWhitePicture();
     void penWithoutDarkPixelsIsEmptySuccess();
@@ -124,6 +126,32 @@ void TestAiImageProcess::fileUrlAndPlainPathGiveTheSameResult()
     QVERIFY2(plain.contains(marker.toLatin1()), plain.left(300).constData());
     QCOMPARE(results.at(1).at(0).toByteArray(), plain);
     QVERIFY(results.at(1).at(1).toBool());
+}
+
+void TestAiImageProcess::cuttingOutlinesCarryTheCutTypeCut()
+{
+    WorkerThread run;
+    QSignalSpy results(run.worker, &AiImageProcess::sig_imageToSVGResult);
+    run.request(m_shapes, 0, 4, QStringLiteral("k"));
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 10000);
+    const QByteArray svg = results.at(0).at(0).toByteArray();
+    QVERIFY(results.at(0).at(1).toBool());
+    // the canvas reads the cut type from the id: every traced path is a cut
+    QCOMPARE(svg.count("<path "), 1);
+    QVERIFY2(svg.contains("<path id=\"outline_ct_jc\" d=\"M"), svg.left(300).constData());
+    QVERIFY(svg.contains("fill=\"#000000\""));
+}
+
+void TestAiImageProcess::cuttingWithNothingTracedMarksNothing()
+{
+    WorkerThread run;
+    QSignalSpy results(run.worker, &AiImageProcess::sig_imageToSVGResult);
+    run.request(m_white, 0, 4, QStringLiteral("k"));
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 10000);
+    const QByteArray svg = results.at(0).at(0).toByteArray();
+    // the transparent stand-in of the whole picture is no cut
+    QVERIFY2(svg.contains("fill=\"#00000000\""), svg.left(300).constData());
+    QVERIFY(!svg.contains("_ct_"));
 }
 
 void TestAiImageProcess::printThenCutMakesWhiteSurroundingsTransparent()

@@ -59,6 +59,11 @@ private slots:
     void makeStepsOfferTheListedMaterials();
     void pauseWaitsForTheMachinesWord_data();
     void pauseWaitsForTheMachinesWord();
+    void backArrowWhileTheMachineCutsSaysHowToEndTheCut_data();
+    void backArrowWhileTheMachineCutsSaysHowToEndTheCut();
+    void backArrowBetweenMatsAsksFirst_data();
+    void backArrowBetweenMatsAsksFirst();
+    void aNewMakeHidesTheLastJobsPicture();
     void statusLineShowsStates_data();
     void statusLineShowsStates();
     void makeWordsLeaveWithTheMakeSteps_data();
@@ -327,9 +332,9 @@ void TestWebPages::upperBarButtonsActThroughThePage_data()
                                         << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
     QTest::newRow("back before the start") << steps << false << "onPreviousClick"
                                            << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
-    // a cut under way is cancelled, not a dead end
+    // a cut under way is neither cancelled nor left: the steps say how to end it
     QTest::newRow("back while cutting") << (steps + Commands{command("onStartCut")}) << true << "onPreviousClick"
-                                        << Commands{command("onMakeView", "{\"id\":\"showMakePreview\"}")} << "";
+                                        << Commands{} << "";
 }
 
 void TestWebPages::upperBarButtonsActThroughThePage()
@@ -492,6 +497,107 @@ void TestWebPages::pauseWaitsForTheMachinesWord()
     m_mainPage->sendToJs(QStringLiteral("onMakeSelectChange"), QStringLiteral("{}"));
     drain(m_mainPage, *m_mainSpy);
     QVERIFY(js(m_main, "document.querySelector('.make-hint').hidden").toBool());
+}
+
+void TestWebPages::backArrowWhileTheMachineCutsSaysHowToEndTheCut_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<Commands>("answers");   // the program's word after Pause
+    QTest::addColumn<QString>("shownButton");
+    QTest::newRow("cutting") << false << Commands{} << "pause";
+    QTest::newRow("pausing") << true << Commands{} << "cancel";
+    QTest::newRow("paused") << true << Commands{command("updateMakeStep", "{\"stepType\": 2}")} << "resume";
+}
+
+// The back arrow while the machine cuts: nothing is sent (the job goes on),
+// the steps say how to end the cut, and its buttons stay.
+void TestWebPages::backArrowWhileTheMachineCutsSaysHowToEndTheCut()
+{
+    QFETCH(bool, paused);
+    QFETCH(Commands, answers);
+    QFETCH(QString, shownButton);
+    m_mainPage->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    m_mainPage->sendToJs(QStringLiteral("materPbClickedCheckSuccess"), QString());
+    drain(m_mainPage, *m_mainSpy);
+    QVERIFY(click(m_main, QStringLiteral("[data-action=start]")));
+    m_mainPage->sendToJs(QStringLiteral("onStartCut"), QString());
+    drain(m_mainPage, *m_mainSpy);
+    if (paused)
+        QVERIFY(click(m_main, QStringLiteral("[data-action=pause]")));
+    for (const auto& entry : answers)
+        m_mainPage->sendToJs(entry.first, entry.second);
+    drain(m_mainPage, *m_mainSpy);
+    m_mainSpy->clear();
+
+    m_mainPage->sendToJs(QStringLiteral("onPreviousClick"), QString());
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), Commands{});
+    QCOMPARE(textOf(m_main, QStringLiteral(".make-note")),
+             QStringLiteral("The machine is cutting. Pause or cancel the cut before you leave the make steps."));
+    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
+    QVERIFY(js(m_main, shown.arg(shownButton)).toBool());
+    QVERIFY(js(m_main, shown.arg("cancel")).toBool());
+}
+
+void TestWebPages::backArrowBetweenMatsAsksFirst_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Commands>("expected");   // from the message box
+    QTest::newRow("leave") << 0 << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}"),
+                                            command("showMsgBox", "{\"type\":0}")};
+    QTest::newRow("stay") << 1 << Commands{command("showMsgBox", "{\"type\":0}")};
+}
+
+// One mat of the job is cut, the next waits for its material: the back arrow
+// asks before the mats still to cut are left; staying keeps the steps.
+void TestWebPages::backArrowBetweenMatsAsksFirst()
+{
+    QFETCH(int, button);
+    QFETCH(Commands, expected);
+    for (const char* message : {"onMakeViewType", "materPbClickedCheckSuccess"})
+        m_mainPage->sendToJs(QLatin1String(message), message == QByteArray("onMakeViewType") ? "1" : "");
+    drain(m_mainPage, *m_mainSpy);
+    QVERIFY(click(m_main, QStringLiteral("[data-action=start]")));
+    for (const char* message : {"onStartCut", "onCutFinish", "onMakeSelectChange"})
+        m_mainPage->sendToJs(QLatin1String(message), QString());
+    drain(m_mainPage, *m_mainSpy);
+    m_mainSpy->clear();
+    m_boxSpy->clear();
+    const QString note = textOf(m_main, QStringLiteral(".make-note"));
+
+    m_mainPage->sendToJs(QStringLiteral("onPreviousClick"), QString());
+    QVERIFY(showAskedBox());
+    QCOMPARE(textOf(m_box, QStringLiteral(".text")),
+             QStringLiteral("Not every mat of this job is cut yet. Leave the make steps all the same?"));
+    QVERIFY(click(m_box, QStringLiteral("[data-action=button-%1]").arg(button)));
+    QTRY_VERIFY(commands(*m_boxSpy).contains(command("showMsgBox", "{\"type\":0}")));
+    QCOMPARE(drain(m_boxPage, *m_boxSpy), expected);
+    // the page itself sent nothing but the question, and its steps stay
+    QCOMPARE(drain(m_mainPage, *m_mainSpy).size(), 1);
+    QCOMPARE(textOf(m_main, QStringLiteral(".make-note")), note);
+    QVERIFY(js(m_main, QStringLiteral("!document.querySelector('[data-action=\"material\"]').hidden")).toBool());
+}
+
+// The step panel's picture is the finished job's until the next Make: then
+// it goes, so the new design's steps never stand over the old picture.
+void TestWebPages::aNewMakeHidesTheLastJobsPicture()
+{
+    const QString png = QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4"
+                                       "nGP4z8DwHwAFAAH/iZk9HQAAAABJRU5ErkJggg==");
+    m_mainPage->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    m_mainPage->sendToJs(QStringLiteral("onCutAllFinish"), png);
+    drain(m_mainPage, *m_mainSpy);
+    const QString pictureShown = QStringLiteral("!document.querySelector('.cut-picture').hidden");
+    QVERIFY(js(m_main, pictureShown).toBool());
+
+    m_mainPage->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("0"));
+    m_mainPage->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    m_mainPage->sendToJs(QStringLiteral("materPbClickedCheckSuccess"), QString());
+    m_mainPage->sendToJs(QStringLiteral("onMaterialCheckComplete"), QString());
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(textOf(m_main, QStringLiteral(".make-note")), QStringLiteral("The mat is checked. Press Start."));
+    QVERIFY(!js(m_main, pictureShown).toBool());
+    QVERIFY(js(m_main, QStringLiteral("document.querySelector('.cut-picture').getAttribute('src')")).isNull()
+            || js(m_main, QStringLiteral("document.querySelector('.cut-picture').getAttribute('src')")).toString().isEmpty());
 }
 
 void TestWebPages::statusLineShowsStates_data()

@@ -103,6 +103,7 @@ private slots:
     void opacityFollowsCheckAndHover_data();
     void opacityFollowsCheckAndHover();
     void paintDrawsThePictureOnce();
+    void pictureKeepsItsColoursWhileTheCardIsDisabled();
     void longWorkAreaGrowsTheMat();
     void squareMatFillsThePicture_data();
     void squareMatFillsThePicture();
@@ -113,6 +114,7 @@ private slots:
     void cardMatBackgroundByFamily_data();
     void cardMatBackgroundByFamily();
     void hiddenElementsAndPathsAbsent();
+    void aShapeInTheSheetsColourKeepsItsOutline();
     void unknownPadGivesAnEmptyWorkRect();
     void brokenRecordsDrawNothingWild();
 
@@ -189,6 +191,29 @@ void TestMaterSetPicture::paintDrawsThePictureOnce()
     QVERIFY(card.plateImageDirty());
     card.grab();
     QCOMPARE(card.getPreviewPixmap().toImage().pixelColor(squarePx(297.675, 297.675, 850.5)).alpha(), 255);
+}
+
+// While a mat cuts the card column is disabled: the picture still shows the
+// mat and its shapes in their colours, not a greyed-out blank.
+void TestMaterSetPicture::pictureKeepsItsColoursWhileTheCardIsDisabled()
+{
+    const QColor mat(0x30, 0x60, 0xA0);
+    QWidget column;
+    auto* card = new MaterSetWidget(&column);
+    card->setPlateData(coloured(plate(QStringLiteral("General"), 30, 30), "#202020", mat.name()));
+    card->initWin();
+    card->setPlateSize(size(30, 30));
+    card->setElementDatas(mapOf({filled(QRectF(100, 100, 300, 300), Qt::red)}), false, false);
+    card->setChecked(true);
+    card->drawPlateImage();
+    column.setEnabled(false);
+    QVERIFY(!card->previewLabel()->isEnabled());
+    const QImage shown = card->previewLabel()->grab().toImage();
+    const QPoint offset((shown.width() - 160) / 2, (shown.height() - 170) / 2);
+    const QColor shape = shown.pixelColor(squarePx(250, 250, 850.5) + offset);
+    const QColor sheet = shown.pixelColor(squarePx(600, 600, 850.5) + offset);
+    QVERIFY2(near(shape, Qt::red), qPrintable(shape.name()));
+    QVERIFY2(near(sheet, mat), qPrintable(sheet.name()));
 }
 
 void TestMaterSetPicture::longWorkAreaGrowsTheMat()
@@ -371,6 +396,31 @@ void TestMaterSetPicture::hiddenElementsAndPathsAbsent()
     QVERIFY(near(at(550, 350), mat));
     QVERIFY(near(at(200, 600), Qt::cyan));
     QVERIFY(near(at(350, 750), mat));
+}
+
+// A red heart on a red mat: the card's picture draws its outline a pixel
+// wide and off the sheet's colour.
+void TestMaterSetPicture::aShapeInTheSheetsColourKeepsItsOutline()
+{
+    const QColor red(QStringLiteral("#E8486A"));
+    ELEMENT_INFO heart = filled(QRectF(200, 200, 300, 300), red);
+    heart.pathList.first().pen = QPen(red, 1);
+    MaterSetWidget card;
+    card.setPlateData(coloured(plate(QStringLiteral("General"), 30, 30), "#202020", red.name()));
+    card.setPlateSize(size(30, 30));
+    card.setElementDatas(mapOf({heart}), false, false);
+    card.setChecked(true);
+    const QImage image = pictureOf(card);
+    const QColor inside = image.pixelColor(squarePx(350, 350, 850.5));
+    int edge = 0;
+    for (double y = 250; y <= 450; y += 10) {
+        const QPoint p = squarePx(200, y, 850.5);
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(p + QPoint(dx, 0)))
+                edge = qMax(edge, MakeTest::colourDistance(image.pixelColor(p + QPoint(dx, 0)), inside));
+        }
+    }
+    QVERIFY2(edge > 150, qPrintable(QStringLiteral("%1 %2").arg(edge).arg(inside.name())));
 }
 
 void TestMaterSetPicture::unknownPadGivesAnEmptyWorkRect()

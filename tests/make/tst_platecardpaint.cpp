@@ -20,6 +20,7 @@ private slots:
     void rulerTicksOnSmallMat();
     void penNearSheetColourDrawnOffIt_data();
     void penNearSheetColourDrawnOffIt();
+    void aShapeInTheSheetsColourKeepsItsOutline();
     void printThenCutOutlines_data();
     void printThenCutOutlines();
     void hiddenElementsLeaveNoTrace_data();
@@ -187,6 +188,33 @@ void TestPlateCardPaint::penNearSheetColourDrawnOffIt()
     const QImage image = paintCard(card);
     const QColor at = image.pixelColor(card.thumbnailTransform().map(QPointF(40, 45)).toPoint());
     QVERIFY2(colourDistance(at, drawn) < 12, qPrintable(at.name()));
+}
+
+// A red heart on a red mat: the thumbnail of a whole mat draws its outline
+// a pixel wide and off the sheet's colour, however small the mat is drawn.
+void TestPlateCardPaint::aShapeInTheSheetsColourKeepsItsOutline()
+{
+    const QColor red(QStringLiteral("#E8486A"));
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 30, 30);
+    plate.colour2 = red.name();
+    plate.scale = 1;
+    PlatePushButton card;
+    const ELEMENT_INFO e = element(0, QRectF(200, 200, 300, 300), QStringLiteral("_ct_jc"), red, QBrush(red));
+    card.setPlateInfo(1, plate, size(30, 30), STRUCT_PAPER_DATA(), elementMap({e}), QStringLiteral("General"), false);
+    const QImage image = paintCard(card);
+    const QTransform t = card.thumbnailTransform();
+    QVERIFY(t.m11() < 0.5);   // a mat drawn small
+    const QColor inside = image.pixelColor(t.map(QPointF(350, 350)).toPoint());
+    // the edge holds a pixel far from the fill
+    int edge = 0;
+    for (double y = 250; y <= 450; y += 10) {
+        const QPoint p = t.map(QPointF(200, y)).toPoint();
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(p + QPoint(dx, 0)))
+                edge = qMax(edge, colourDistance(image.pixelColor(p + QPoint(dx, 0)), inside));
+        }
+    }
+    QVERIFY2(edge > 150, qPrintable(QStringLiteral("%1 %2").arg(edge).arg(inside.name())));
 }
 
 void TestPlateCardPaint::printThenCutOutlines_data()

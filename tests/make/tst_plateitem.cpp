@@ -39,6 +39,7 @@ private slots:
     void fourCardMatWithoutSizes();
     void printOutlineOnWhiteBrush_data();
     void printOutlineOnWhiteBrush();
+    void aShapeInTheSheetsColourKeepsItsOutline();
     void hiddenElementsLeaveNoTrace_data();
     void hiddenElementsLeaveNoTrace();
     void unavailableButtonsAreDimmed_data();
@@ -476,6 +477,31 @@ void TestPlateItem::printOutlineOnWhiteBrush()
     const QTransform& t = item.thumbnailTransform();
     QVERIFY(nearestNear(image, t.map(QPointF(100, 250)), outline) < 40);
     QVERIFY(nearestNear(image, t.map(rect.center()), fill) < 40);
+}
+
+// A red heart on a red mat: the grid's picture of the mat draws its outline
+// a pixel wide and off the sheet's colour.
+void TestPlateItem::aShapeInTheSheetsColourKeepsItsOutline()
+{
+    const QColor red(QStringLiteral("#E8486A"));
+    STRUCT_BASE_PLATE_DATA plate = generalMat(30, 30);
+    plate.colour2 = red.name();
+    const ELEMENT_INFO e = element(0, QRectF(200, 200, 300, 300), QStringLiteral("_ct_jc"), red, QBrush(red));
+    PlateItem item;
+    feed(item, plate, size(30, 30), elementMap({e}));
+    const QImage image = paintItem(item);
+    const QTransform& t = item.thumbnailTransform();
+    QVERIFY(t.m11() < 0.5);
+    const QColor inside = image.pixelColor(t.map(QPointF(350, 350)).toPoint());
+    int edge = 0;
+    for (double y = 250; y <= 450; y += 10) {
+        const QPoint p = t.map(QPointF(200, y)).toPoint();
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(p + QPoint(dx, 0)))
+                edge = qMax(edge, colourDistance(image.pixelColor(p + QPoint(dx, 0)), inside));
+        }
+    }
+    QVERIFY2(edge > 150, qPrintable(QStringLiteral("%1 %2").arg(edge).arg(inside.name())));
 }
 
 void TestPlateItem::hiddenElementsLeaveNoTrace_data()

@@ -15,11 +15,13 @@
 
 #include "cutreportcontext.h"
 #include "klmessagebox.h"
+#include "klwarningwidget.h"
 
 #include <QJsonArray>
 #include <QLabel>
 #include <QMovie>
 #include <QTranslator>
+#include <cmath>
 #include <memory>
 
 using namespace CutTest;
@@ -70,6 +72,7 @@ private slots:
     void emptyToolQueueUsesDefaults();
     void otherFamilyChangesNothing();
     void conversionRefusedLeavesNoData();
+    void aPathThatCannotBeConvertedHoldsTheWholeMatBack();
 
     void noCardKeepsThePathTexts();
     void penColoursInNameOrder();
@@ -389,6 +392,44 @@ void TestMakePageCutDataT6::conversionRefusedLeavesNoData()
     QVERIFY(m_page->m_penFrameMap.isEmpty());
     QVERIFY(m_page->m_cutPathPltDataMap.isEmpty());
     QCOMPARE(m_page->m_totalRate, 0);
+}
+
+// One path of the mat the T6 texts cannot take (a print-then-cut outline
+// beyond what the widening takes): no other path of the mat is kept either,
+// the user is told, and the start that follows sends nothing and offers the
+// material again.
+void TestMakePageCutDataT6::aPathThatCannotBeConvertedHoldsTheWholeMatBack()
+{
+    addCard(PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1)));
+    QPainterPath good;
+    good.moveTo(kU, kU);
+    good.lineTo(2 * kU, kU);
+    const QPainterPath beyond = rectPath(0, 0, 1e20, 1e20);
+    QCOMPARE(beyond.boundingRect().width(), 1e20);
+    setToolPaths({toolPath(rectPath(40, 40, 50, 50), QStringLiteral("_ct_hb"), Qt::red)},
+                 {toolPath(good, QStringLiteral("_ct_jc")), toolPath(beyond, QStringLiteral("_ct_pc"))});
+    m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
+    QVERIFY(m_page->m_cutPathDataMap.isEmpty());
+    QVERIFY(m_page->m_penPathDataMap.isEmpty());
+    QVERIFY(m_page->m_cutTypeList.isEmpty());
+    QVERIFY(m_page->cutDataWarning() && !m_page->cutDataWarning()->isHidden());
+    const auto* warning = qobject_cast<KLWarningWidget*>(m_page->cutDataWarning());
+    QVERIFY(warning);
+    QCOMPARE(warning->contentLabel()->text(), MakePageWindow::tr("cut_CutDataRefused"));
+    QVERIFY(!warning->contentLabel()->text().startsWith(QLatin1String("cut_")));
+
+    bool ready = false;
+    QVERIFY(m_page->prepareCutData([&ready] { ready = true; }));
+    QTRY_VERIFY(ready);
+    QVERIFY(m_page->m_bCutDataFailed);
+    QVERIFY(m_page->m_penFrameMap.isEmpty());
+    QVERIFY(m_page->m_cutPathPltDataMap.isEmpty());
+    QSignalSpy reset(m_page.get(), &MakePageWindow::sig_initCut);
+    m_page->m_bWaiting = true;
+    m_page->onCutDataReady();
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(!m_page->isWaiting());
 }
 
 void TestMakePageCutDataT6::noCardKeepsThePathTexts()

@@ -1,13 +1,17 @@
 // A design whose shapes carry no cut type gives mats with nothing for the
-// machine to make: through the real window, on a T7 machine over a
-// pseudo-terminal, neither the page's Start nor the machine's own start key
-// starts such a mat; the page says why and how to give the shapes a cut type,
-// and the machine gets no job.
+// machine to make: through the real window, on a T6, a T7 and a T8 machine
+// over pseudo-terminals, the mat's card says so before anything is asked,
+// Next does not offer the material, the page says why and how to give the
+// shapes a cut type, and the machine is neither asked to check a mat nor to
+// feed one. Start on such a mat is refused on every family (and the start
+// key of a T6 or T7); on a T8 no blade calibration is offered for it.
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
+#include "klcommondialog.h"
 #include "klwarningwidget.h"
 #include "matersetwidget.h"
+#include "multilinelabel.h"
 #include "platepushbutton.h"
 
 #include <QLabel>
@@ -17,11 +21,13 @@ using namespace WebTest;
 
 namespace {
 
-const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
-
+// Whether the make steps show the button: it and what holds it are shown.
 bool shown(const QString& action)
 {
-    return js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action)).toBool();
+    return js(homePage(), QStringLiteral("(function () { var n = document.querySelector('[data-action=\"%1\"]');"
+                                         " return !!n && n.offsetParent !== null; })()")
+                              .arg(action))
+        .toBool();
 }
 
 // Stroke-only outlines without a cut type.
@@ -32,6 +38,62 @@ QByteArray outlinesOnly()
            "<circle cx=\"300\" cy=\"200\" r=\"60\" fill=\"none\" stroke=\"#000000\"/></svg>";
 }
 
+// The T6 command codes as hex pairs ("aa39" reads the load switch, "bb59"
+// asks for a mat to be fed).
+QStringList codes(const T6Peer& peer)
+{
+    QStringList list;
+    for (const QByteArray& block : peer.commands())
+        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
+    return list;
+}
+
+bool anyStartsWith(const QList<QByteArray>& commands, const QByteArray& prefix)
+{
+    return std::any_of(commands.cbegin(), commands.cend(),
+                       [&prefix](const QByteArray& command) { return command.startsWith(prefix); });
+}
+
+// A T8 on the peer's pseudo-terminal, the only serial port, connected like
+// a real one and the current machine.
+void connectT8(AsciiPeer& peer, const QByteArray& serialNumber)
+{
+    QVERIFY(peer.open());
+    peer.setSerialNumber(serialNumber);
+    peer.setFirmwareText("T8_V3.0.2");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = QStringLiteral("T8");
+    machine.series = QStringLiteral("Nova Notch Ultra");
+    machine.name = QStringLiteral("T8-USB");
+    machine.isUSB = true;
+    machine.address = peer.portPath();
+    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T8"));
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
+    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+}
+
+// The T6's start key: its report AA 62.
+QByteArray startKey()
+{
+    QByteArray plain = QByteArray::fromHex("AA0062");
+    plain.append(QByteArray::fromHex("0300000000"));
+    return plain;
+}
+
+// The blade-calibration box on screen, or null.
+Kalvo::KLCommonDialog* calibrationBox()
+{
+    for (Kalvo::KLCommonDialog* dialog : window()->findChildren<Kalvo::KLCommonDialog*>()) {
+        if (dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 }
 
 class TestMakePageNothingToCut : public QObject
@@ -39,22 +101,43 @@ class TestMakePageNothingToCut : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
-    void neitherStartNorTheMachinesKeyStartsIt();
+    void theCardSaysItAndNoMaterialIsOffered_data();
+    void theCardSaysItAndNoMaterialIsOffered();
 
 private:
-    AsciiPeer m_peer{AsciiPeer::T7};
+    // Connects the family's peer; false when it failed.
+    bool connectFamily(const QString& family);
+    // A query sent and answered: what the page sent before has arrived.
+    bool probeAnswered(const QString& family);
+    // Whether the machine was asked for anything of a mat.
+    bool machineAskedForTheMat(const QString& family) const;
+
+    T6Peer m_t6;
+    AsciiPeer m_t7{AsciiPeer::T7};
+    AsciiPeer m_t8{AsciiPeer::T8};
     QTranslator m_translator;
 };
 
 void TestMakePageNothingToCut::initTestCase()
 {
     startWindow(m_translator);
-    // the machine presses its own start key once the mat is checked
-    m_peer.setStartOnCheck(true);
-    connectT7(m_peer, "T7SN73");
-    Common::Instance()->setBasePlateData({generalMat()});
-    Common::Instance()->setDefaultPlateData(0);
+}
+
+void TestMakePageNothingToCut::cleanup()
+{
+    if (MakePageWindow* page = window()->makePage()) {
+        for (QWidget* warning : {page->nothingToCutWarning()}) {
+            if (warning)
+                warning->close();
+        }
+    }
+    if (Kalvo::KLCommonDialog* box = calibrationBox())
+        box->close();
+    window()->onMakeView(QStringLiteral("{\"id\":\"makeFinish\"}"), nullptr);
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    disconnectMachine();
 }
 
 void TestMakePageNothingToCut::cleanupTestCase()
@@ -62,25 +145,75 @@ void TestMakePageNothingToCut::cleanupTestCase()
     disconnectMachine();
 }
 
-void TestMakePageNothingToCut::neitherStartNorTheMachinesKeyStartsIt()
+bool TestMakePageNothingToCut::connectFamily(const QString& family)
 {
+    if (family == QLatin1String("T6"))
+        connectT6(m_t6, "T6SN63");
+    else if (family == QLatin1String("T7"))
+        connectT7(m_t7, "T7SN73");
+    else
+        connectT8(m_t8, "T8SN83");
+    Common::Instance()->setBasePlateData({generalMat()});
+    Common::Instance()->setDefaultPlateData(0);
+    return !QTest::currentTestFailed();
+}
+
+bool TestMakePageNothingToCut::probeAnswered(const QString& family)
+{
+    // the firmware version: every family answers it, after what came before
+    Q_UNUSED(family)
+    QSignalSpy version(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_transportFirmwareVersion);
+    Kalvo::DeviceManager::instance()->getFirmwareVersion();
+    return version.wait(10000);
+}
+
+bool TestMakePageNothingToCut::machineAskedForTheMat(const QString& family) const
+{
+    if (family == QLatin1String("T6")) {
+        const QStringList sent = codes(m_t6);
+        return sent.contains(QStringLiteral("aa39")) || sent.contains(QStringLiteral("bb59"))
+            || !m_t6.cutFile().isEmpty();
+    }
+    const AsciiPeer& peer = family == QLatin1String("T7") ? m_t7 : m_t8;
+    const QList<QByteArray> sent = peer.commands();
+    return anyStartsWith(sent, "SSSSTART:") || anyStartsWith(sent, "SSSUPLOAD;")
+        || anyStartsWith(sent, "SSSDDDTOTALCUT") || !peer.packets().isEmpty();
+}
+
+void TestMakePageNothingToCut::theCardSaysItAndNoMaterialIsOffered_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("T6") << QStringLiteral("T6");
+    QTest::newRow("T7") << QStringLiteral("T7");
+    QTest::newRow("T8") << QStringLiteral("T8");
+}
+
+void TestMakePageNothingToCut::theCardSaysItAndNoMaterialIsOffered()
+{
+    QFETCH(QString, family);
+    QVERIFY(connectFamily(family));
+    KLConfigManager::instance()->setPressCalibration(true);
     window()->showCanvasView();
     QVERIFY(openDesign(outlinesOnly()));
-    makeOnHomePage();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
     MakePageWindow* page = window()->makePage();
     QTRY_VERIFY(!page->materSetMap().isEmpty() && !page->isApplying());
     QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
-    QTRY_VERIFY(page->isCutting());
-    QTRY_VERIFY(shown(QStringLiteral("material")));
 
-    // the material: the mat is checked and the machine presses its start key
-    m_peer.clear();
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
+    // the card says it before anything is asked: its operations row
+    MaterSetWidget* card = page->materSetMap().value(1);
+    QVERIFY(card);
+    QTRY_VERIFY(card->isNothingToCut());
+    QCOMPARE(card->opTypeLabel()->text(), QStringLiteral("Nothing to cut"));
+    QVERIFY(card->opTypeLabel()->toolTip().contains(QStringLiteral("No cut type")));
+
+    // Next: refused with the word, no material offered, nothing asked of the machine
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    m_t6.clear();
+    m_t7.clear();
+    m_t8.clear();
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(page->nothingToCutWarning() && page->nothingToCutWarning()->isVisible(), 10000);
     auto* warning = qobject_cast<KLWarningWidget*>(page->nothingToCutWarning());
     QVERIFY(warning);
@@ -88,20 +221,34 @@ void TestMakePageNothingToCut::neitherStartNorTheMachinesKeyStartsIt()
     for (QLabel* label : warning->findChildren<QLabel*>())
         toldHow = toldHow || label->text().contains(QStringLiteral("give them a cut type"));
     QVERIFY(toldHow);
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Choose the material of the mat."));
-    QVERIFY(!m_peer.commands().join().contains("SSSDDDTOTALCUT"));
-    QVERIFY(m_peer.packets().isEmpty());
+    QVERIFY(!page->isCutting());
+    QVERIFY(!shown(QStringLiteral("material")));
+    QVERIFY(!shown(QStringLiteral("start")));
     warning->close();
 
-    // the page's Start after another check: refused the same way
-    m_peer.setStartOnCheck(false);
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
-    QTRY_VERIFY(shown(QStringLiteral("start")));
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(page->nothingToCutWarning() && page->nothingToCutWarning()->isVisible(), 10000);
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Choose the material of the mat."));
-    QVERIFY(!m_peer.commands().join().contains("SSSDDDTOTALCUT"));
-    QVERIFY(m_peer.packets().isEmpty());
+    // Start, and the machine's own start key, on such a mat: refused too,
+    // and a T8 offers no blade calibration for it
+    QSignalSpy reset(page, &MakePageWindow::sig_initCut);
+    window()->onMakeView(QStringLiteral("{\"id\":\"cutStrat\"}"), nullptr);
+    QTRY_VERIFY(page->nothingToCutWarning() && page->nothingToCutWarning()->isVisible());
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(!calibrationBox());
+    page->nothingToCutWarning()->close();
+    if (family != QLatin1String("T8")) {
+        // a T8 has no start key of its own
+        QSignalSpy started(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_responseStartCut);
+        if (family == QLatin1String("T6"))
+            m_t6.sendReply(startKey());
+        else
+            m_t7.send("SSSSTART;");
+        QVERIFY(started.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(page->nothingToCutWarning() && page->nothingToCutWarning()->isVisible(), 10000);
+        QCOMPARE(reset.count(), 2);
+    }
+
+    // a query answered after it all: what the page sent has reached the machine
+    QVERIFY(probeAnswered(family));
+    QVERIFY2(!machineAskedForTheMat(family), qPrintable(family));
 }
 
 FERROW_TEST_MAIN(TestMakePageNothingToCut)

@@ -88,6 +88,8 @@ private slots:
     void startAsksForCalibration();
     void startRefusesAMatWithNothingToMake_data();
     void startRefusesAMatWithNothingToMake();
+    void startRefusesNothingToMakeOnEveryFamily_data();
+    void startRefusesNothingToMakeOnEveryFamily();
     void calibrationChoiceOpensTheCalibrationWindow();
     void t8PauseAndResumeSendOnePacket();
     void t6PauseIsAReport();
@@ -500,6 +502,37 @@ void TestMakePageSteps::startRefusesAMatWithNothingToMake()
         return counted;
     }, refused ? 300 : 5000);
     QCOMPARE(counted, !refused);
+}
+
+void TestMakePageSteps::startRefusesNothingToMakeOnEveryFamily_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("T6") << kT6;
+    QTest::newRow("T7") << kT7;
+    QTest::newRow("T8, which would offer the blade calibration") << kT8;
+}
+
+// Start on a mat of shapes without a cut type: refused on every family with
+// the same word, before a T8 offers the blade calibration for it, and the
+// machine gets no job.
+void TestMakePageSteps::startRefusesNothingToMakeOnEveryFamily()
+{
+    QFETCH(QString, series);
+    if (series == kT6)
+        useT6();
+    else
+        QVERIFY(useAscii(series));
+    Kalvo::KLConfigManager::instance()->setPressCalibration(true);
+    addCard(1, generalMat(), {{0, shape(QString())}, {1, shape(QString())}});
+    QSignalSpy reset(m_page.get(), &MakePageWindow::sig_initCut);
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    m_page->slot_start();
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(m_page->nothingToCutWarning() && m_page->nothingToCutWarning()->isVisible());
+    QVERIFY(!m_page->m_bCalibrationOffered);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("startCut")).size(), 0);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("onStartCut")).size(), 0);
+    QVERIFY(!m_page->isWaiting());
 }
 
 // The tips' calibration choice has no window to open yet: it says so, and

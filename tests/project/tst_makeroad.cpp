@@ -512,12 +512,18 @@ void TestMakeRoad::rating_data()
     QTest::newRow("a perforation names itself on mat 0")
         << "T7" << "hb:5x5 ck:5x5" << "0 1 1" << QStringList{"0=" + errOper.arg(text("cut_hole"))} << "0 2 0"
         << QStringList();
-    QTest::newRow("missing cut type: empty list") << "T6" << "-:5x5" << "0 1 1"
-                                                  << QStringList{"0=" + errOper.arg(QString())} << "0 1 0"
-                                                  << QStringList();
-    QTest::newRow("unknown cut type: empty list") << "T6" << "zz:5x5" << "0 1 1"
-                                                  << QStringList{"0=" + errOper.arg(QString())} << "0 1 0"
-                                                  << QStringList();
+    // the reason names them: it never ends at its colon
+    const QString noCutType = text("cut_ShapesWithoutCutType");
+    QTest::newRow("missing cut type: named") << "T6" << "-:5x5" << "0 1 1"
+                                             << QStringList{"0=" + errOper.arg(noCutType)} << "0 1 0"
+                                             << QStringList();
+    QTest::newRow("unknown cut type: named") << "T6" << "zz:5x5" << "0 1 1"
+                                             << QStringList{"0=" + errOper.arg(noCutType)} << "0 1 0"
+                                             << QStringList();
+    QTest::newRow("missing and unknown named once, after a perforation")
+        << "T6" << "ck:1x1 -:5x5 zz:5x5" << "0 1 1"
+        << QStringList{"0=" + errOper.arg(text("cut_hole") + QChar(0x3001) + noCutType)} << "0 3 0"
+        << QStringList();
     QTest::newRow("print then cut") << "T7" << "pc:5x5" << "0 1 0"
                                     << QStringList{"0=" + errOper.arg(printName), "2=" + errOper.arg(printName)}
                                     << "1 0 0" << QStringList();

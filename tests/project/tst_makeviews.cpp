@@ -27,6 +27,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -130,6 +131,8 @@ private slots:
 
     void matPageOffersTheFamilysMats_data();
     void matPageOffersTheFamilysMats();
+    void matPageIsAsTallAsItsContentAndScrollsBeyond();
+    void aLongReasonWrapsInsideItsEntry();
     void alignmentStepOnlyOnT8WithPrint_data();
     void alignmentStepOnlyOnT8WithPrint();
     void alignmentStepLeadsToTheMatPage_data();
@@ -426,6 +429,53 @@ void TestMakeViews::matPageOffersTheFamilysMats()
         QVERIFY(QMetaObject::invokeMethod(page(), "choose", Q_RETURN_ARG(QVariant, chosen), Q_ARG(QVariant, entry.kind)));
         QCOMPARE(chosen.toBool(), !entry.lose);
     }
+}
+
+// The window's room is the page's most height: three mats leave no empty
+// lower half under the buttons, and five in a small room scroll.
+void TestMakeViews::matPageIsAsTallAsItsContentAndScrollsBeyond()
+{
+    setFamily(QStringLiteral("T7"));
+    QVERIFY(openView(viewJson("T7", {mat(0, QString()), mat(1, QStringLiteral("30x30")), mat(2, QString())},
+                              false, false, 450, 650)));
+    QQuickItem* ok = pageItem(QStringLiteral("okButton"));
+    QVERIFY(ok);
+    QTRY_VERIFY(page()->height() < 650);
+    const qreal below = page()->height() - ok->mapToItem(page(), QPointF(0, ok->height())).y();
+    QVERIFY2(below <= 48, qPrintable(QString::number(below)));
+    QVERIFY(!pageItem(QStringLiteral("scroller"))->property("interactive").toBool());
+
+    setFamily(QStringLiteral("T8"));
+    QVERIFY(openView(viewJson("T8", {mat(0, QString()), mat(1, QString()), mat(2, QString()), mat(3, QString()),
+                                     mat(4, QString())},
+                              false, false, 450, 420)));
+    QTRY_COMPARE(page()->height(), 420.0);
+    QVERIFY(pageItem(QStringLiteral("scroller"))->property("interactive").toBool());
+}
+
+void TestMakeViews::aLongReasonWrapsInsideItsEntry()
+{
+    setFamily(QStringLiteral("T7"));
+    const QString reason = QStringLiteral("This mat cannot make: shapes without a cut type, Perforation, Engraving");
+    QVERIFY(openView(viewJson("T7", {mat(0, QString(), true, reason), mat(1, QString())}, false, false, 450, 650)));
+    // the entries are the repeater's: found through the item tree
+    std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QLatin1String("reason"))
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY((text = find(page())));
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->property("text").toString(), reason);
+    QQuickItem* entry = text->parentItem()->parentItem()->parentItem();
+    const QRectF box = text->mapRectToItem(entry, QRectF(0, 0, text->property("contentWidth").toReal(), text->height()));
+    QVERIFY2(box.right() <= entry->width(), qPrintable(QString::number(box.right())));
+    QVERIFY(box.bottom() <= entry->height());
 }
 
 void TestMakeViews::alignmentStepOnlyOnT8WithPrint_data()

@@ -94,11 +94,14 @@ private slots:
     void toastLooksOfSuccessAndFailure();
     void emptyPaperSizeBoxSaysWhy();
     void emptyToolTypeBoxSaysWhy();
+    void toolTypeListClosesOnAClickElsewhereWhereTheProgramShowsIt();
 
 private:
     void clickCentre(QQuickItem* item);
     QString toastText();
-    void open();
+    // The dialog, as a window of its own or, with a host, as the settings
+    // host shows it: a child widget over the window's content.
+    void open(QWidget* host = nullptr);
     QQuickItem* find(const char* name) const;
     bool entryShown(int index) const;
 
@@ -128,18 +131,21 @@ void TestSettingsDialog::cleanup()
     m_setting.reset();
 }
 
-void TestSettingsDialog::open()
+void TestSettingsDialog::open(QWidget* host)
 {
-    m_widget = new KLQuickWidget(nullptr, true, false);
+    m_widget = new KLQuickWidget(host, true, false);
     connect(m_widget->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
         for (const QQmlError& error : errors)
             m_warnings << error.toString();
     });
     m_widget->setContextProperty(QStringLiteral("SettingModel"), m_setting.get());
     m_widget->setSource(QUrl(QStringLiteral("qrc:/ui/qml/Settings/SettingDialog.qml")));
-    m_widget->resize(800, 640);
+    if (host)
+        m_widget->setGeometry(0, 0, host->width(), host->height());
+    else
+        m_widget->resize(800, 640);
     m_widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_widget));
+    QVERIFY(QTest::qWaitForWindowExposed(host ? host : m_widget));
     QVERIFY2(m_widget->rootObject(), qPrintable(m_warnings.join('\n')));
 }
 
@@ -807,6 +813,33 @@ void TestSettingsDialog::emptyToolTypeBoxSaysWhy()
     QTRY_VERIFY(find("toolKindList")->isVisible());
     clickCentre(field);
     QTRY_VERIFY(!find("toolKindList")->isVisible());
+}
+
+// The dialog as the program hosts it, a child widget over the window: a
+// click anywhere else in it closes the open tool type list.
+void TestSettingsDialog::toolTypeListClosesOnAClickElsewhereWhereTheProgramShowsIt()
+{
+    QWidget host;
+    host.resize(900, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    open(&host);
+    m_setting->getCuttingTools();
+    m_widget->rootObject()->setProperty("currentPageIndex", 1);
+    QQuickItem* field = nullptr;
+    QTRY_VERIFY((field = find("toolKindField")) && field->isVisible());
+    QTRY_VERIFY(!find("toolKindEmpty")->isVisible());
+    clickCentre(field);
+    QTRY_VERIFY(find("toolKindList")->isVisible());
+    QQuickItem* outside = find("toolKindOutside");
+    QVERIFY(outside);
+    // it takes the whole scene of the dialog
+    QCOMPARE(outside->mapRectToScene(QRectF(0, 0, outside->width(), outside->height())),
+             QRectF(QPointF(0, 0), QSizeF(m_widget->quickView()->size())));
+    const QPointF name = find("materialName")->mapToScene(QPointF(10, 10));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, name.toPoint());
+    QTRY_VERIFY(!find("toolKindList")->isVisible());
+    m_widget = nullptr;   // the host ends it
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)

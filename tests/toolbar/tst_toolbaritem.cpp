@@ -260,7 +260,7 @@ private slots:
         QTest::newRow("two types") << "T6" << state({{"cType", QStringList{"_ct_jc", "_ct_hb"}}})
                                    << "cut_MultiOperation" << "multi" << "other" << "cut_NoSetMultiObjectProperties"
                                    << "" << QStringList{};
-        QTest::newRow("nothing") << "T6" << state({{"cType", QStringList{}}}) << "cut_base" << "none" << "none"
+        QTest::newRow("nothing") << "T6" << state({{"cType", QStringList{}}}) << "cut_NoCutType" << "none" << "none"
                                  << "cut_NoSetProperties" << "" << QStringList{};
         QTest::newRow("scoring, not in the menu")
             << "T6" << state({{"cType", QStringList{"_ct_kh"}}}) << QString::fromUtf8("cut_\u200BScoring") << "_ct_kh"
@@ -284,6 +284,20 @@ private slots:
         QTEST(item.colorButton()->toolTipInfo(), "toolTip");
         QTEST(item.colorButton()->property("ft_style").toString(), "ftStyle");
         QTEST(checkedKeys(item.optMenu()), "checked");
+    }
+
+    // Shapes without a cut type are not made: after a cut the button names
+    // no operation and the menu checks none.
+    void noCutTypeNamesNoOperation()
+    {
+        useMachineFamily(QStringLiteral("T7"));
+        ToolBarItem item(nullptr, ToolBarItem::KindOperate, QString());
+        item.updateOptionState(state({{"cType", QStringList{"_ct_jc"}}, {"brush_color", QStringList{"#123456"}}}));
+        QCOMPARE(checkedKeys(item.optMenu()), QStringList{"base"});
+        item.updateOptionState(state({{"cType", QStringList{}}, {"brush_color", QStringList{"#123456"}}}));
+        QCOMPARE(item.cutTypeButton()->text(), QStringLiteral("cut_NoCutType"));
+        QVERIFY(item.cutTypeButton()->text() != ToolBarItem::tr("cut_base"));
+        QCOMPARE(checkedKeys(item.optMenu()), QStringList{});
     }
 
     void unknownCodeKeepsTheButtonsTypeButNamedCodesSayNone()

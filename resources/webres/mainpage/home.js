@@ -348,6 +348,7 @@
     function cancelCut() {
         make.started = false;
         setHint(null);
+        make.jobUnderWay = false;
         makeView("showMakePreview");
         makeState(F.tr("cut_CutCancelledLayOut"), []);
     }
@@ -383,6 +384,10 @@
             show("make");
             if (payload === "1")
                 makeView("getMakeMaterials");
+            // a new make: the last job's picture is not this design's
+            make.picture.hidden = true;
+            make.picture.removeAttribute("src");
+            make.jobUnderWay = false;
             // the design's own word ("Loaded", "Saved") is not the make page's
             setMakeStatus(F.tr("cut_MakeWaiting"));
             if (payload !== "1")
@@ -399,6 +404,7 @@
         // The job goes to the machine, started here or by the machine's own key.
         F.on("onStartCut", function () {
             make.started = true;
+            make.jobUnderWay = true;
             makeState(F.tr("cut_CuttingPercent", 0), cuttingButtons());
         });
         // What only the machine's own key does: "pause" the machine holds
@@ -437,6 +443,7 @@
         });
         F.on("onUpdateCutImage", showPicture);
         F.on("onCutAllFinish", function (payload) {
+            make.jobUnderWay = false;
             showPicture(payload);
             setHint(null);
             F.reportMakeStep(4);
@@ -456,12 +463,25 @@
                 setMakeStatus(F.tr("cut_MakeMachineConnected"));
             }
         });
-        F.on("onHideMakePage", enterCanvas);
-        // The upper bar's back button leaves the make steps; a cut that runs
-        // or is paused is cancelled first.
+        F.on("onHideMakePage", function () {
+            make.jobUnderWay = false;
+            enterCanvas();
+        });
+        // The upper bar's back button leaves the make steps. While the
+        // machine cuts (or holds a paused cut) it does not: the steps say
+        // how to end the cut first. With mats of the job still to cut it
+        // asks before leaving them.
         F.on("onPreviousClick", function () {
-            if (!make.pause.hidden || !make.resume.hidden) {
-                cancelCut();
+            var cutting = !make.pause.hidden || !make.resume.hidden || (make.started && !make.cancel.hidden);
+            if (!views.make.hidden && cutting) {
+                make.note.textContent = F.tr("cut_BackWhileCutting");
+                return;
+            }
+            if (!views.make.hidden && make.jobUnderWay) {
+                ask(F.tr("cut_LeaveMakeSteps"), F.tr("cut_LeaveMatsNotCut"), [
+                    { text: F.tr("cut_Leave"), command: "onMakeView", payload: { id: "makeFinish" } },
+                    { text: F.tr("cut_Stay") }
+                ]);
                 return;
             }
             makeView("makeFinish");

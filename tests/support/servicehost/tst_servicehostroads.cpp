@@ -12,6 +12,13 @@
 #include "webtest.h"
 
 #include "aichatcontroller.h"
+#include "asciipeer.h"
+#include "common.h"
+#include "devicemanager.h"
+#include "kldevicemgr.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "platepushbutton.h"
 #include "applauncher.h"
 #include "ccaptchawidget.h"
 #include "commonqml.h"
@@ -166,6 +173,7 @@ private slots:
     void userCentreShowsTheProfileAndOpensSettings();
     void customMaterialKeptThroughSignInAndOut();
     void aiPictureAddedAsCutLines();
+    void aiCutLinesAreCutOnTheMachine();
     void cloudPictureSavedAndAddedToADesign();
     void captchaPageTakesTheHostsLoader();
     void restartRestoresTheSession();
@@ -465,6 +473,113 @@ void TestServiceHostRoads::aiPictureAddedAsCutLines()
     for (const ELEMENT_DATA& element : design()->getShownElementDataList())
         named = named || element.attributes.value(QStringLiteral("name")) == cut;
     QVERIFY2(named, qPrintable(cut));
+}
+
+// The AI picture of cut lines (the last road's) made on a T7 machine on a
+// pseudo-terminal: Make, the mat, Next, a material, Start, to "Every mat is
+// cut."; the machine gets the outlines as blade moves over their extent.
+void TestServiceHostRoads::aiCutLinesAreCutOnTheMachine()
+{
+    if (isRestartedCopy())
+        QSKIP("restarted copy");
+    QRectF outline;
+    for (const ELEMENT_DATA& element : design()->getShownElementDataList()) {
+        if (element.attributes.value(QStringLiteral("name")) == AIChatController::tr("cut_base"))
+            outline = element.path.boundingRect();
+    }
+    QVERIFY2(!outline.isEmpty(), "no AI picture of cut lines on the design");
+
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    peer.setSerialNumber("T7SN77");
+    peer.setFirmwareText("T7_V3.0.2");
+    peer.setStartOnCheck(false);
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    frame()->deviceMgr()->stopLastConnectionLoop();
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = QStringLiteral("N7");
+    machine.series = QStringLiteral("Road Notch");
+    machine.name = QStringLiteral("N7-USB");
+    machine.isUSB = true;
+    machine.address = peer.portPath();
+    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
+    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    STRUCT_BASE_PLATE_DATA mat;
+    mat.plateType = QStringLiteral("General");
+    mat.plateWidth = 32;
+    mat.plateHeight = 32;
+    mat.marginRect1 = QRectF(1, 1, 1, 1);
+    ADAPTER_SIZES_DATA size;
+    size.width = 30;
+    size.height = 30;
+    size.name = QStringLiteral("short");
+    mat.sizes = {size};
+    mat.sizeName = QStringLiteral("short");
+    Common::Instance()->setBasePlateData({mat});
+    Common::Instance()->setDefaultPlateData(0);
+
+    const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
+    const QString offered = QStringLiteral("(function () { var n = document.querySelector('[data-action=\"%1\"]');"
+                                           " return !!n && n.offsetParent !== null; })()");
+    QTRY_VERIFY(design()->isVisible());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
+    MakePageWindow* page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((page = window()->makePage()) && page->isVisible(), 10000);
+    QTRY_VERIFY(!page->materSetMap().isEmpty() && !page->isApplying());
+    // the card names what it cuts
+    QCOMPARE(page->materSetMap().value(1)->cutTypeNames(), QStringList{MaterSetWidget::tr("cut_base")});
+    QVERIFY(!page->materSetMap().value(1)->isNothingToCut());
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isCutting() && js(homePage(), offered.arg("material")).toBool(), 10000);
+    peer.clear();
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
+    QTRY_COMPARE_WITH_TIMEOUT(js(homePage(), note).toString(), QStringLiteral("The mat is checked. Press Start."),
+                              15000);
+    QVERIFY(!page->nothingToCutWarning());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(peer.acceptedPackets().join().endsWith("!PG;"), 20000);
+
+    // the job holds blade moves over the outlines' extent (plotter units)
+    const QByteArray job = peer.acceptedPackets().join();
+    QVERIFY(job.startsWith("IN;"));
+    QVERIFY(!page->nothingToCutWarning());
+    const QRegularExpression move(QStringLiteral("(?:PU|PD)(-?\\d+),(-?\\d+)"));
+    auto it = move.globalMatch(QString::fromLatin1(job));
+    int count = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const double x = m.captured(1).toDouble();
+        const double y = m.captured(2).toDouble();
+        left = count == 0 ? x : qMin(left, x);
+        right = count == 0 ? x : qMax(right, x);
+        top = count == 0 ? y : qMin(top, y);
+        bottom = count == 0 ? y : qMax(bottom, y);
+        ++count;
+    }
+    QVERIFY2(count > 20, job.left(400).constData());
+    // the moves span the outline, its sides in the outline's proportion
+    const QRectF moves(QPointF(left, top), QPointF(right, bottom));
+    QVERIFY2(moves.width() > 0 && moves.height() > 0, job.left(400).constData());
+    const double side = qMax(moves.width(), moves.height()) / qMax(outline.width(), outline.height());
+    const double across = qMin(moves.width(), moves.height()) / qMin(outline.width(), outline.height());
+    QVERIFY2(qAbs(side / across - 1) < 0.1,
+             qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(moves.width()).arg(moves.height())
+                            .arg(outline.width()).arg(outline.height())));
+
+    peer.sendRate(50);
+    peer.sendRate(100);
+    QTRY_COMPARE_WITH_TIMEOUT(js(homePage(), note).toString(), QStringLiteral("Every mat is cut."), 15000);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
+    QTRY_VERIFY(!page->isVisible());
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }
 
 void TestServiceHostRoads::cloudPictureSavedAndAddedToADesign()

@@ -16,7 +16,7 @@ Rectangle {
 
     signal clicked()
 
-    implicitHeight: 96
+    implicitHeight: Math.max(96, texts.implicitHeight + 24)
     radius: 8
     color: loseEfficacy ? "#F7F7F7" : (chosen ? "#F5FFFE" : (hover.containsMouse ? "#EDEFF0" : "#F7F7F7"))
     border.width: chosen && !loseEfficacy ? 2 : 0
@@ -32,6 +32,7 @@ Rectangle {
     }
 
     Column {
+        id: texts
         anchors.left: picture.right
         anchors.leftMargin: 16
         anchors.right: parent.right
@@ -56,13 +57,17 @@ Rectangle {
         }
         Row {
             visible: entry.loseEfficacy && entry.showReason && entry.reason !== ""
+            width: parent.width
             spacing: 4
-            Image { source: "qrc:/images/plateSetting/platedisable.png"; width: 16; height: 16 }
+            Image { id: reasonIcon; source: "qrc:/images/plateSetting/platedisable.png"; width: 16; height: 16 }
+            // a long reason wraps inside the entry
             Text {
                 objectName: "reason"
+                width: parent.width - reasonIcon.width - parent.spacing
                 text: entry.reason
                 font.pixelSize: 12
                 color: "#A0A3A3"
+                wrapMode: Text.WordWrap
             }
         }
     }

@@ -23,8 +23,13 @@ Rectangle {
     readonly property int maxSide: 4096
     readonly property int maxJsonLength: 1048576
 
+    // The most height the window gives the page (the view's JSON may lower
+    // it); the page is as tall as its content up to there and scrolls beyond.
+    property int maxHeight: maxSide
+    readonly property int contentHeight: layout.implicitHeight + 48
+
     width: 483
-    height: Math.max(360, layout.implicitHeight + 48)
+    height: Math.min(maxHeight, contentHeight)
     color: "#FFFFFF"
     radius: 12
 
@@ -111,7 +116,7 @@ Rectangle {
         if (typeof object.width === "number" && object.width > 0 && object.width <= maxSide)
             page.width = Math.floor(object.width)
         if (typeof object.height === "number" && object.height > 0 && object.height <= maxSide)
-            page.height = Math.floor(object.height)
+            page.maxHeight = Math.floor(object.height)
 
         var kinds = familyKinds(curMachine, alignMode)
         var data = Array.isArray(object.data) ? object.data : []
@@ -166,103 +171,114 @@ Rectangle {
 
     ListModel { id: entryModel }
 
-    Column {
-        id: layout
-        x: 24
-        y: 24
-        width: page.width - 48
-        spacing: 16
-
-        Item {
-            width: parent.width
-            height: 24
-            Text {
-                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_PadSelection"))
-                font.pixelSize: 18
-                font.bold: true
-                color: "#171717"
-            }
-            Text {
-                id: closeButton
-                objectName: "closeButton"
-                anchors.right: parent.right
-                text: "\u2715"
-                font.pixelSize: 16
-                color: "#6B6E6E"
-                MouseArea { anchors.fill: parent; onClicked: page.closePadSettingWidget() }
-            }
-        }
-
-        Text {
-            width: parent.width
-            text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_ChoosePadConsumable"))
-            font.pixelSize: 14
-            color: "#6B6E6E"
-            wrapMode: Text.WordWrap
-        }
+    Flickable {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.contentHeight
+        interactive: contentHeight > height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
         Column {
-            id: entryColumn
-            width: parent.width
-            spacing: 12
-            Repeater {
-                id: entryList
-                model: entryModel
-                delegate: PlateItem {
-                    width: layout.width
-                    kind: model.kind
-                    title: model.title
-                    description: model.description
-                    picture: model.picture
-                    loseEfficacy: model.loseEfficacy
-                    reason: model.reason
-                    showReason: model.kind !== 4
-                    chosen: page.selectedKind === model.kind
-                    onClicked: page.choose(model.kind)
+            id: layout
+            x: 24
+            y: 24
+            width: page.width - 48
+            spacing: 16
+
+            Item {
+                width: parent.width
+                height: 24
+                Text {
+                    text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_PadSelection"))
+                    font.pixelSize: 18
+                    font.bold: true
+                    color: "#171717"
+                }
+                Text {
+                    id: closeButton
+                    objectName: "closeButton"
+                    anchors.right: parent.right
+                    text: "\u2715"
+                    font.pixelSize: 16
+                    color: "#6B6E6E"
+                    MouseArea { anchors.fill: parent; onClicked: page.closePadSettingWidget() }
                 }
             }
-        }
 
-        Row {
-            spacing: 8
-            Switch {
-                id: recordSwitch
-                objectName: "recordSwitch"
-                checked: page.record
-                onToggled: page.record = checked
-            }
             Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_RecordThisOption"))
+                width: parent.width
+                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_ChoosePadConsumable"))
                 font.pixelSize: 14
-                color: "#171717"
+                color: "#6B6E6E"
+                wrapMode: Text.WordWrap
             }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "?"
-                font.pixelSize: 14
-                color: "#A0A3A3"
-                ToolTip.visible: recordHelp.containsMouse
-                ToolTip.text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_RecordConsumablesTips"))
-                MouseArea { id: recordHelp; anchors.fill: parent; hoverEnabled: true }
-            }
-        }
 
-        Row {
-            anchors.right: parent.right
-            spacing: 12
-            Button {
-                id: cancelButton
-                objectName: "cancelButton"
-                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_Cancel"))
-                onClicked: page.cancelClick()
+            Column {
+                id: entryColumn
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    id: entryList
+                    model: entryModel
+                    delegate: PlateItem {
+                        width: layout.width
+                        kind: model.kind
+                        title: model.title
+                        description: model.description
+                        picture: model.picture
+                        loseEfficacy: model.loseEfficacy
+                        reason: model.reason
+                        showReason: model.kind !== 4
+                        chosen: page.selectedKind === model.kind
+                        onClicked: page.choose(model.kind)
+                    }
+                }
             }
-            Button {
-                id: okButton
-                objectName: "okButton"
-                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_OK"))
-                enabled: page.selectedKind !== -1
-                onClicked: page.confirmed(page.selectedKind, page.record)
+
+            Row {
+                spacing: 8
+                Switch {
+                    id: recordSwitch
+                    objectName: "recordSwitch"
+                    checked: page.record
+                    onToggled: page.record = checked
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_RecordThisOption"))
+                    font.pixelSize: 14
+                    color: "#171717"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "?"
+                    font.pixelSize: 14
+                    color: "#A0A3A3"
+                    ToolTip.visible: recordHelp.containsMouse
+                    ToolTip.text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_RecordConsumablesTips"))
+                    MouseArea { id: recordHelp; anchors.fill: parent; hoverEnabled: true }
+                }
+            }
+
+            Row {
+                anchors.right: parent.right
+                spacing: 12
+                Button {
+                    id: cancelButton
+                    objectName: "cancelButton"
+                    text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_Cancel"))
+                    onClicked: page.cancelClick()
+                }
+                Button {
+                    id: okButton
+                    objectName: "okButton"
+                    text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_OK"))
+                    enabled: page.selectedKind !== -1
+                    onClicked: page.confirmed(page.selectedKind, page.record)
+                }
             }
         }
     }

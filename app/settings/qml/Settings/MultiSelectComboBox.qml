@@ -57,11 +57,15 @@ Item {
     implicitHeight: field.height + (list.visible ? list.height + 4 : 0)
 
     // While the list is open a press anywhere else in the window closes it;
-    // the press still reaches what is under it.
+    // the press still reaches what is under it. It takes the window's size:
+    // the content item of a dialog shown as a child widget has none.
     MouseArea {
         objectName: "toolKindOutside"
         parent: box.Window.contentItem
-        anchors.fill: parent
+        x: 0
+        y: 0
+        width: box.Window.width
+        height: box.Window.height
         z: 10000
         enabled: list.visible
         visible: list.visible
