@@ -7,6 +7,7 @@
 #include "view_penbrushwidget.h"
 #include "editorview.h"
 #include "framefixture.h"
+#include "httptestserver.h"
 #include "klbeginner.h"
 #include "klwebcommon.h"
 #include "klwebengine.h"
@@ -145,6 +146,7 @@ private slots:
     void selectingWithClicksChangesNothing();
     void textInTspansOpensAsThePlainTextDoes();
     void shapesAddedOneAfterAnotherLandApart();
+    void shapeTheStorageLacksComesFromTheProgram();
     void turnedOutlineAndItsFrameAreSmooth();
     void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
@@ -659,6 +661,30 @@ void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
         const QRectF onView = design()->editorView()->document()->GetViewTransform().mapRect(shown[i].boundRect);
         QVERIFY(QRectF(design()->editorView()->rect()).contains(onView));
     }
+}
+
+// A storage host without the shapes of the panel: a click on the heart
+// still adds the heart, from the program's own copy.
+void TestDesignPageRoad::shapeTheStorageLacksComesFromTheProgram()
+{
+    HttpTestServer store;
+    QVERIFY(store.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), store.baseUrl() + QStringLiteral("/cos"));
+    const auto noStorage = qScopeGuard([] {
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), QString());
+    });
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* home = engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QVERIFY(home);
+    const QString heart = QStringLiteral("[data-action=\"shape\"][title=\"Heart\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(heart)).toBool(), 20000);
+    QVERIFY(click(home, heart));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
+    QCOMPARE(design()->getShownElementDataList().first().attributes.value(QStringLiteral("name")), QStringLiteral("Heart"));
+    QTRY_VERIFY(!store.requests().isEmpty());
+    QCOMPARE(store.requests().first().path, QStringLiteral("/cos/shape_heart.svg"));
 }
 
 // A turned shape and the frame of its selection are drawn with smoothed
