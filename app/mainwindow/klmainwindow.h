@@ -373,6 +373,8 @@ public:
     void onLoginTabClicked();
     // The user centre's settings and logout entries follow the current page.
     void updateLogoutState();
+    // A tab now stands for another page: its "page", and the entries above.
+    void setTabPage(WindowTabButton* tab, const QString& page);
     // The window's handlers of the design window's signals.
     void connectDesignWindow(View_MainWindow* design);
     void onCanvasItemChange();

@@ -194,7 +194,7 @@ void KLMainWindow::showCanvasView()
         if (tab->isHidden())
             tab->show();
         tab->setChecked(true);
-        tab->setProperty("page", QStringLiteral("canvas"));
+        setTabPage(tab, QStringLiteral("canvas"));
     } else {
         addTab(Page_Canvas);
     }
@@ -214,6 +214,9 @@ void KLMainWindow::showCanvasView()
         m_pageStack->setCurrentWidget(m_canvasPage);
         m_pageStack->show();
     }
+    // The keys act on the canvas again (after Make the focus was the make page's).
+    if (m_designWindow)
+        m_designWindow->setFocus();
     updateAiChatPanel();
 }
 

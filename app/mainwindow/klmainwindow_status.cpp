@@ -74,6 +74,14 @@ void KLMainWindow::connectStatusSignals()
                 });
 }
 
+void KLMainWindow::setTabPage(WindowTabButton* tab, const QString& page)
+{
+    if (!tab)
+        return;
+    tab->setProperty("page", page);
+    updateLogoutState();
+}
+
 void KLMainWindow::updateLogoutState()
 {
     const QString page = checkedTab() ? checkedTab()->property("page").toString() : QString();

@@ -8,6 +8,9 @@
 #include "editorview.h"
 #include "framefixture.h"
 #include "httptestserver.h"
+#include "klsavedialog.h"
+#include "klsubwinmanager.h"
+#include "subbridge.h"
 #include "klbeginner.h"
 #include "klwebcommon.h"
 #include "klwebengine.h"
@@ -56,6 +59,8 @@
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QWebEngineView>
 #include <cmath>
 
@@ -143,6 +148,7 @@ private slots:
     void orderArrowsMoveTheSelectionOneStep();
     void penPickerListSaysWhyItHasNoPens();
     void cancelledSavePromptLeavesTheKeysOnTheCanvas();
+    void leavingMakeGivesTheKeysAndTheUserMenuBack();
     void selectingWithClicksChangesNothing();
     void textInTspansOpensAsThePlainTextDoes();
     void shapesAddedOneAfterAnotherLandApart();
@@ -661,6 +667,38 @@ void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
         const QRectF onView = design()->editorView()->document()->GetViewTransform().mapRect(shown[i].boundRect);
         QVERIFY(QRectF(design()->editorView()->rect()).contains(onView));
     }
+}
+
+// Back from the mats by the upper bar's arrow: the keys act on the canvas
+// (Ctrl+S saves at once) and the user centre's Settings and Log out are
+// offered again, as they are from the home tab.
+void TestDesignPageRoad::leavingMakeGivesTheKeysAndTheUserMenuBack()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    SubBridge* userMenu = klSubWinManager::instance()->subBridge();
+    QVERIFY(userMenu);
+    window()->activateWindow();
+    window()->showMakeView(KLMainWindow::Page_MakeView);
+    QTRY_VERIFY(userMenu->logoutDisabled());
+    // The make page's controls had the keys.
+    QWebEngineView* home = homePage();
+    QVERIFY(home);
+    home->setFocus();
+    QQuickWidget* bar = window()->upperBar();
+    QQuickItem* back = bar->rootObject()->findChild<QQuickItem*>(QStringLiteral("backButton"));
+    QVERIFY(back);
+    QTRY_VERIFY(back->isVisible() && back->width() > 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QVERIFY(!userMenu->logoutDisabled());
+
+    QTRY_COMPARE(window()->focusWidget(), static_cast<QWidget*>(design()->editorView()));
+    QTest::keyClick(window()->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    KLSaveDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window()->findChild<KLSaveDialog*>()) && dialog->isVisible());
+    dialog->close();
+    QTRY_VERIFY(!dialog->isVisible());
 }
 
 // A storage host without the shapes of the panel: a click on the heart
