@@ -93,6 +93,12 @@ bool KLMainWindow::isCanvasEmpty() const
     return !m_designWindow || !m_designWindow->hasShownElements();
 }
 
+bool KLMainWindow::isDesignOpen() const
+{
+    const WindowTabButton* tab = m_tabButtons.value(1);
+    return tab && !tab->isHidden();
+}
+
 void KLMainWindow::initCanvasPage()
 {
     if (m_designWindow)

@@ -124,6 +124,8 @@ void KLMainWindow::addTab(int pageType)
     m_tabGroup->addButton(tab, -1);
     m_tabLayout->addWidget(tab);
     m_tabButtons.insert(key, tab);
+    if (key == 1)
+        showCanvasTabTitle();
     tab->show();
     tab->setChecked(true);
     connect(tab, &QPushButton::clicked, this, spec->clicked);

@@ -153,6 +153,7 @@ private slots:
     void textInTspansOpensAsThePlainTextDoes();
     void shapesAddedOneAfterAnotherLandApart();
     void shapeTheStorageLacksComesFromTheProgram();
+    void untitledNameIsMarkedOnlyWithUnsavedChanges();
     void turnedOutlineAndItsFrameAreSmooth();
     void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
@@ -723,6 +724,32 @@ void TestDesignPageRoad::shapeTheStorageLacksComesFromTheProgram()
     QCOMPARE(design()->getShownElementDataList().first().attributes.value(QStringLiteral("name")), QStringLiteral("Heart"));
     QTRY_VERIFY(!store.requests().isEmpty());
     QCOMPARE(store.requests().first().path, QStringLiteral("/cos/shape_heart.svg"));
+}
+
+// A new design has nothing to save: its name shows without the unsaved
+// mark while Save is off; the first change marks it and offers Save.
+void TestDesignPageRoad::untitledNameIsMarkedOnlyWithUnsavedChanges()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    QQuickItem* bar = window()->upperBar()->rootObject();
+    QQuickItem* name = bar->findChild<QQuickItem*>(QStringLiteral("projectNameLabel"));
+    QVERIFY(name);
+    WindowTabButton* tab = window()->tabButton(1);
+    QTRY_COMPARE(tab->title(), QStringLiteral("Untitled"));
+    QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Untitled"));
+    QVERIFY(!bar->property("saveVisable").toBool());
+
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* home = engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QVERIFY(home);
+    const QString star = QStringLiteral("[data-action=\"shape\"][title=\"Star\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(star)).toBool(), 20000);
+    QVERIFY(click(home, star));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
+    QTRY_VERIFY(bar->property("saveVisable").toBool());
+    QTRY_COMPARE(tab->title(), QStringLiteral("Untitled*"));
+    QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Untitled*"));
 }
 
 // A turned shape and the frame of its selection are drawn with smoothed
