@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QtConcurrent>
 
@@ -68,6 +69,8 @@ private slots:
     void malformedProjectListsShowNothing();
     void deletesProjectAfterConfirmation();
     void shapeLibraryAddsShapesTheStorageServes();
+    void shapeNamesAreWordsOfTheProgramsLanguage_data();
+    void shapeNamesAreWordsOfTheProgramsLanguage();
     void messageBoxButtonRoundTrip_data();
     void messageBoxButtonRoundTrip();
     void messageBoxCopesWithMalformedContent_data();
@@ -586,6 +589,33 @@ void TestWebPages::shapeLibraryAddsShapesTheStorageServes()
         QTRY_VERIFY(svg.isFinished());
         QVERIFY2(svg.result().startsWith("<svg"), qPrintable(key));
     }
+}
+
+void TestWebPages::shapeNamesAreWordsOfTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");   // the page object's i18nName
+    QTest::addColumn<QString>("heart");
+    QTest::addColumn<QString>("cloud");
+    QTest::newRow("German") << "de-DE" << "Herz" << "Wolke";
+    QTest::newRow("French") << "fr-FR" << QString::fromUtf8("Cœur") << "Nuage";
+    QTest::newRow("English") << "en-US" << "Heart" << "Cloud";
+}
+
+// The heart's button and the name it gives the canvas follow the language.
+void TestWebPages::shapeNamesAreWordsOfTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, heart);
+    QFETCH(QString, cloud);
+    QTRY_VERIFY(js(m_main, "document.querySelectorAll('[data-action=shape]').length").toInt() >= 4);
+    m_mainPage->setI18nName(language);
+    const auto english = qScopeGuard([this] { m_mainPage->setI18nName(QStringLiteral("en-US")); });
+    QTRY_COMPARE(js(m_main, "document.querySelectorAll('[data-action=shape]')[0].title").toString(), heart);
+    QCOMPARE(js(m_main, "document.querySelectorAll('[data-action=shape]')[3].title").toString(), cloud);
+    m_canvasSpy->clear();
+    QVERIFY(js(m_main, "document.querySelectorAll('[data-action=shape]')[0].click(), true").toBool());
+    QTRY_COMPARE(m_canvasSpy->count(), 1);
+    QCOMPARE(m_canvasSpy->first().at(3).toString(), heart);
 }
 
 void TestWebPages::messageBoxButtonRoundTrip_data()

@@ -154,6 +154,7 @@ private slots:
     void shapesAddedOneAfterAnotherLandApart();
     void shapeTheStorageLacksComesFromTheProgram();
     void untitledNameIsMarkedOnlyWithUnsavedChanges();
+    void shapeLayerIsNamedInTheWindowsLanguage();
     void turnedOutlineAndItsFrameAreSmooth();
     void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
@@ -750,6 +751,25 @@ void TestDesignPageRoad::untitledNameIsMarkedOnlyWithUnsavedChanges()
     QTRY_VERIFY(bar->property("saveVisable").toBool());
     QTRY_COMPARE(tab->title(), QStringLiteral("Untitled*"));
     QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Untitled*"));
+}
+
+// In German the heart of the shapes panel becomes the layer "Herz".
+void TestDesignPageRoad::shapeLayerIsNamedInTheWindowsLanguage()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    KLWebEngine* engine = KLWebEngine::install();
+    KLWebCommon* page = engine->getWebCommon(QStringLiteral("MainPage"));
+    QWebEngineView* home = engine->getWebEngineView(page);
+    QVERIFY(page && home);
+    page->setI18nName(QStringLiteral("de-DE"));
+    const auto english = qScopeGuard([page] { page->setI18nName(QStringLiteral("en-US")); });
+    const QString heart = QStringLiteral("[data-action=\"shape\"][title=\"Herz\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(heart)).toBool(), 20000);
+    QVERIFY(click(home, heart));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
+    QCOMPARE(design()->getShownElementDataList().first().attributes.value(QStringLiteral("name")),
+             QStringLiteral("Herz"));
 }
 
 // A turned shape and the frame of its selection are drawn with smoothed
