@@ -151,6 +151,7 @@ private slots:
     void leavingMakeGivesTheKeysAndTheUserMenuBack();
     void selectingWithClicksChangesNothing();
     void textInTspansOpensAsThePlainTextDoes();
+    void tspanInsideATspanOpensWithItsText();
     void shapesAddedOneAfterAnotherLandApart();
     void shapeTheStorageLacksComesFromTheProgram();
     void untitledNameIsMarkedOnlyWithUnsavedChanges();
@@ -640,6 +641,21 @@ void TestDesignPageRoad::textInTspansOpensAsThePlainTextDoes()
     QVERIFY2(std::fabs(pieces.width() - plain.width()) < 2 && std::fabs(pieces.height() - plain.height()) < 1,
              qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
                             .arg(pieces.width()).arg(pieces.height()).arg(plain.width()).arg(plain.height())));
+}
+
+// "T", a tspan holding "ex" at 80 px in a tspan, "t": the design shows
+// "Text", the middle letters larger.
+void TestDesignPageRoad::tspanInsideATspanOpensWithItsText()
+{
+    QFile fixture(QFINDTESTDATA("../svg/fixtures/text-nested-tspan.svg"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QVERIFY(openDesign(fixture.readAll()));
+    QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+    while (shown.size() == 1 && !shown.first().children.isEmpty())
+        shown = shown.first().children;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text.simplified().remove(QLatin1Char(' ')), QStringLiteral("Text"));
+    QCOMPARE(shown.first().attributes.value(QStringLiteral("name")).simplified(), QStringLiteral("Text"));
 }
 
 // The same shape added three times from the left panel: each lands beside
