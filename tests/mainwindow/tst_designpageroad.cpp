@@ -135,6 +135,8 @@ private slots:
 
     void firstWindowFitsTheScreen();
     void zoomLevelIsShown();
+    void titleTabsShowTheirIcons_data();
+    void titleTabsShowTheirIcons();
     void roundedMenusHaveNoBlackCorners();
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
@@ -216,6 +218,36 @@ void TestDesignPageRoad::zoomLevelIsShown()
             dark += qGray(picture.pixel(x, y)) < 100;
     }
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+}
+
+void TestDesignPageRoad::titleTabsShowTheirIcons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("home") << 0;
+    QTest::newRow("design") << 1;
+}
+
+// Each title tab draws its icon: the square before its title is not empty.
+void TestDesignPageRoad::titleTabsShowTheirIcons()
+{
+    QFETCH(int, key);
+    WindowTabButton* tab = window()->tabButton(key);
+    QVERIFY(tab);
+    QTRY_VERIFY(tab->isVisible());
+    QVERIFY2(!QPixmap(tab->tabIcon()).isNull(), qPrintable(tab->tabIcon()));
+    QLabel* icon = nullptr;
+    for (QLabel* label : tab->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->size() == QSize(16, 16) && label->pixmap() == nullptr)
+            icon = label;
+    }
+    QVERIFY(icon);
+    const QImage picture = icon->grab().toImage();
+    int bright = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            bright += qGray(picture.pixel(x, y)) > 160;
+    }
+    QVERIFY2(bright > 10, qPrintable(QString::number(bright)));
 }
 
 // A menu is a translucent window with rounded corners: without a
