@@ -32,6 +32,8 @@
 #include "qmlhostwidget.h"
 #include "kluserinfoviewmgr.h"
 #include "klmainframe.h"
+#include "klfontcard.h"
+#include "klfontwidget.h"
 #include "klmainwindow.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
@@ -158,6 +160,7 @@ private slots:
     void shapeTheStorageLacksComesFromTheProgram();
     void untitledNameIsMarkedOnlyWithUnsavedChanges();
     void shapeLayerIsNamedInTheWindowsLanguage();
+    void fontPickerOnANewTextKeepsItsValuesShown();
     void turnedOutlineAndItsFrameAreSmooth();
     void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
@@ -818,6 +821,47 @@ void TestDesignPageRoad::shapeLayerIsNamedInTheWindowsLanguage()
     QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
     QCOMPARE(design()->getShownElementDataList().first().attributes.value(QStringLiteral("name")),
              QStringLiteral("Herz"));
+}
+
+// A new text (under edit, its words selected), the font picker opened from
+// the toolbar and a font picked: the toolbar keeps showing the text's font
+// and size while the picker stays open.
+void TestDesignPageRoad::fontPickerOnANewTextKeepsItsValuesShown()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    QWebEngineView* home = homePage();
+    QVERIFY(home);
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('[data-action=\"text\"]')")).toBool(),
+                             20000);
+    QVERIFY(click(home, QStringLiteral("[data-action=\"text\"]")));
+    CSVGDocument* doc = design()->editorView()->document();
+    QTRY_VERIFY(doc->GetSingleSelected() && doc->GetSingleSelected()->IsEditing());
+    ToolBarItem* text = design()->findChild<CanvasToolBar*>()->textItem();
+    KLPushButton* fontField = text->fontButton();
+    QTRY_VERIFY(fontField->isEnabled() && fontField->isVisible());
+    const double size = text->fontSizeButton()->value();
+    QVERIFY(size > 0);
+
+    QTest::mouseClick(fontField, Qt::LeftButton);
+    KLFontWidget* panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = window()->findChild<KLFontWidget*>()) && panel->isVisible(), 10000);
+    const auto closePanel = qScopeGuard([panel] { panel->hide(); });
+    Kalvo::KLFontCard* card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = [panel] {
+        for (Kalvo::KLFontCard* each : panel->findChildren<Kalvo::KLFontCard*>()) {
+            if (each->isVisible() && each->property("sourceMaterialName").toString() == QLatin1String("DejaVu Serif"))
+                return each;
+        }
+        return static_cast<Kalvo::KLFontCard*>(nullptr);
+    }()), 20000);
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(70, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdWString(doc->GetSingleSelected()->GetAttribute(L"font-family")),
+                              QStringLiteral("DejaVu Serif"), 20000);
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(fontField->text(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(fontField->isEnabled());
+    QCOMPARE(text->fontSizeButton()->value(), size);
 }
 
 // A turned shape and the frame of its selection are drawn with smoothed
