@@ -69,6 +69,8 @@ private slots:
     void malformedProjectListsShowNothing();
     void deletesProjectAfterConfirmation();
     void shapeLibraryAddsShapesTheStorageServes();
+    void quitQuestionFitsItsBox_data();
+    void quitQuestionFitsItsBox();
     void shapeNamesAreWordsOfTheProgramsLanguage_data();
     void shapeNamesAreWordsOfTheProgramsLanguage();
     void messageBoxButtonRoundTrip_data();
@@ -589,6 +591,40 @@ void TestWebPages::shapeLibraryAddsShapesTheStorageServes()
         QTRY_VERIFY(svg.isFinished());
         QVERIFY2(svg.result().startsWith("<svg"), qPrintable(key));
     }
+}
+
+void TestWebPages::quitQuestionFitsItsBox_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "es-ES", "it-IT", "ru-RU", "tr-TR", "ja-JP", "zh-CN"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The quit question over unsaved work fits the box the page asks for: no
+// scroll bar, in every offered language.
+void TestWebPages::quitQuestionFitsItsBox()
+{
+    QFETCH(QString, language);
+    m_mainPage->setI18nName(language);
+    m_boxPage->setI18nName(language);
+    const auto english = qScopeGuard([this] {
+        m_mainPage->setI18nName(QStringLiteral("en-US"));
+        m_boxPage->setI18nName(QStringLiteral("en-US"));
+    });
+    m_mainPage->setCanvasNeedSave(true);
+    QTRY_VERIFY(js(m_main, "Ferrow.property('canvasNeedSave')").toBool());
+    m_mainPage->sendToJs(QStringLiteral("CloseWindow"), QString());
+    QVERIFY(showAskedBox());
+    const QString size = js(m_box, "var s = document.scrollingElement; "
+                                   "s.scrollWidth + 'x' + s.scrollHeight + ' in ' + innerWidth + 'x' + innerHeight").toString();
+    const bool fits = js(m_box, "var s = document.scrollingElement; "
+                                "s.scrollHeight <= innerHeight && s.scrollWidth <= innerWidth").toBool();
+    QVERIFY(click(m_box, QStringLiteral("[data-action=button-2]")));
+    QTRY_VERIFY(commands(*m_boxSpy).contains(command("showMsgBox", kHide)));
+    drain(m_boxPage, *m_boxSpy);
+    drain(m_mainPage, *m_mainSpy);
+    m_mainPage->setCanvasNeedSave(false);
+    QVERIFY2(fits, qPrintable(size));
 }
 
 void TestWebPages::shapeNamesAreWordsOfTheProgramsLanguage_data()
