@@ -140,6 +140,7 @@ private slots:
     void titleTabsShowTheirIcons_data();
     void titleTabsShowTheirIcons();
     void roundedMenusHaveNoBlackCorners();
+    void roundedQuickDialogsHaveNoBlackCorners();
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
     void keysActOnTheCanvasAfterADropDown_data();
@@ -266,6 +267,33 @@ void TestDesignPageRoad::roundedMenusHaveNoBlackCorners()
     QVERIFY(!menu->mask().contains(QPoint(menu->width() - 1, menu->height() - 1)));
     QVERIFY(menu->mask().contains(QPoint(menu->width() / 2, menu->height() / 2)));
     menu->hide();
+}
+
+// A dialog of Qt Quick over the window (the mat selection is one): its
+// scene's see-through corners show the card under them on the screen, not
+// black.
+void TestDesignPageRoad::roundedQuickDialogsHaveNoBlackCorners()
+{
+    QTemporaryDir dir;
+    QFile qml(dir.filePath(QStringLiteral("card.qml")));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick 2.15\nRectangle { width: 300; height: 200; radius: 40; color: \"#2cd2db\" }\n");
+    qml.close();
+    auto* host = new KLQuickWidget(window()->contentFrame(), true, false);
+    const auto gone = qScopeGuard([host] { host->close(); });
+    host->setSource(QUrl::fromLocalFile(qml.fileName()));
+    host->setGeometry(0, 0, window()->width(), window()->height());
+    host->show();
+    host->raise();
+    QQuickWidget* view = host->quickView();
+    QTRY_VERIFY(view->isVisible() && view->width() == 300);
+    QTest::qWait(200);   // the scene's first frame on the screen
+    const QPoint corner = view->mapToGlobal(QPoint(2, 2));
+    const QPoint middle = view->mapToGlobal(QPoint(150, 100));
+    QScreen* screen = window()->screen();
+    QTRY_VERIFY(screen->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0).blue() > 150);
+    const QColor shown = screen->grabWindow(0, corner.x(), corner.y(), 1, 1).toImage().pixelColor(0, 0);
+    QVERIFY2(qGray(shown.rgb()) > 100, qPrintable(shown.name()));
 }
 
 void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
