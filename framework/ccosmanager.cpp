@@ -101,7 +101,19 @@ QString CCosManager::storageBase() const
     const QString base = Kalvo::KLConfigManager::instance()->host(QStringLiteral("storage"));
     if (!base.isEmpty())
         return base;
+    return ownStorageFolder();
+}
+
+QString CCosManager::ownStorageFolder()
+{
     return Kalvo::KLPath::getAppWebRespath() + QStringLiteral("/storage");
+}
+
+QByteArray CCosManager::ownCopyByFileKey(const QString& fileKey) const
+{
+    if (!isValidFileKey(fileKey))
+        return QByteArray();
+    return readLocal(ownStorageFolder(), fileKey, layerNumber("storage/maxBytes", kDefaultMaxBytes));
 }
 
 bool CCosManager::isValidFileKey(const QString& fileKey)

@@ -40,8 +40,12 @@ public:
     QByteArray downloadBinaryFileByFileKey(const QString& fileKey);
     // The file as UTF-8 text.
     QString downloadFileByFileKey(const QString& fileKey);
+    // The program's own copy of a file: the "storage" folder of the installed
+    // web UI, whatever the storage base; empty when it has none. Any thread.
+    QByteArray ownCopyByFileKey(const QString& fileKey) const;
 
     QString storageBase() const;
+    static QString ownStorageFolder();
     static bool isValidFileKey(const QString& fileKey);
 
     static constexpr int kDefaultTimeoutMs = 30000;

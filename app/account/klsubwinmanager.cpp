@@ -365,6 +365,8 @@ void klSubWinManager::showPressCalibration()
         m_caliView->setWindowFlags(Qt::FramelessWindowHint);
         m_caliView->setClearColor(Qt::transparent);
         m_caliView->setAttribute(Qt::WA_TranslucentBackground);
+        // Blended with the overlay only when stacked on top (else its rounded corners show black).
+        m_caliView->setAttribute(Qt::WA_AlwaysStackOnTop);
     }
     if (QQuickItem* root = m_caliView->rootObject()) {
         QPointer<QQuickItem> guard(root);

@@ -333,8 +333,27 @@ void KLMainWindow::closePooledWebViews()
 
 void KLMainWindow::setCanvasTabTitle(QString name)
 {
-    if (WindowTabButton* tab = m_tabButtons.value(1))
-        tab->setTitle(name);
+    m_canvasTabTitle = name;
+    showCanvasTabTitle();
+}
+
+void KLMainWindow::showCanvasTabTitle()
+{
+    WindowTabButton* tab = m_tabButtons.value(1);
+    if (!tab)
+        return;
+    const QString untitled = tr("cut_Untitled");
+    QString shown = m_canvasTabTitle.isEmpty() ? untitled : m_canvasTabTitle;
+    const bool isUntitled =
+        shown == untitled || shown == QCoreApplication::translate("KLCanvasMgr", "cut_Untitled");
+    if (isUntitled && !tab->isDirty()) {
+        QString plain = shown;
+        plain.remove(QLatin1Char('*'));
+        plain = plain.trimmed();
+        if (!plain.isEmpty())
+            shown = plain;
+    }
+    tab->setTitle(shown);
 }
 
 void KLMainWindow::moveEvent(QMoveEvent* event)

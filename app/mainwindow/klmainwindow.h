@@ -94,6 +94,10 @@ public:
     void closeWebPopup(const QString& pageUrl);
     void closePooledWebViews();
     void setCanvasTabTitle(QString name);
+    // The canvas tab's title: the name given last (untitled at first); the
+    // untitled name carries its unsaved mark ("*") only while the design
+    // has unsaved changes.
+    void showCanvasTabTitle();
 
     // Captionless-window handling.
     void installFrameFilters(QWidget* root);
@@ -119,6 +123,9 @@ public:
     KLCanvasCommon* canvasCommon() const;
     View_MainWindow* getViewMainWindow() const;
     bool isCanvasEmpty() const;
+    // A design is open: the canvas tab is there (a closed design's content
+    // stays on the hidden page until something replaces it).
+    bool isDesignOpen() const;
     // Save has something to keep: a design with changes, or one that is
     // not a stored project yet (an imported file, a restored design).
     bool isDesignSaveAvailable() const;
@@ -373,6 +380,8 @@ public:
     void onLoginTabClicked();
     // The user centre's settings and logout entries follow the current page.
     void updateLogoutState();
+    // A tab now stands for another page: its "page", and the entries above.
+    void setTabPage(WindowTabButton* tab, const QString& page);
     // The window's handlers of the design window's signals.
     void connectDesignWindow(View_MainWindow* design);
     void onCanvasItemChange();
@@ -394,6 +403,7 @@ private:
     WindowTabButton* checkedTab() const;
 
     int m_currentPage = Page_Main;
+    QString m_canvasTabTitle;
     QList<int> m_pageHistory;
     int m_webPanelWidth = 0;
     bool m_enteredFromHome = true;

@@ -93,6 +93,12 @@ bool KLMainWindow::isCanvasEmpty() const
     return !m_designWindow || !m_designWindow->hasShownElements();
 }
 
+bool KLMainWindow::isDesignOpen() const
+{
+    const WindowTabButton* tab = m_tabButtons.value(1);
+    return tab && !tab->isHidden();
+}
+
 void KLMainWindow::initCanvasPage()
 {
     if (m_designWindow)
@@ -194,7 +200,7 @@ void KLMainWindow::showCanvasView()
         if (tab->isHidden())
             tab->show();
         tab->setChecked(true);
-        tab->setProperty("page", QStringLiteral("canvas"));
+        setTabPage(tab, QStringLiteral("canvas"));
     } else {
         addTab(Page_Canvas);
     }
@@ -214,6 +220,9 @@ void KLMainWindow::showCanvasView()
         m_pageStack->setCurrentWidget(m_canvasPage);
         m_pageStack->show();
     }
+    // The keys act on the canvas again (after Make the focus was the make page's).
+    if (m_designWindow)
+        m_designWindow->setFocus();
     updateAiChatPanel();
 }
 

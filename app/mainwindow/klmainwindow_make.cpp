@@ -331,14 +331,13 @@ void KLMainWindow::showMakeView(Page_Type type)
         tab->setChecked(true);
         if (type == Page_MakeView) {
             m_makeExecMode = false;
-            tab->setProperty("page", QStringLiteral("make_view"));
+            setTabPage(tab, QStringLiteral("make_view"));
             // leaving the execute mode cancels the run
             if (m_currentPage == Page_MakeExe)
                 emit sig_cancel();
         } else {
-            tab->setProperty("page", type == Page_MakeExe ? QStringLiteral("make_exe") : QStringLiteral("make_finish"));
+            setTabPage(tab, type == Page_MakeExe ? QStringLiteral("make_exe") : QStringLiteral("make_finish"));
         }
-        updateLogoutState();
     } else {
         addTab(Page_Canvas);
     }

@@ -124,6 +124,8 @@ void KLMainWindow::addTab(int pageType)
     m_tabGroup->addButton(tab, -1);
     m_tabLayout->addWidget(tab);
     m_tabButtons.insert(key, tab);
+    if (key == 1)
+        showCanvasTabTitle();
     tab->show();
     tab->setChecked(true);
     connect(tab, &QPushButton::clicked, this, spec->clicked);
@@ -302,7 +304,7 @@ void KLMainWindow::showTargetPage(int page_type, QString data)
         showUploadView(jsonInt_preIndex(request));
         // the upload wizard learns its owner (1 the canvas tab, else 0) once it exists
         if (WindowTabButton* checked = checkedTab())
-            checked->setProperty("page", QStringLiteral("upload"));
+            setTabPage(checked, QStringLiteral("upload"));
         break;
     }
     case Page_Manual:
@@ -332,7 +334,7 @@ void KLMainWindow::showMainPage()
 {
     if (WindowTabButton* home = m_tabButtons.value(0)) {
         home->setChecked(true);
-        home->setProperty("page", QStringLiteral("main"));
+        setTabPage(home, QStringLiteral("main"));
     }
     if (m_currentPage == Page_Main)
         return;
@@ -375,8 +377,7 @@ bool KLMainWindow::isMakePageShown() const
 
 void KLMainWindow::resetCanvasTabPage()
 {
-    if (WindowTabButton* tab = m_tabButtons.value(1))
-        tab->setProperty("page", QStringLiteral("canvas"));
+    setTabPage(m_tabButtons.value(1), QStringLiteral("canvas"));
 }
 
 void KLMainWindow::showCanvasTabPage()

@@ -61,6 +61,7 @@ void KLMainWindow::connectStatusSignals()
             [this] { onUpdateLoginStatus(QString(), QString()); });
 
     connect(KLMainFrame::instance(), &KLMainFrame::reloadView, this, &KLMainWindow::onMainPageReload);
+    connect(KLMainFrame::instance(), &KLMainFrame::canvasNeedSaveChange, this, &KLMainWindow::showCanvasTabTitle);
     bindMainPageWebCommon();
 
     // The QML sub-windows: the calibration page's messages, the user centre's
@@ -72,6 +73,14 @@ void KLMainWindow::connectStatusSignals()
                     if (checked)
                         updateLogoutState();
                 });
+}
+
+void KLMainWindow::setTabPage(WindowTabButton* tab, const QString& page)
+{
+    if (!tab)
+        return;
+    tab->setProperty("page", page);
+    updateLogoutState();
 }
 
 void KLMainWindow::updateLogoutState()

@@ -2,6 +2,7 @@
 
 #include "cglobalnotifycenter.h"
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlContext>
@@ -36,10 +37,17 @@ KLQuickWidget::KLQuickWidget(QWidget* parent, bool dimBackground, bool borderles
 
     m_view = new QQuickWidget(card);
     m_view->setResizeMode(QQuickWidget::SizeViewToRootObject);
-    m_view->setAttribute(Qt::WA_TranslucentBackground);
-    m_view->setClearColor(Qt::transparent);
-    if (borderless)
+    // Only a scene stacked on top is blended with what lies under it; any
+    // other shows its see-through parts (a rounded scene's corners) black.
+    // On the white card the scene is cleared to the card's white instead, so
+    // widgets shown over the host (a prompt over a dialog) stay in sight.
+    if (borderless) {
+        m_view->setAttribute(Qt::WA_TranslucentBackground);
+        m_view->setClearColor(Qt::transparent);
         m_view->setAttribute(Qt::WA_AlwaysStackOnTop);
+    } else {
+        m_view->setClearColor(QColor(QStringLiteral("#FFFFFF")));
+    }
     cardLayout->addWidget(m_view, 0, Qt::AlignCenter);
 
     hostLayout->addStretch();

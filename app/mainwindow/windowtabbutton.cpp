@@ -81,10 +81,10 @@ void WindowTabButton::setClosable(bool closable)
 
 void WindowTabButton::setDirty(bool state)
 {
-    Kalvo::KLConfigManager::instance()->setExistenceProject(state);
-    emit KLMainFrame::instance()->canvasNeedSaveChange(state);
     m_dirty = state;
     m_dirtyMark->setVisible(state);
+    Kalvo::KLConfigManager::instance()->setExistenceProject(state);
+    emit KLMainFrame::instance()->canvasNeedSaveChange(state);
 }
 
 void WindowTabButton::setKeepOnClose(bool keep)

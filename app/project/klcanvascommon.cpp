@@ -224,6 +224,12 @@ bool KLCanvasCommon::askReplaceCanvas(const QString& fileKey, const QString& mat
                                       const QString& projectName, const QString& reportInfo, bool asMake)
 {
     KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    View_MainWindow* design = window ? window->getViewMainWindow() : nullptr;
+    // With its tab closed no design is open: what the closed one left goes
+    // without a question.
+    if (window && design && !window->isDesignOpen() && !window->isCanvasEmpty()
+        && !Common::Instance()->getQuitGuide())
+        design->notifyCanvasReady();
     const bool ask = Common::Instance()->getQuitGuide() || (window && !window->isCanvasEmpty());
     if (!ask) {
         m_pendingOpen.clear();
@@ -234,7 +240,6 @@ bool KLCanvasCommon::askReplaceCanvas(const QString& fileKey, const QString& mat
     m_pendingOpen.insert(QStringLiteral("materialId"), materialId);
     m_pendingOpen.insert(QStringLiteral("projectName"), projectName);
     m_pendingOpen.insert(QStringLiteral("reportInfo"), reportInfo);
-    View_MainWindow* design = window ? window->getViewMainWindow() : nullptr;
     KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr();
     if (!Common::Instance()->getQuitGuide() && design && canvas && design->isDesignModified()) {
         // Unsaved work gets the design window's own save prompt; the

@@ -151,7 +151,12 @@ void KLCanvasParseThread::slot_downloadShapeData(QString materialId, MaterialTyp
                                                  QString name)
 {
     serve([=] {
-        const QByteArray bytes = CCosManager::instance()->downloadFileByFileKey(url).toUtf8();
+        // The shapes panel lists the program's own shapes: a storage that
+        // lacks one, or fails, leaves the program's copy.
+        CCosManager* storage = CCosManager::instance();
+        QByteArray bytes = storage->downloadFileByFileKey(url).toUtf8();
+        if (bytes.isEmpty() && storage->storageBase() != CCosManager::ownStorageFolder())
+            bytes = storage->ownCopyByFileKey(url);
         emit sig_addSVGShapeData(bytes, name, materialId, materialType);
     });
 }

@@ -23,16 +23,33 @@ bool tooLarge(const QSize& size)
     return size.width() <= 0 || size.height() <= 0 || qint64(size.width()) * size.height() > kMaxMaskedPixels;
 }
 
-// The opaque pixels of a picture as a region of a window of the given size.
+// Without a compositor a pixel of the window shows as painted, its
+// see-through part black: an edge or shadow pixel is kept only when it is
+// nearly opaque, so no dark fringe rims the shape.
+constexpr int kKeptAlpha = 224;
+
+// The nearly opaque pixels of a picture as a region of a window of the given size.
 QRegion opaqueRegion(const QImage& picture, const QSize& size)
 {
     if (picture.isNull() || !picture.hasAlphaChannel())
         return {};
-    const QImage alpha = picture.createAlphaMask(Qt::ThresholdAlphaDither);
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage bits(argb.size(), QImage::Format_MonoLSB);
+    // As an alpha mask holds it: 1 (black) is a pixel of the shape.
+    bits.setColor(0, qRgb(255, 255, 255));
+    bits.setColor(1, qRgb(0, 0, 0));
+    bits.fill(0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(row[x]) >= kKeptAlpha)
+                bits.setPixel(x, y, 1);
+        }
+    }
     // A grab taken at another scale is mapped back to the window's size.
     if (picture.size() != size)
-        return QRegion(QBitmap::fromImage(alpha.scaled(size)));
-    return QRegion(QBitmap::fromImage(alpha));
+        return QRegion(QBitmap::fromImage(bits.scaled(size)));
+    return QRegion(QBitmap::fromImage(bits));
 }
 
 bool wantsMask(const QWidget* widget)

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QtConcurrent>
 
@@ -76,6 +77,10 @@ private slots:
     void malformedProjectListsShowNothing();
     void deletesProjectAfterConfirmation();
     void shapeLibraryAddsShapesTheStorageServes();
+    void quitQuestionFitsItsBox_data();
+    void quitQuestionFitsItsBox();
+    void shapeNamesAreWordsOfTheProgramsLanguage_data();
+    void shapeNamesAreWordsOfTheProgramsLanguage();
     void messageBoxButtonRoundTrip_data();
     void messageBoxButtonRoundTrip();
     void messageBoxCopesWithMalformedContent_data();
@@ -807,6 +812,67 @@ void TestWebPages::shapeLibraryAddsShapesTheStorageServes()
         QTRY_VERIFY(svg.isFinished());
         QVERIFY2(svg.result().startsWith("<svg"), qPrintable(key));
     }
+}
+
+void TestWebPages::quitQuestionFitsItsBox_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "es-ES", "it-IT", "ru-RU", "tr-TR", "ja-JP", "zh-CN"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The quit question over unsaved work fits the box the page asks for: no
+// scroll bar, in every offered language.
+void TestWebPages::quitQuestionFitsItsBox()
+{
+    QFETCH(QString, language);
+    m_mainPage->setI18nName(language);
+    m_boxPage->setI18nName(language);
+    const auto english = qScopeGuard([this] {
+        m_mainPage->setI18nName(QStringLiteral("en-US"));
+        m_boxPage->setI18nName(QStringLiteral("en-US"));
+    });
+    m_mainPage->setCanvasNeedSave(true);
+    QTRY_VERIFY(js(m_main, "Ferrow.property('canvasNeedSave')").toBool());
+    m_mainPage->sendToJs(QStringLiteral("CloseWindow"), QString());
+    QVERIFY(showAskedBox());
+    const QString size = js(m_box, "var s = document.scrollingElement; "
+                                   "s.scrollWidth + 'x' + s.scrollHeight + ' in ' + innerWidth + 'x' + innerHeight").toString();
+    const bool fits = js(m_box, "var s = document.scrollingElement; "
+                                "s.scrollHeight <= innerHeight && s.scrollWidth <= innerWidth").toBool();
+    QVERIFY(click(m_box, QStringLiteral("[data-action=button-2]")));
+    QTRY_VERIFY(commands(*m_boxSpy).contains(command("showMsgBox", kHide)));
+    drain(m_boxPage, *m_boxSpy);
+    drain(m_mainPage, *m_mainSpy);
+    m_mainPage->setCanvasNeedSave(false);
+    QVERIFY2(fits, qPrintable(size));
+}
+
+void TestWebPages::shapeNamesAreWordsOfTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");   // the page object's i18nName
+    QTest::addColumn<QString>("heart");
+    QTest::addColumn<QString>("cloud");
+    QTest::newRow("German") << "de-DE" << "Herz" << "Wolke";
+    QTest::newRow("French") << "fr-FR" << QString::fromUtf8("Cœur") << "Nuage";
+    QTest::newRow("English") << "en-US" << "Heart" << "Cloud";
+}
+
+// The heart's button and the name it gives the canvas follow the language.
+void TestWebPages::shapeNamesAreWordsOfTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, heart);
+    QFETCH(QString, cloud);
+    QTRY_VERIFY(js(m_main, "document.querySelectorAll('[data-action=shape]').length").toInt() >= 4);
+    m_mainPage->setI18nName(language);
+    const auto english = qScopeGuard([this] { m_mainPage->setI18nName(QStringLiteral("en-US")); });
+    QTRY_COMPARE(js(m_main, "document.querySelectorAll('[data-action=shape]')[0].title").toString(), heart);
+    QCOMPARE(js(m_main, "document.querySelectorAll('[data-action=shape]')[3].title").toString(), cloud);
+    m_canvasSpy->clear();
+    QVERIFY(js(m_main, "document.querySelectorAll('[data-action=shape]')[0].click(), true").toBool());
+    QTRY_COMPARE(m_canvasSpy->count(), 1);
+    QCOMPARE(m_canvasSpy->first().at(3).toString(), heart);
 }
 
 void TestWebPages::messageBoxButtonRoundTrip_data()

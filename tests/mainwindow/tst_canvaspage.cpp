@@ -153,6 +153,7 @@ private slots:
     void unreadableProjectOffersItsPreviousCopy_data();
     void unreadableProjectOffersItsPreviousCopy();
     void projectOnAFullCanvasWaitsForTheReplaceAnswer();
+    void projectAfterTheDesignWasClosedOpensWithoutAsking();
     void autosaveRequestIsRelayedToTheLoader();
     void matChoiceOpensThePadSetting();
     void makeOffersTheMultipleMatForSeveralGroupsOrFills_data();
@@ -903,6 +904,31 @@ void TestCanvasPage::unreadableProjectOffersItsPreviousCopy()
     } else {
         QVERIFY(design()->getShownElementDataList().isEmpty());
     }
+    emptyDesign();
+}
+
+// The design's tab closed, no design is open: a project opens without the
+// question whether it may replace the design, and what the closed one left
+// on the hidden page goes.
+void TestCanvasPage::projectAfterTheDesignWasClosedOpensWithoutAsking()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    QVERIFY(openSquareDesign());
+    window()->closeCanvas();
+    QVERIFY(!window()->isDesignOpen());
+    QVERIFY(!window()->isCanvasEmpty());
+    const QString path = writeLocalProject(QStringLiteral("after closing.json"));
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+
+    canvas()->addMaterialToCanvas(path, QStringLiteral("33"), QStringLiteral("After closing"), 1, false);
+    QTRY_COMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
+    QVERIFY(sentPayloads(sent, QStringLiteral("ReplaceCanvas")).isEmpty());
+    QVERIFY(window()->isDesignOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+    for (const ELEMENT_DATA& shown : design()->getShownElementDataList())
+        QVERIFY(shown.boundRect.width() < 20);   // the project's squares, not the closed design's
     emptyDesign();
 }
 

@@ -858,7 +858,8 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
         return !kept.isEmpty();
     }(), kWaitMs);
     canvas()->replaceCanvas(true);
-    QCOMPARE(window()->tabButton(1)->title(), QCoreApplication::translate("KLCanvasMgr", "cut_Untitled"));
+    // a new design has no unsaved changes: its name without the unsaved mark
+    QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Untitled"));
     // The new design's own autosave is written by the worker: it lands
     // first, and no later one overwrites the file put back below.
     QTRY_VERIFY_WITH_TIMEOUT([&] {

@@ -7,6 +7,10 @@
 #include "view_penbrushwidget.h"
 #include "editorview.h"
 #include "framefixture.h"
+#include "httptestserver.h"
+#include "klsavedialog.h"
+#include "klsubwinmanager.h"
+#include "subbridge.h"
 #include "klbeginner.h"
 #include "klwebcommon.h"
 #include "klwebengine.h"
@@ -28,6 +32,8 @@
 #include "qmlhostwidget.h"
 #include "kluserinfoviewmgr.h"
 #include "klmainframe.h"
+#include "klfontcard.h"
+#include "klfontwidget.h"
 #include "klmainwindow.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
@@ -55,6 +61,8 @@
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QWebEngineView>
 #include <cmath>
 
@@ -129,7 +137,10 @@ private slots:
 
     void firstWindowFitsTheScreen();
     void zoomLevelIsShown();
+    void titleTabsShowTheirIcons_data();
+    void titleTabsShowTheirIcons();
     void roundedMenusHaveNoBlackCorners();
+    void roundedQuickDialogsHaveNoBlackCorners();
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
     void keysActOnTheCanvasAfterADropDown_data();
@@ -142,9 +153,15 @@ private slots:
     void orderArrowsMoveTheSelectionOneStep();
     void penPickerListSaysWhyItHasNoPens();
     void cancelledSavePromptLeavesTheKeysOnTheCanvas();
+    void leavingMakeGivesTheKeysAndTheUserMenuBack();
     void selectingWithClicksChangesNothing();
     void textInTspansOpensAsThePlainTextDoes();
+    void tspanInsideATspanOpensWithItsText();
     void shapesAddedOneAfterAnotherLandApart();
+    void shapeTheStorageLacksComesFromTheProgram();
+    void untitledNameIsMarkedOnlyWithUnsavedChanges();
+    void shapeLayerIsNamedInTheWindowsLanguage();
+    void fontPickerOnANewTextKeepsItsValuesShown();
     void turnedOutlineAndItsFrameAreSmooth();
     void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
@@ -207,6 +224,36 @@ void TestDesignPageRoad::zoomLevelIsShown()
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
 }
 
+void TestDesignPageRoad::titleTabsShowTheirIcons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("home") << 0;
+    QTest::newRow("design") << 1;
+}
+
+// Each title tab draws its icon: the square before its title is not empty.
+void TestDesignPageRoad::titleTabsShowTheirIcons()
+{
+    QFETCH(int, key);
+    WindowTabButton* tab = window()->tabButton(key);
+    QVERIFY(tab);
+    QTRY_VERIFY(tab->isVisible());
+    QVERIFY2(!QPixmap(tab->tabIcon()).isNull(), qPrintable(tab->tabIcon()));
+    QLabel* icon = nullptr;
+    for (QLabel* label : tab->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->size() == QSize(16, 16) && label->pixmap() == nullptr)
+            icon = label;
+    }
+    QVERIFY(icon);
+    const QImage picture = icon->grab().toImage();
+    int bright = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            bright += qGray(picture.pixel(x, y)) > 160;
+    }
+    QVERIFY2(bright > 10, qPrintable(QString::number(bright)));
+}
+
 // A menu is a translucent window with rounded corners: without a
 // compositor its corners would be black, so it is cut to what it paints.
 void TestDesignPageRoad::roundedMenusHaveNoBlackCorners()
@@ -220,6 +267,33 @@ void TestDesignPageRoad::roundedMenusHaveNoBlackCorners()
     QVERIFY(!menu->mask().contains(QPoint(menu->width() - 1, menu->height() - 1)));
     QVERIFY(menu->mask().contains(QPoint(menu->width() / 2, menu->height() / 2)));
     menu->hide();
+}
+
+// A dialog of Qt Quick over the window (the mat selection is one): its
+// scene's see-through corners show the card under them on the screen, not
+// black.
+void TestDesignPageRoad::roundedQuickDialogsHaveNoBlackCorners()
+{
+    QTemporaryDir dir;
+    QFile qml(dir.filePath(QStringLiteral("card.qml")));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick 2.15\nRectangle { width: 300; height: 200; radius: 40; color: \"#2cd2db\" }\n");
+    qml.close();
+    auto* host = new KLQuickWidget(window()->contentFrame(), true, false);
+    const auto gone = qScopeGuard([host] { host->close(); });
+    host->setSource(QUrl::fromLocalFile(qml.fileName()));
+    host->setGeometry(0, 0, window()->width(), window()->height());
+    host->show();
+    host->raise();
+    QQuickWidget* view = host->quickView();
+    QTRY_VERIFY(view->isVisible() && view->width() == 300);
+    QTest::qWait(200);   // the scene's first frame on the screen
+    const QPoint corner = view->mapToGlobal(QPoint(2, 2));
+    const QPoint middle = view->mapToGlobal(QPoint(150, 100));
+    QScreen* screen = window()->screen();
+    QTRY_VERIFY(screen->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0).blue() > 150);
+    const QColor shown = screen->grabWindow(0, corner.x(), corner.y(), 1, 1).toImage().pixelColor(0, 0);
+    QVERIFY2(qGray(shown.rgb()) > 100, qPrintable(shown.name()));
 }
 
 void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
@@ -632,6 +706,21 @@ void TestDesignPageRoad::textInTspansOpensAsThePlainTextDoes()
                             .arg(pieces.width()).arg(pieces.height()).arg(plain.width()).arg(plain.height())));
 }
 
+// "T", a tspan holding "ex" at 80 px in a tspan, "t": the design shows
+// "Text", the middle letters larger.
+void TestDesignPageRoad::tspanInsideATspanOpensWithItsText()
+{
+    QFile fixture(QFINDTESTDATA("../svg/fixtures/text-nested-tspan.svg"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QVERIFY(openDesign(fixture.readAll()));
+    QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+    while (shown.size() == 1 && !shown.first().children.isEmpty())
+        shown = shown.first().children;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text.simplified().remove(QLatin1Char(' ')), QStringLiteral("Text"));
+    QCOMPARE(shown.first().attributes.value(QStringLiteral("name")).simplified(), QStringLiteral("Text"));
+}
+
 // The same shape added three times from the left panel: each lands beside
 // the one before, none over another, and all in sight.
 void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
@@ -659,6 +748,148 @@ void TestDesignPageRoad::shapesAddedOneAfterAnotherLandApart()
         const QRectF onView = design()->editorView()->document()->GetViewTransform().mapRect(shown[i].boundRect);
         QVERIFY(QRectF(design()->editorView()->rect()).contains(onView));
     }
+}
+
+// Back from the mats by the upper bar's arrow: the keys act on the canvas
+// (Ctrl+S saves at once) and the user centre's Settings and Log out are
+// offered again, as they are from the home tab.
+void TestDesignPageRoad::leavingMakeGivesTheKeysAndTheUserMenuBack()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    SubBridge* userMenu = klSubWinManager::instance()->subBridge();
+    QVERIFY(userMenu);
+    window()->activateWindow();
+    window()->showMakeView(KLMainWindow::Page_MakeView);
+    QTRY_VERIFY(userMenu->logoutDisabled());
+    // The make page's controls had the keys.
+    QWebEngineView* home = homePage();
+    QVERIFY(home);
+    home->setFocus();
+    QQuickWidget* bar = window()->upperBar();
+    QQuickItem* back = bar->rootObject()->findChild<QQuickItem*>(QStringLiteral("backButton"));
+    QVERIFY(back);
+    QTRY_VERIFY(back->isVisible() && back->width() > 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QVERIFY(!userMenu->logoutDisabled());
+
+    QTRY_COMPARE(window()->focusWidget(), static_cast<QWidget*>(design()->editorView()));
+    QTest::keyClick(window()->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    KLSaveDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window()->findChild<KLSaveDialog*>()) && dialog->isVisible());
+    dialog->close();
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+// A storage host without the shapes of the panel: a click on the heart
+// still adds the heart, from the program's own copy.
+void TestDesignPageRoad::shapeTheStorageLacksComesFromTheProgram()
+{
+    HttpTestServer store;
+    QVERIFY(store.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), store.baseUrl() + QStringLiteral("/cos"));
+    const auto noStorage = qScopeGuard([] {
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), QString());
+    });
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* home = engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QVERIFY(home);
+    const QString heart = QStringLiteral("[data-action=\"shape\"][title=\"Heart\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(heart)).toBool(), 20000);
+    QVERIFY(click(home, heart));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
+    QCOMPARE(design()->getShownElementDataList().first().attributes.value(QStringLiteral("name")), QStringLiteral("Heart"));
+    QTRY_VERIFY(!store.requests().isEmpty());
+    QCOMPARE(store.requests().first().path, QStringLiteral("/cos/shape_heart.svg"));
+}
+
+// A new design has nothing to save: its name shows without the unsaved
+// mark while Save is off; the first change marks it and offers Save.
+void TestDesignPageRoad::untitledNameIsMarkedOnlyWithUnsavedChanges()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    QQuickItem* bar = window()->upperBar()->rootObject();
+    QQuickItem* name = bar->findChild<QQuickItem*>(QStringLiteral("projectNameLabel"));
+    QVERIFY(name);
+    WindowTabButton* tab = window()->tabButton(1);
+    QTRY_COMPARE(tab->title(), QStringLiteral("Untitled"));
+    QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Untitled"));
+    QVERIFY(!bar->property("saveVisable").toBool());
+
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* home = engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QVERIFY(home);
+    const QString star = QStringLiteral("[data-action=\"shape\"][title=\"Star\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(star)).toBool(), 20000);
+    QVERIFY(click(home, star));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
+    QTRY_VERIFY(bar->property("saveVisable").toBool());
+    QTRY_COMPARE(tab->title(), QStringLiteral("Untitled*"));
+    QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Untitled*"));
+}
+
+// In German the heart of the shapes panel becomes the layer "Herz".
+void TestDesignPageRoad::shapeLayerIsNamedInTheWindowsLanguage()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    KLWebEngine* engine = KLWebEngine::install();
+    KLWebCommon* page = engine->getWebCommon(QStringLiteral("MainPage"));
+    QWebEngineView* home = engine->getWebEngineView(page);
+    QVERIFY(page && home);
+    page->setI18nName(QStringLiteral("de-DE"));
+    const auto english = qScopeGuard([page] { page->setI18nName(QStringLiteral("en-US")); });
+    const QString heart = QStringLiteral("[data-action=\"shape\"][title=\"Herz\"]");
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('%1')").arg(heart)).toBool(), 20000);
+    QVERIFY(click(home, heart));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelShapes(), 1, 20000);
+    QCOMPARE(design()->getShownElementDataList().first().attributes.value(QStringLiteral("name")),
+             QStringLiteral("Herz"));
+}
+
+// A new text (under edit, its words selected), the font picker opened from
+// the toolbar and a font picked: the toolbar keeps showing the text's font
+// and size while the picker stays open.
+void TestDesignPageRoad::fontPickerOnANewTextKeepsItsValuesShown()
+{
+    canvas()->replaceCanvas(true);
+    QTRY_COMPARE(topLevelShapes(), 0);
+    QWebEngineView* home = homePage();
+    QVERIFY(home);
+    QTRY_VERIFY_WITH_TIMEOUT(js(home, QStringLiteral("!!document.querySelector('[data-action=\"text\"]')")).toBool(),
+                             20000);
+    QVERIFY(click(home, QStringLiteral("[data-action=\"text\"]")));
+    CSVGDocument* doc = design()->editorView()->document();
+    QTRY_VERIFY(doc->GetSingleSelected() && doc->GetSingleSelected()->IsEditing());
+    ToolBarItem* text = design()->findChild<CanvasToolBar*>()->textItem();
+    KLPushButton* fontField = text->fontButton();
+    QTRY_VERIFY(fontField->isEnabled() && fontField->isVisible());
+    const double size = text->fontSizeButton()->value();
+    QVERIFY(size > 0);
+
+    QTest::mouseClick(fontField, Qt::LeftButton);
+    KLFontWidget* panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = window()->findChild<KLFontWidget*>()) && panel->isVisible(), 10000);
+    const auto closePanel = qScopeGuard([panel] { panel->hide(); });
+    Kalvo::KLFontCard* card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = [panel] {
+        for (Kalvo::KLFontCard* each : panel->findChildren<Kalvo::KLFontCard*>()) {
+            if (each->isVisible() && each->property("sourceMaterialName").toString() == QLatin1String("DejaVu Serif"))
+                return each;
+        }
+        return static_cast<Kalvo::KLFontCard*>(nullptr);
+    }()), 20000);
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(70, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdWString(doc->GetSingleSelected()->GetAttribute(L"font-family")),
+                              QStringLiteral("DejaVu Serif"), 20000);
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(fontField->text(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(fontField->isEnabled());
+    QCOMPARE(text->fontSizeButton()->value(), size);
 }
 
 // A turned shape and the frame of its selection are drawn with smoothed

@@ -32,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -157,6 +158,8 @@ private slots:
     void workerFailureHidesTheOverlay();
     void cloudProjectComesBackFromTheWorker();
     void destroyingTheLoaderAbandonsAStalledDownload();
+    void shapeComesFromTheProgramWhenTheStorageHasNone_data();
+    void shapeComesFromTheProgramWhenTheStorageHasNone();
     void workerAnswersAreRelayed_data();
     void workerAnswersAreRelayed();
     void requestWaitsForConsentAndReplays();
@@ -452,6 +455,49 @@ void TestCanvasLoader::destroyingTheLoaderAbandonsAStalledDownload()
     QVERIFY(clock.elapsed() < timeoutMs);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(images.count(), 0);
+}
+
+void TestCanvasLoader::shapeComesFromTheProgramWhenTheStorageHasNone_data()
+{
+    QTest::addColumn<QString>("storage");     // "lacks it", "unreachable" or "has its own"
+    QTest::addColumn<QByteArray>("expected"); // the shape's bytes that reach the canvas
+
+    QTest::newRow("storage lacks it") << "lacks it" << QByteArray("<svg id=\"own\"/>");
+    QTest::newRow("storage unreachable") << "unreachable" << QByteArray("<svg id=\"own\"/>");
+    QTest::newRow("storage has its own") << "has its own" << QByteArray("<svg id=\"stored\"/>");
+}
+
+void TestCanvasLoader::shapeComesFromTheProgramWhenTheStorageHasNone()
+{
+    QFETCH(QString, storage);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir web;
+    QVERIFY(writeFile(web.path() + QStringLiteral("/storage/shape_heart.svg"), "<svg id=\"own\"/>"));
+    QSettings paths(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kalv"), QStringLiteral("ferrow"));
+    paths.setValue(QStringLiteral("Paths/webResPath"), web.path());
+    paths.sync();
+    HttpTestServer store;
+    QVERIFY(store.listen());
+    QString base = store.baseUrl() + QStringLiteral("/cos");
+    if (storage == QLatin1String("unreachable")) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        base = QStringLiteral("http://127.0.0.1:%1/cos").arg(closed.serverPort());
+    } else if (storage == QLatin1String("has its own")) {
+        HttpTestServer::Reply reply;
+        reply.body = "<svg id=\"stored\"/>";
+        store.setReply("GET", QStringLiteral("/cos/shape_heart.svg"), reply);
+    }
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), base);
+    QSignalSpy shapes(m_loader.get(), &KLCanvasCommon::sigAddSVGShapeData);
+
+    m_loader->addImageToCanvas(QStringLiteral("shape-heart"), MaterialShape, QStringLiteral("shape_heart.svg"),
+                               QStringLiteral("Heart"));
+    QVERIFY(shapes.wait(10000));
+    paths.remove(QStringLiteral("Paths/webResPath"));
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), QString());
+    QCOMPARE(shapes.first().at(0).toByteArray(), expected);
+    QCOMPARE(shapes.first().at(1).toString(), QStringLiteral("Heart"));
 }
 
 void TestCanvasLoader::workerAnswersAreRelayed_data()

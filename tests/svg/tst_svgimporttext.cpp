@@ -357,6 +357,60 @@ private slots:
         QVERIFY2(all.height() > lines[1].bottom() - lines[0].top() - 0.6, qPrintable(QString::number(all.height())));
     }
 
+    void tspansInsideTspansKeepTheirText_data()
+    {
+        QTest::addColumn<QString>("content");    // inside <text font-size='48'>
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<QStringList>("pieces"); // each tspan piece: text, font size, fill, x
+        QTest::newRow("a tspan between runs") << "T<tspan font-size='80'>ex</tspan>t" << "Text"
+                                              << QStringList{"ex|80||", "t|||"};
+        QTest::newRow("inside a tspan between its runs")
+            << "<tspan fill='#ff0000'>T<tspan font-size='80'>ex</tspan>t</tspan>" << "Text"
+            << QStringList{"T||#ff0000|", "ex|80|#ff0000|", "t||#ff0000|"};
+        QTest::newRow("inside an empty tspan") << "T<tspan><tspan font-size='80'>ex</tspan></tspan>t" << "Text"
+                                               << QStringList{"|||", "ex|80||", "t|||"};
+        QTest::newRow("three deep")
+            << "A<tspan font-size='20'>B<tspan fill='#00ff00'>C<tspan>D</tspan>E</tspan>F</tspan>G" << "ABCDEFG"
+            << QStringList{"B|20||", "C|20|#00ff00|", "D|20|#00ff00|", "E|20|#00ff00|", "F|20||", "G|||"};
+        QTest::newRow("the outer place is not taken")
+            << "<tspan x='5' y='9'>T<tspan font-size='80'>ex</tspan></tspan>" << "Tex"
+            << QStringList{"T|||5", "ex|80||"};
+    }
+
+    // A tspan inside a tspan is a piece of the text after the one it is in,
+    // with what it inherits from it: none of its text is lost.
+    void tspansInsideTspansKeepTheirText()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, visible);
+        QFETCH(QStringList, pieces);
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetSvgRoot();
+        const int before = root->GetChildCount();
+        doc.ParseSvgText(w(QStringLiteral("<text x='30' y='100' font-family='DejaVu Sans' font-size='48'>%1</text>")
+                               .arg(content)),
+                         root);
+        auto* parsed = dynamic_cast<CSVGElementText*>(root->GetChild(before));
+        QVERIFY(parsed);
+        QStringList found;
+        for (CSVGElement* child : parsed->GetChildren()) {
+            if (!child || child->GetType() != SVG_ELEM_TSPAN)
+                continue;
+            for (CSVGElement* inner : child->GetChildren())
+                QVERIFY(inner && inner->GetType() != SVG_ELEM_TSPAN);
+            found << QStringList{QString::fromStdWString(child->GetText()),
+                                 QString::fromStdWString(child->GetAttribute(L"font-size")),
+                                 QString::fromStdWString(child->GetAttribute(L"fill")),
+                                 QString::fromStdWString(child->GetAttribute(L"x"))}
+                         .join(QLatin1Char('|'));
+        }
+        QCOMPARE(found, pieces);
+        CSVGElementText* text = importText(doc, QStringLiteral(
+            "<text x='30' y='100' font-family='DejaVu Sans' font-size='48'>%1</text>").arg(content));
+        QVERIFY(text);
+        QCOMPARE(QString::fromStdWString(text->VisibleText()), visible);
+    }
+
     void tspanPiecesFlowOnFromTheOneBefore_data()
     {
         QTest::addColumn<QString>("body");

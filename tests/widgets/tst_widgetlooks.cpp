@@ -238,6 +238,7 @@ private slots:
     void look_data();
     void look();
     void seeThroughQuickWindowIsCutToItsShape();
+    void seeThroughQuickWindowLeavesOutItsHalfClearRim();
 };
 
 void TestWidgetLooks::initTestCase()
@@ -312,6 +313,30 @@ void TestWidgetLooks::seeThroughQuickWindowIsCutToItsShape()
     QVERIFY(view.mask().contains(QPoint(100, 2)));
     QVERIFY(!view.mask().contains(QPoint(2, 2)));
     QVERIFY(!view.mask().contains(QPoint(197, 117)));
+}
+
+// A card with a shadow-like rim that is more than half opaque: without a
+// compositor the rim would show black, so the window is cut to the card.
+void TestWidgetLooks::seeThroughQuickWindowLeavesOutItsHalfClearRim()
+{
+    QTemporaryDir dir;
+    QFile qml(dir.filePath(QStringLiteral("rim.qml")));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick 2.15\nRectangle { width: 200; height: 120; color: \"#a0000000\";\n"
+              "  Rectangle { x: 10; y: 10; width: 180; height: 100; color: \"white\" } }\n");
+    qml.close();
+    TranslucentWindowMask::install();
+    QQuickView view;
+    view.setColor(Qt::transparent);
+    view.setFlags(Qt::FramelessWindowHint);
+    view.setSource(QUrl::fromLocalFile(qml.fileName()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(!view.mask().isEmpty());
+    QVERIFY(view.mask().contains(QPoint(100, 60)));
+    QVERIFY(view.mask().contains(QPoint(11, 11)));
+    QVERIFY(!view.mask().contains(QPoint(5, 60)));
+    QVERIFY(!view.mask().contains(QPoint(100, 115)));
 }
 
 FERROW_TEST_MAIN(TestWidgetLooks)

@@ -10,7 +10,10 @@ import Kalvocore 1.0
 Item {
     id: root
 
-    objectName: CommonManager.projectName !== "" ? CommonManager.projectName : qsTr("cut_Untitled")
+    // The untitled name's unsaved mark ("*") shows only while there are unsaved changes.
+    objectName: CommonManager.projectName !== "" ? CommonManager.projectName
+                : CommonManager.canvasNeedSave ? qsTr("cut_Untitled")
+                : (qsTr("cut_Untitled").replace(/\*/g, "").trim() || qsTr("cut_Untitled"))
     property bool cavasChange: false
     property bool makeVislable: false
     property bool saveVisable: false

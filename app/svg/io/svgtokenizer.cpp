@@ -958,6 +958,8 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
     CSVGElementType startTagKind = SVG_ELEM_ELEMENT_NODE;
     std::wstring name;
     std::wstring value;
+    // The style a lifted tspan took from the one it was in (see appendInherited).
+    std::wstring inheritedStyle;
     // Attributes set apart from the pass, as they stand in the text. An
     // element closed in its start tag is done with once the tag is read:
     // such elements are set on the pool in batches while the pass goes on.
@@ -1012,6 +1014,41 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
         if (CSVGElement* piece = appendOfKind(L"tspan", SVG_ELEM_TSPAN))
             piece->SetText(run, false);
     };
+    // A tspan inside a tspan of a text: the tree holds a text's pieces side
+    // by side, so the inner one joins the text after the one it is in, and
+    // so does a run that follows it there; each piece takes what it
+    // inherits from the tspan around it (not its place nor its names).
+    const auto textOfTspan = [](CSVGElement* element) -> CSVGElement* {
+        CSVGElement* up = element && element->GetType() == SVG_ELEM_TSPAN ? element->GetParent() : nullptr;
+        return up && up->GetType() == SVG_ELEM_TEXT ? up : nullptr;
+    };
+    const auto appendInherited = [&](CSVGElement* text, CSVGElement* from) -> CSVGElement* {
+        if (++made > kMaxSvgElements && !m_ownText) {
+            status = SvgParseStatus::TooManyElements;
+            return nullptr;
+        }
+        CSVGElement* piece = m_document->CreateElementOfKind(L"tspan", SVG_ELEM_TSPAN);
+        if (piece && !text->AppendChild(piece, false, false)) {
+            CSVGElement::DeleteDetachedTree(piece);
+            return nullptr;
+        }
+        if (!piece)
+            return nullptr;
+        static const std::wstring notInherited[] = {L"id", L"name", L"x", L"y", L"dx", L"dy", L"rotate",
+                                                     L"textLength", L"lengthAdjust"};
+        for (const auto& attribute : from->GetAttributes()) {
+            const std::wstring attributeName = g_svgUtil.GetAttributeName(attribute.first);
+            if (attributeName.empty()
+                || std::find(std::begin(notInherited), std::end(notInherited), attributeName) != std::end(notInherited))
+                continue;
+            piece->SetAttribute(attributeName, attribute.second, false);
+        }
+        return piece;
+    };
+    // True when a tspan of a text has had an inner one lifted out after it.
+    const auto afterInnerTspan = [&](CSVGElement* text) {
+        return text && text->GetChildCount() > 0 && text->GetChild(text->GetChildCount() - 1) != parent;
+    };
     // Blanks that start a tspan's text part it from the piece before.
     const auto spaceBeforeTspan = [&] {
         CSVGElement* text = parent->GetParent();
@@ -1038,7 +1075,13 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
             // child elements: a run after a child element is dropped (it
             // would replace the text before it, or a text's lines), but in
             // a text element it becomes a piece of its own.
-            if (skipDepth == 0 && parent->GetChildCount() == 0) {
+            CSVGElement* text = skipDepth == 0 ? textOfTspan(parent) : nullptr;
+            if (afterInnerTspan(text)) {
+                if (blankBefore)
+                    spaceAfter(text->GetChild(text->GetChildCount() - 1));
+                if (CSVGElement* piece = appendInherited(text, parent))
+                    piece->SetText(decoded(p, lt), false);
+            } else if (skipDepth == 0 && parent->GetChildCount() == 0) {
                 if (blankBefore)
                     spaceBeforeTspan();
                 parent->SetText(decoded(p, lt), false);
@@ -1131,9 +1174,12 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
                 Skip(startTag);
                 skipped = true;
             } else if (!skipped && !startTag.empty()) {
-                element = appendOfKind(startTag, startTagKind);
+                CSVGElement* text = startTagKind == SVG_ELEM_TSPAN ? textOfTspan(parent) : nullptr;
+                element = text ? appendInherited(text, parent) : appendOfKind(startTag, startTagKind);
                 if (status != SvgParseStatus::Ok)
                     break;
+                // Its own style comes after the one it inherits.
+                inheritedStyle = text && element ? element->GetAttribute(L"style") : std::wstring();
             }
             p = nameEnd;
             bool cutOff = false;
@@ -1209,6 +1255,8 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
                             decodeEntities(quote + 1, closeQuote, value);
                         else
                             value.clear();
+                        if (!inheritedStyle.empty() && name == L"style")
+                            value = inheritedStyle + L";" + value;
                         element->SetAttribute(name, value, false);
                     };
                     if (nameTooLong) {

@@ -167,11 +167,21 @@
             var key = F.text(shape && shape.fileKey);
             if (!FILE_KEY.test(key) || key.indexOf("..") >= 0)
                 return;
-            var name = F.text(shape.name);
+            // A shape's name is a word of the program's language when the
+            // index gives its key; the English name stands otherwise.
+            var nameKey = F.text(shape.nameKey);
+            var fixedName = F.text(shape.name);
+            function shownName() {
+                return nameKey ? F.tr(nameKey) : fixedName;
+            }
             var id = F.text(shape.id);
-            shapeList.appendChild(el("button", { class: "shape", action: "shape", title: name, onclick: function () {
-                F.addToCanvas(id, 3, key, name);
-            } }, [el("img", { src: "../storage/" + encodeURIComponent(key), alt: name })]));
+            var button = el("button", { class: "shape", action: "shape", onclick: function () {
+                F.addToCanvas(id, 3, key, shownName());
+            } }, [el("img", { src: "../storage/" + encodeURIComponent(key), alt: shownName() })]);
+            if (nameKey)
+                button.dataset.trTitle = nameKey;
+            button.title = shownName();
+            shapeList.appendChild(button);
         });
     }
 

@@ -64,6 +64,8 @@
             title = el("h1", { class: "title" });
             body = el("p", { class: "text" });
             buttons = el("div", { class: "buttons" });
+            // The box is the whole view the program sizes for it.
+            document.documentElement.classList.add("msgbox-page");
             root.appendChild(el("section", { class: "msgbox" }, [title, body, buttons]));
             F.on("MsgBoxInfo", showInfo);
             F.on("hideMsgBox", hide);

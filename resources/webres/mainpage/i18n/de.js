@@ -89,5 +89,9 @@ Ferrow.addTexts("de", {
     "cut_MaterialSaved": "Material gespeichert.",
     "cut_Settings": "Einstellungen",
     "cut_SignIn": "Anmelden",
-    "cut_SigningInFailed": "Anmeldung fehlgeschlagen"
+    "cut_SigningInFailed": "Anmeldung fehlgeschlagen",
+    "cut_ShapeHeart": "Herz",
+    "cut_ShapeStar": "Stern",
+    "cut_ShapeHexagon": "Sechseck",
+    "cut_ShapeCloud": "Wolke"
 });

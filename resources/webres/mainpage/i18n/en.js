@@ -90,5 +90,9 @@ Ferrow.addTexts("en", {
     "cut_MaterialSaved": "Material saved.",
     "cut_Settings": "Settings",
     "cut_SignIn": "Sign in",
-    "cut_SigningInFailed": "Signing in failed"
+    "cut_SigningInFailed": "Signing in failed",
+    "cut_ShapeHeart": "Heart",
+    "cut_ShapeStar": "Star",
+    "cut_ShapeHexagon": "Hexagon",
+    "cut_ShapeCloud": "Cloud"
 });

@@ -89,5 +89,9 @@ Ferrow.addTexts("es", {
     "cut_MaterialSaved": "Material guardado.",
     "cut_Settings": "Ajustes",
     "cut_SignIn": "Iniciar sesión",
-    "cut_SigningInFailed": "Error al iniciar sesión"
+    "cut_SigningInFailed": "Error al iniciar sesión",
+    "cut_ShapeHeart": "Corazón",
+    "cut_ShapeStar": "Estrella",
+    "cut_ShapeHexagon": "Hexágono",
+    "cut_ShapeCloud": "Nube"
 });

@@ -89,5 +89,9 @@ Ferrow.addTexts("fr", {
     "cut_MaterialSaved": "Matériau enregistré.",
     "cut_Settings": "Paramètres",
     "cut_SignIn": "Se connecter",
-    "cut_SigningInFailed": "Échec de la connexion"
+    "cut_SigningInFailed": "Échec de la connexion",
+    "cut_ShapeHeart": "Cœur",
+    "cut_ShapeStar": "Étoile",
+    "cut_ShapeHexagon": "Hexagone",
+    "cut_ShapeCloud": "Nuage"
 });

@@ -89,5 +89,9 @@ Ferrow.addTexts("it", {
     "cut_MaterialSaved": "Materiale salvato.",
     "cut_Settings": "Impostazioni",
     "cut_SignIn": "Accedi",
-    "cut_SigningInFailed": "Accesso non riuscito"
+    "cut_SigningInFailed": "Accesso non riuscito",
+    "cut_ShapeHeart": "Cuore",
+    "cut_ShapeStar": "Stella",
+    "cut_ShapeHexagon": "Esagono",
+    "cut_ShapeCloud": "Nuvola"
 });

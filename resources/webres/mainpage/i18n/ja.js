@@ -89,5 +89,9 @@ Ferrow.addTexts("ja", {
     "cut_MaterialSaved": "素材を保存しました。",
     "cut_Settings": "設定",
     "cut_SignIn": "ログイン",
-    "cut_SigningInFailed": "ログインに失敗しました"
+    "cut_SigningInFailed": "ログインに失敗しました",
+    "cut_ShapeHeart": "ハート",
+    "cut_ShapeStar": "星",
+    "cut_ShapeHexagon": "六角形",
+    "cut_ShapeCloud": "雲"
 });

@@ -89,5 +89,9 @@ Ferrow.addTexts("ru", {
     "cut_MaterialSaved": "Материал сохранён.",
     "cut_Settings": "Настройки",
     "cut_SignIn": "Вход",
-    "cut_SigningInFailed": "Не удалось войти"
+    "cut_SigningInFailed": "Не удалось войти",
+    "cut_ShapeHeart": "Сердце",
+    "cut_ShapeStar": "Звезда",
+    "cut_ShapeHexagon": "Шестиугольник",
+    "cut_ShapeCloud": "Облако"
 });

@@ -89,5 +89,9 @@ Ferrow.addTexts("tr", {
     "cut_MaterialSaved": "Malzeme kaydedildi.",
     "cut_Settings": "Ayarlar",
     "cut_SignIn": "Giriş yap",
-    "cut_SigningInFailed": "Giriş yapılamadı"
+    "cut_SigningInFailed": "Giriş yapılamadı",
+    "cut_ShapeHeart": "Kalp",
+    "cut_ShapeStar": "Yıldız",
+    "cut_ShapeHexagon": "Altıgen",
+    "cut_ShapeCloud": "Bulut"
 });

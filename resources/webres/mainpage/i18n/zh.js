@@ -89,5 +89,9 @@ Ferrow.addTexts("zh", {
     "cut_MaterialSaved": "材料已保存。",
     "cut_Settings": "设置",
     "cut_SignIn": "登录",
-    "cut_SigningInFailed": "登录失败"
+    "cut_SigningInFailed": "登录失败",
+    "cut_ShapeHeart": "心形",
+    "cut_ShapeStar": "星形",
+    "cut_ShapeHexagon": "六边形",
+    "cut_ShapeCloud": "云朵"
 });
