@@ -24,6 +24,8 @@ private slots:
 
     void hexFieldAppliesWhileTyping_data();
     void hexFieldAppliesWhileTyping();
+    void colorFieldAppliesWhatTheUserTypes_data();
+    void colorFieldAppliesWhatTheUserTypes();
     void shapeEditedThroughThePanel();
     void svgShapeEditedThroughThePanel();
     void placeholderCommandsSayTheyAreUnavailable_data();
@@ -40,6 +42,7 @@ private:
     QQuickItem* visibleNamed(QQuickItem* from, const QString& name) const;
     void click(QQuickItem* item, QPointF at = QPointF(-1, -1));
     void typeInto(QQuickItem* field, const QString& keys);
+    void leaveField(const QString& how, QQuickItem* other);
     QString toastText() const;
 };
 
@@ -84,6 +87,17 @@ void TestLabelEditorWindow::typeInto(QQuickItem* field, const QString& keys)
     QTest::keyClick(window(), Qt::Key_Backspace);
     for (const QChar c : keys)
         QTest::keyClick(window(), c.toLatin1());
+}
+
+// Ends a typed field as a user does: Return, Tab, or a click into another field.
+void TestLabelEditorWindow::leaveField(const QString& how, QQuickItem* other)
+{
+    if (how == QLatin1String("Return"))
+        QTest::keyClick(window(), Qt::Key_Return);
+    else if (how == QLatin1String("Tab"))
+        QTest::keyClick(window(), Qt::Key_Tab);
+    else
+        click(other);
 }
 
 QString TestLabelEditorWindow::toastText() const
@@ -146,6 +160,73 @@ void TestLabelEditorWindow::hexFieldAppliesWhileTyping()
     QTRY_COMPARE(hex->property("text").toString(), applied.name().toUpper());
     QTest::keyClick(window(), Qt::Key_Escape);
     paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::colorFieldAppliesWhatTheUserTypes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QColor>("applied");
+    QTest::newRow("shape fill, three digits, Return") << "shapeFillColor" << "abc" << "Return" << QColor("#AABBCC");
+    QTest::newRow("shape fill, two digits, Tab") << "shapeFillColor" << "12" << "Tab" << QColor("#120000");
+    QTest::newRow("shape fill, six digits, Return") << "shapeFillColor" << "ff0000" << "Return" << QColor("#FF0000");
+    QTest::newRow("shape fill, hash and six, click away") << "shapeFillColor" << "#ff0000" << "click"
+                                                          << QColor("#FF0000");
+    QTest::newRow("shape fill, a letter dropped, Tab") << "shapeFillColor" << "1g2" << "Tab" << QColor("#120000");
+    QTest::newRow("shape border, three digits, Tab") << "shapeBorderColor" << "abc" << "Tab" << QColor("#AABBCC");
+    QTest::newRow("shape border, one digit, click away") << "shapeBorderColor" << "f" << "click" << QColor("#F00000");
+    QTest::newRow("svg fill, three digits, Return") << "svgFillColor" << "abc" << "Return" << QColor("#AABBCC");
+    QTest::newRow("svg fill, six digits, Tab") << "svgFillColor" << "00ff00" << "Tab" << QColor("#00FF00");
+    QTest::newRow("svg border, two digits, Return") << "svgBorderColor" << "12" << "Return" << QColor("#120000");
+}
+
+// The panel's colour fields take what a user types without a "#": the
+// colour applies while typing and stays, written in full, when the user
+// presses Return or Tab or clicks elsewhere.
+void TestLabelEditorWindow::colorFieldAppliesWhatTheUserTypes()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(QColor, applied);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    const bool svgItem = field.startsWith(QLatin1String("svg"));
+    CanvasItem* item = nullptr;
+    if (svgItem) {
+        auto* svg = qobject_cast<CanvasSvgShape*>(paper->createSvgShape(QString(), 100, 100));
+        SvgFileParser::ParsedElement e;
+        e.path.addRect(0, 0, 10, 10);
+        e.fillColor = Qt::red;
+        svg->setParsedElements({e});
+        item = svg;
+    } else {
+        item = paper->createShape(CanvasShape::Rect);
+        item->setItemGeometry(100, 100, 300, 200, 0);
+    }
+    const char* property = field.endsWith(QLatin1String("FillColor")) ? "fillColor" : "borderColor";
+    item->setProperty(property, QColor("#336699"));
+    paper->selectItem(item);
+    QQuickItem* group = nullptr;
+    QTRY_VERIFY((group = visibleNamed(panel(), svgItem ? "svgShapeGroup" : "shapeGroup")));
+    QQuickItem* input = find(find(group, field), "colorField");
+    QVERIFY(input);
+    const QString otherField = field.endsWith(QLatin1String("FillColor"))
+                                   ? QString(field).replace(QLatin1String("Fill"), QLatin1String("Border"))
+                                   : QString(field).replace(QLatin1String("Border"), QLatin1String("Fill"));
+    QQuickItem* other = find(find(group, otherField), "colorField");
+    QVERIFY(other);
+    QCOMPARE(input->property("text").toString(), QString("#336699"));
+    click(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    typeInto(input, typed);
+    QTRY_COMPARE(item->property(property).value<QColor>(), applied);
+    leaveField(leave, other);
+    QTRY_VERIFY(!input->hasActiveFocus() || leave == QLatin1String("Return"));
+    QTRY_COMPARE(input->property("text").toString(), applied.name().toUpper());
+    QCOMPARE(item->property(property).value<QColor>(), applied);
+    paper->clearSelection();
+    paper->deleteItem(item);
 }
 
 void TestLabelEditorWindow::shapeEditedThroughThePanel()
