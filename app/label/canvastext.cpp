@@ -22,7 +22,7 @@
 namespace {
 
 constexpr qint64 kMaxFontFileBytes = 64LL * 1024 * 1024;
-const char kPlaceholder[] = "双击输入";
+const char* const kPlaceholder = QT_TRANSLATE_NOOP("CanvasText", "双击输入");
 const char kPreferredFace[] = "Noto Sans CJK SC";
 const char kLegacyDefaultFamily[] = "HarmonyOS Sans SC";
 
@@ -60,7 +60,7 @@ CanvasText::~CanvasText()
 
 QString CanvasText::placeholderText()
 {
-    return QString::fromUtf8(kPlaceholder);
+    return QCoreApplication::translate("CanvasText", kPlaceholder);
 }
 
 QString CanvasText::fallbackFamily()
@@ -121,11 +121,8 @@ QString CanvasText::itemType() const
 
 QString CanvasText::fontDisplayName() const
 {
-    if (!m_loadedDisplayName.isEmpty())
-        return m_loadedDisplayName;
-    if (isDefaultFontFamily(m_fontFamily))
-        return tr("鸿蒙字体");
-    return m_fontFamily;
+    // The family the item draws with, the built-in one included.
+    return m_loadedDisplayName.isEmpty() ? m_fontFamily : m_loadedDisplayName;
 }
 
 QFont CanvasText::buildFont() const

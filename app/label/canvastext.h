@@ -44,7 +44,7 @@ public:
     explicit CanvasText(QQuickItem* parent = nullptr);
     ~CanvasText() override;
 
-    // The untranslated placeholder a new text starts with.
+    // The placeholder a new text starts with, in the program's language.
     static QString placeholderText();
     // Registers the program's default font once; false when it is missing.
     static bool ensureBuiltInFontRegistered();

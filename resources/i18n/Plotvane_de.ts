@@ -241,8 +241,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Doppelklicken zum Eingeben</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>

@@ -241,8 +241,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>鸿蒙字体</translation>
+        <source>双击输入</source>
+        <translation>双击输入</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>

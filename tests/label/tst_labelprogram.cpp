@@ -70,6 +70,7 @@ private slots:
     void opensTheLabelEditorAndNoDesignWindow();
     void plusAddsALabelTab();
     void textEntryAddsATextAndUndoTakesTheEditBack();
+    void newTextReadsTheWindowsLanguageAndNamesItsFont();
     void pickedColourAndCloudFontReachTheText();
     void settingsShowTheCuttingModesLanguageUnitAndAccount();
     void choosingAnotherMachineRestarts();
@@ -102,6 +103,8 @@ void TestLabelProgram::initTestCase()
     signedIn.loginType = 2;
     QVERIFY(signedIn.write());
     Common::Instance()->seralizeRecentUsedMachine("N8");
+    // The catalogue of the language left, as the program's start loads it.
+    KLLanguageManager::init(qApp);
     Kalvo::registerQmlTypes();
     registerTranslatorSingleton();
     QString machineType;
@@ -169,6 +172,33 @@ void TestLabelProgram::textEntryAddsATextAndUndoTakesTheEditBack()
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(text->text(), original);
     QCOMPARE(canvas->itemCount(), before + 1);
+}
+
+// A text made from the side bar in the English window reads the
+// placeholder in English, and the panel's font field names the family the
+// text draws with.
+void TestLabelProgram::newTextReadsTheWindowsLanguageAndNamesItsFont()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    auto* page = qobject_cast<QQuickItem*>(window->property("currentPage").value<QObject*>());
+    auto* canvas = qobject_cast<CanvasPaper*>(child(page, "canvasPaper"));
+    QVERIFY(canvas);
+    const int before = canvas->itemCount();
+    click(window, child(page, "nav_text"));
+    QTRY_COMPARE(canvas->itemCount(), before + 1);
+    auto* text = qobject_cast<CanvasText*>(canvas->selectedItem());
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Double-click to type"));
+    QTRY_COMPARE(text->textArea()->property("text").toString(), QStringLiteral("Double-click to type"));
+    QQuickItem* font = child(child(page, "propertyPanel"), "fontField");
+    QTRY_VERIFY(font && font->isVisible());
+    QCOMPARE(font->property("text").toString(), text->fontFamily());
+    QCOMPARE(font->property("text").toString(), QStringLiteral("Noto Sans CJK SC"));
+    text->setFontFamily(QStringLiteral("DejaVu Serif"));
+    QTRY_COMPARE(font->property("text").toString(), QStringLiteral("DejaVu Serif"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    canvas->deleteSelectedItems();
 }
 
 void TestLabelProgram::pickedColourAndCloudFontReachTheText()
