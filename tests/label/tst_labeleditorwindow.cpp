@@ -5,9 +5,14 @@
 #include "canvastext.h"
 #include "labeleditorfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using LabelEditorFixture::find;
 
@@ -31,6 +36,8 @@ private slots:
     void placeholderCommandsSayTheyAreUnavailable_data();
     void placeholderCommandsSayTheyAreUnavailable();
     void typingPastTheLengthBoundSaysWhy();
+    void editingStopsAtTheLengthBoundWithAWord_data();
+    void editingStopsAtTheLengthBoundWithAWord();
     void panelTitleNamesTheKind_data();
     void panelTitleNamesTheKind();
     void styleButtonsAndRulersStayClear();
@@ -366,6 +373,87 @@ void TestLabelEditorWindow::typingPastTheLengthBoundSaysWhy()
     QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
     text->endTextEdit();
     paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::editingStopsAtTheLengthBoundWithAWord_data()
+{
+    QTest::addColumn<int>("start");      // characters before the edit
+    QTest::addColumn<int>("selected");   // of them selected at the end
+    QTest::addColumn<QString>("input");  // "keys:", "paste:", "shift-insert:" or "commit:" and the text
+    QTest::newRow("letters from 495") << 495 << 0 << "keys:abcdefghij";
+    QTest::newRow("a letter at 499 and one more") << 499 << 0 << "keys:yz";
+    QTest::newRow("spaces at the bound") << 500 << 0 << "keys:  ";
+    QTest::newRow("Return at the bound") << 500 << 0 << "keys:\n";
+    QTest::newRow("Return at 499 and a letter") << 499 << 0 << "keys:\nq";
+    QTest::newRow("paste past the room") << 497 << 0 << "paste:0123456789";
+    QTest::newRow("paste into a full text") << 500 << 0 << "paste:pp";
+    QTest::newRow("paste over a selection") << 500 << 5 << "paste:0123456789";
+    QTest::newRow("Shift+Insert past the room") << 497 << 0 << "shift-insert:0123456789";
+    QTest::newRow("input method past the room") << 495 << 0 << "commit:0123456789";
+}
+
+// Whatever the user does in an edited text, it never holds more than 500
+// characters: the rest is refused with the word, and the label saved
+// afterwards opens again.
+void TestLabelEditorWindow::editingStopsAtTheLengthBoundWithAWord()
+{
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, input);
+    const QString how = input.section(QLatin1Char(':'), 0, 0);
+    const QString what = input.section(QLatin1Char(':'), 1);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    QVERIFY(text);
+    text->endTextEdit();
+    text->setFontSize(12);
+    text->setText(QString(start, QLatin1Char('x')));
+    int longest = 0;
+    const QMetaObject::Connection watch = QObject::connect(
+        text, &CanvasText::textChanged, text, [&] { longest = qMax(longest, text->text().size()); });
+    const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, text->mapToScene(QPointF(30, 30)).toPoint());
+    QTRY_VERIFY(text->isEditing() && text->editor() && text->editor()->hasActiveFocus());
+    QQuickItem* area = text->textArea();
+    if (selected)
+        QMetaObject::invokeMethod(area, "select", Q_ARG(QVariant, 10), Q_ARG(QVariant, 10 + selected));
+    else
+        QTRY_COMPARE(area->property("cursorPosition").toInt(), start);
+    if (how == QLatin1String("keys")) {
+        for (const QChar c : what) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(window(), Qt::Key_Return);
+            else
+                QTest::keyClick(window(), c.toLatin1());
+        }
+    } else if (how == QLatin1String("commit")) {
+        QInputMethodEvent event;
+        event.setCommitString(what);
+        QVERIFY(window()->focusObject());
+        QCoreApplication::sendEvent(window()->focusObject(), &event);
+    } else {
+        QGuiApplication::clipboard()->setText(what);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), what);
+        if (how == QLatin1String("paste"))
+            QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(window(), Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QTRY_COMPARE(toastText(), QString("A label text holds at most 500 characters."));
+    QTRY_COMPARE(area->property("text").toString().size(), CanvasText::kMaxTextLength);
+    QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
+    QVERIFY2(longest <= CanvasText::kMaxTextLength, qPrintable(QString::number(longest)));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bound.json"));
+    QVERIFY(paper->saveToFile(file));
+    CanvasPaper reopened;
+    QVERIFY(reopened.loadFromFile(file));
+    paper->clearSelection();
+    paper->deleteItem(text);
 }
 
 void TestLabelEditorWindow::panelTitleNamesTheKind_data()
