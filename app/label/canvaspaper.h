@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvasitem.h"
+#include "labellimits.h"
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -269,6 +270,8 @@ protected:
 
 private:
     void updatePaperPixelSize();
+    // Millimetres held so that they give at most kMaxLabelPaperExtent pixels.
+    static double boundedPaperMm(double mm, double pxPerMm);
     void markSheetDirty();
     void updateOuterSelection();
     void updateDraggingState();

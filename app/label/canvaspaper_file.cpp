@@ -103,9 +103,9 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
     }
     clearAll();
     if (info.labelWidth > 0 && std::isfinite(info.labelWidth))
-        m_paperWmm = info.labelWidth;
+        m_paperWmm = boundedPaperMm(info.labelWidth, m_pxPerMm);
     if (info.labelHeight > 0 && std::isfinite(info.labelHeight))
-        m_paperHmm = info.labelHeight;
+        m_paperHmm = boundedPaperMm(info.labelHeight, m_pxPerMm);
     updatePaperPixelSize();
     m_backgroundColor = info.paperBackgroundColor.empty() ? QColor(Qt::white)
                                                            : CanvasJson::stringToColor(info.paperBackgroundColor);

@@ -19,6 +19,10 @@ constexpr qint64 kMaxLabelSvgPicturePixels = 200LL * 1000 * 1000;
 // larger values and non-finite ones never reach the drawing.
 constexpr double kMaxLabelItemCoordinate = 100000;
 constexpr double kMaxLabelItemExtent = 100000;
+// The paper's width and height, and its guide measurements, in paper
+// pixels: held as the items' extents are, whatever sets them (files,
+// property writers, typed values).
+constexpr double kMaxLabelPaperExtent = kMaxLabelItemExtent;
 
 // Characters (UTF-16 units) of one label text: what the editor lets a user
 // type, and what files and the clipboard may bring.

@@ -4,6 +4,7 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvastext.h"
+#include "labellimits.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include <QMetaProperty>
@@ -20,6 +21,7 @@ private slots:
     void fileUrlsWithCapitalSchemes();
     void emptyPaperRoundTrip();
     void zeroWidthKeepsThePapersWidth();
+    void hugePaperIsHeldToTheItemsBound();
     void backgroundColoursAndImages();
     void threeItemsLoadInOrderAsThreeSteps();
     void everyFieldSurvivesSaveAndReopen();
@@ -106,6 +108,26 @@ void TestLabelCanvasFile::zeroWidthKeepsThePapersWidth()
     QCOMPARE(paper.height(), 40 * paper.pxPerMm());
     QCOMPARE(layout.count(), 0);
     QCOMPARE(sizes.count(), 1);
+}
+
+// A file's paper of 1e30 mm either way is held as its items are.
+void TestLabelCanvasFile::hugePaperIsHeldToTheItemsBound()
+{
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 1e30f;
+    info.labelHeight = 1e30f;
+    write(path("hugepaper.json"), CanvasJson::LabelInfo::ToJson(info));
+    CanvasPaper paper;
+    QVERIFY(paper.loadFromFile(path("hugepaper.json")));
+    QCOMPARE(paper.paperW(), kMaxLabelPaperExtent);
+    QCOMPARE(paper.paperH(), kMaxLabelPaperExtent);
+    QCOMPARE(paper.width(), kMaxLabelPaperExtent);
+    QCOMPARE(paper.paperWmm(), kMaxLabelPaperExtent / paper.pxPerMm());
+    // Saved again, it reads back as the bound.
+    QVERIFY(paper.saveToFile(path("hugepaper2.json")));
+    CanvasJson::LabelInfo again;
+    QVERIFY(CanvasJson::LabelInfo::FromJson(read(path("hugepaper2.json")), again));
+    QVERIFY(again.labelWidth < 8500);
 }
 
 void TestLabelCanvasFile::backgroundColoursAndImages()
