@@ -4897,6 +4897,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Nichts wurde eingefügt: Die kopierten Elemente sind beschädigt oder zu groß.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Nichts wurde eingefügt: Das Etikett enthielte mehr Text, als der Editor auf einmal setzen kann.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>Das Etikett wurde nicht geöffnet: Seine Texte sind mehr, als der Editor auf einmal setzen kann.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Einige Bilder wurden ausgelassen: Die Bilder eines Etiketts umfassen zusammen höchstens %1 Megapixel.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

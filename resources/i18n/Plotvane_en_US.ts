@@ -4904,6 +4904,18 @@ If the abnormality persists, please contact customer service.</translation>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Nothing was pasted: the copied elements are damaged or too large.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Nothing was pasted: the label would hold more text than the editor can lay out at once.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>The label was not opened: its texts are more than the editor can lay out at once.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4897,6 +4897,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Non è stato incollato nulla: gli elementi copiati sono danneggiati o troppo grandi.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Non è stato incollato nulla: l&apos;etichetta conterrebbe più testo di quanto l&apos;editor possa impaginare in una volta.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>L&apos;etichetta non è stata aperta: i suoi testi superano ciò che l&apos;editor può impaginare in una volta.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Alcune immagini sono state escluse: le immagini di un&apos;etichetta sommano al massimo %1 megapixel.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4897,6 +4897,18 @@
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Ничего не вставлено: скопированные элементы повреждены или слишком велики.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Ничего не вставлено: на этикетке было бы больше текста, чем редактор может разметить за раз.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>Этикетка не открыта: её тексты больше, чем редактор может разметить за раз.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Некоторые изображения пропущены: изображения одной этикетки вместе занимают не более %1 мегапикселей.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4897,6 +4897,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Hiçbir şey yapıştırılmadı: kopyalanan öğeler bozuk veya çok büyük.</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Hiçbir şey yapıştırılmadı: etiket, düzenleyicinin bir kerede yerleştirebileceğinden fazla metin içerecekti.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>Etiket açılmadı: metinleri, düzenleyicinin bir kerede yerleştirebileceğinden fazla.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Bazı resimler atlandı: bir etiketin resimleri toplamda en fazla %1 megapiksel olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

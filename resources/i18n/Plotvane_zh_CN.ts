@@ -4897,6 +4897,18 @@
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>未粘贴任何内容：复制的元素已损坏或过大。</translation>
     </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>未粘贴任何内容：标签中的文字将超过编辑器一次能排版的量。</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>未打开标签：其中的文字超过编辑器一次能排版的量。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>部分图片已省略：一个标签中的图片合计最多 %1 百万像素。</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>
