@@ -2736,6 +2736,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Zum Schneidemodus wechseln</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Arbeitsfläche</translation>
     </message>

@@ -2736,6 +2736,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Switch to the cutting mode</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Canvas</translation>
     </message>
@@ -4645,11 +4649,11 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation>Corner Radius</translation>
+        <translation>Corner radius</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation>Fill Color</translation>
+        <translation>Fill color</translation>
     </message>
     <message>
         <source>Select SVG fill color</source>
@@ -4669,7 +4673,7 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation>Border Color</translation>
+        <translation>Border color</translation>
     </message>
     <message>
         <source>Select SVG border color</source>
@@ -4677,7 +4681,7 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation>Border Width</translation>
+        <translation>Border width</translation>
     </message>
     <message>
         <source>Dashed Border</source>

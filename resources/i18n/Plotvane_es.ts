@@ -2736,6 +2736,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Cambiar al modo de corte</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Lienzo</translation>
     </message>

@@ -2736,6 +2736,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Passer au mode découpe</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Canevas</translation>
     </message>

@@ -2736,6 +2736,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Passa alla modalità di taglio</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Area di lavoro</translation>
     </message>

@@ -2736,6 +2736,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>カットモードに切り替え</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>キャンバス</translation>
     </message>

@@ -2736,6 +2736,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Kesim moduna geç</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Tuval</translation>
     </message>

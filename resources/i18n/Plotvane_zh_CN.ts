@@ -2736,6 +2736,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>切换到切割模式</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>画布</translation>
     </message>

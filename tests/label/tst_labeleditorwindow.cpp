@@ -41,6 +41,9 @@ private slots:
     void panelTitleNamesTheKind_data();
     void panelTitleNamesTheKind();
     void styleButtonsAndRulersStayClear();
+    void toastKeepsClearOfTheSelectionsButtons_data();
+    void toastKeepsClearOfTheSelectionsButtons();
+    void tabTooltipOnlyForATitleCutShort();
 
 private:
     QQuickWindow* window() const { return LabelEditorFixture::window(); }
@@ -252,12 +255,12 @@ void TestLabelEditorWindow::shapeEditedThroughThePanel()
     typeInto(find(find(group, "shapeBorderColor"), "colorField"), "#0000ff");
     QTRY_COMPARE(shape->borderColor(), QColor("#0000ff"));
 
-    // Border width: the box shows tenths and steps by 5.
+    // Border width: the slider counts tenths and steps by 5.
     QQuickItem* width = find(group, "shapeBorderWidth");
     QCOMPARE(width->property("value").toInt(), 15);
     width->forceActiveFocus();
     QTRY_VERIFY(width->hasActiveFocus());
-    QTest::keyClick(window(), Qt::Key_Up);
+    QTest::keyClick(window(), Qt::Key_Right);
     QTRY_COMPARE(shape->borderWidth(), 2.0);
 
     // Corner radius only for a rounded rectangle.
@@ -270,7 +273,7 @@ void TestLabelEditorWindow::shapeEditedThroughThePanel()
     QTRY_VERIFY(radius->isEnabled());
     radius->forceActiveFocus();
     QTRY_VERIFY(radius->hasActiveFocus());
-    QTest::keyClick(window(), Qt::Key_Up);
+    QTest::keyClick(window(), Qt::Key_Right);
     QTRY_COMPARE(shape->radius(), 1.0);
     type->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_Down);
@@ -519,6 +522,99 @@ void TestLabelEditorWindow::styleButtonsAndRulersStayClear()
     QQuickItem* canvas = find(page, "canvasLoader");
     QVERIFY(canvas->mapToScene(QPointF(0, 0)).x() >= handle->mapToScene(QPointF(handle->width(), 0)).x() - 0.5);
     paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::toastKeepsClearOfTheSelectionsButtons_data()
+{
+    QTest::addColumn<double>("x");   // of the item on the paper, paper pixels
+    QTest::newRow("at the paper's top, in the middle") << 300.0;
+    QTest::newRow("at its top left") << 0.0;
+    QTest::newRow("at its top right") << 700.0;
+}
+
+// A word from the top bar comes beside the selected item's copy and delete
+// buttons, never over them: the delete button still takes the click.
+void TestLabelEditorWindow::toastKeepsClearOfTheSelectionsButtons()
+{
+    QFETCH(double, x);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    const int before = paper->itemCount();
+    CanvasItem* shape = paper->createShape(CanvasShape::Rect);
+    shape->setItemGeometry(x, 300, 480, 120, 0);
+    paper->selectItem(shape);
+    QQuickItem* bubble = nullptr;
+    QTRY_VERIFY((bubble = visibleNamed(LabelEditorFixture::currentPage(), "actionBubble")));
+    // The buttons where a toast comes by default: a tenth of the canvas
+    // area down (its top at 8 %, 48 pixels high).
+    QQuickItem* area = find(LabelEditorFixture::currentPage(), "canvasArea");
+    const double toastMiddle = area->mapToScene(QPointF(0, 0)).y() + area->height() * 0.08 + 24;
+    const double buttonsMiddle = bubble->mapToScene(QPointF(0, bubble->height() / 2)).y();
+    shape->setItemGeometry(x, 300 + (toastMiddle - buttonsMiddle) / paper->zoom(), 480, 120, 0);
+    QTRY_VERIFY(qAbs(bubble->mapToScene(QPointF(0, bubble->height() / 2)).y() - toastMiddle) < 2);
+    click(find(find(LabelEditorFixture::currentPage(), "topToolBar"), "undoButton"));
+    QTRY_COMPARE(toastText(), QString("Undo is not available in this version."));
+    QObject* toast = window()->property("toast").value<QObject*>();
+    const QRectF toastRect(toast->property("x").toDouble(), toast->property("y").toDouble(),
+                           toast->property("width").toDouble(), toast->property("height").toDouble());
+    const QRectF buttons(bubble->mapToScene(QPointF(0, 0)), QSizeF(bubble->width(), bubble->height()));
+    QVERIFY2(!toastRect.intersects(buttons), qPrintable(QString("toast %1,%2 %3x%4 over buttons %5,%6 %7x%8")
+                                                            .arg(toastRect.x()).arg(toastRect.y())
+                                                            .arg(toastRect.width()).arg(toastRect.height())
+                                                            .arg(buttons.x()).arg(buttons.y())
+                                                            .arg(buttons.width()).arg(buttons.height())));
+    // Inside the window.
+    QVERIFY(toastRect.left() >= 0 && toastRect.right() <= window()->width());
+    QVERIFY(toastRect.top() >= 0 && toastRect.bottom() <= window()->height());
+    click(find(bubble, "bubbleDelete"));
+    QTRY_COMPARE(paper->itemCount(), before);
+}
+
+// A tab's tooltip only shows a title the tab cuts short; a title shown
+// whole gets none.
+void TestLabelEditorWindow::tabTooltipOnlyForATitleCutShort()
+{
+    QQuickItem* bar = find(root(), "titleBar");
+    QVERIFY(bar);
+    const int tabs = bar->property("tabCount").toInt();
+    const QString longTitle = QStringLiteral("A label whose name is far longer than any tab");
+    QMetaObject::invokeMethod(bar, "addTab", Q_ARG(QVariant, QStringLiteral("Canvas 2")));
+    QMetaObject::invokeMethod(bar, "addTab", Q_ARG(QVariant, longTitle));
+    QTRY_COMPARE(bar->property("tabCount").toInt(), tabs + 2);
+    auto tabAt = [&](int index) -> QQuickItem* {
+        QQuickItem* area = find(bar, "tabArea");
+        QQuickItem* row = area ? area->childItems().value(0) : nullptr;
+        int seen = 0;
+        for (QQuickItem* c : row ? row->childItems() : QList<QQuickItem*>()) {
+            if (!c->objectName().startsWith(QLatin1String("tab_")))
+                continue;
+            if (seen++ == index)
+                return c;
+        }
+        return nullptr;
+    };
+    QQuickItem* shortTab = tabAt(tabs);
+    QQuickItem* longTab = tabAt(tabs + 1);
+    QVERIFY(shortTab && longTab);
+    QObject* shortTip = shortTab->findChild<QObject*>("tabTip");
+    QObject* longTip = longTab->findChild<QObject*>("tabTip");
+    QVERIFY(shortTip && longTip);
+    // Two moves: the first brings the pointer into the window, the second
+    // the hover.
+    auto hover = [&](QQuickItem* tab) {
+        QTest::mouseMove(window(), tab->mapToScene(QPointF(40, tab->height() / 2)).toPoint());
+        QTest::mouseMove(window(), tab->mapToScene(QPointF(42, tab->height() / 2)).toPoint());
+    };
+    hover(longTab);
+    QTRY_VERIFY(longTip->property("opened").toBool());
+    hover(shortTab);
+    QTRY_VERIFY(!longTip->property("opened").toBool());
+    QTest::qWait(700);   // past the tooltip's 400 ms delay
+    QVERIFY(!shortTip->property("opened").toBool());
+    QVERIFY(!shortTip->property("visible").toBool());
+    QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+    QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs + 1));
+    QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs));
+    QTRY_COMPARE(bar->property("tabCount").toInt(), tabs);
 }
 
 FERROW_TEST_MAIN(TestLabelEditorWindow)
