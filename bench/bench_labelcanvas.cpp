@@ -4,12 +4,15 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvasimage.h"
+#include "canvaslabelconvert.h"
 #include "canvaspaper.h"
 #include "canvastext.h"
+#include "labellimits.h"
 #include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <benchmark/benchmark.h>
@@ -254,6 +257,81 @@ void BM_LoadPhotos(benchmark::State& state)
         benchmark::DoNotOptimize(other.loadFromFile(label.file()));
 }
 
+// The longest label the text bound lets open: as many texts of range(0)
+// characters in range(1)-point type as kMaxLabelTextLayoutCost allows,
+// loaded by a paper in a window with its QML engine (so every text gets its
+// editor, as in the label editor), with the frame that shows them.
+void BM_LoadLongestAllowedTexts(benchmark::State& state)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    const int length = int(state.range(0));
+    const int size = int(state.range(1));
+    QString words;
+    while (words.size() < length)
+        words += QStringLiteral("label ");
+    auto label = [&](int count) {
+        CanvasJson::LabelInfo info;
+        info.labelWidth = 100;
+        info.labelHeight = 200;
+        for (int i = 0; i < count; ++i) {
+            CanvasJson::LabelElementInfo e;
+            e.type = "text";
+            e.location.x = 10 + (i % 10) * 50;
+            e.location.y = 10 + (i / 10) * 30;
+            e.location.width = 400;
+            e.location.height = 300;
+            CanvasJson::TextElementInfo t;
+            t.text = words.left(length).toStdString();
+            t.fontName = "Noto Sans CJK SC";
+            t.fontIntSize = size;
+            e.textInfo = t;
+            info.controlInfos.push_back(e);
+        }
+        return info;
+    };
+    int count = 1;
+    while (CanvasJson::textLayoutCost(label(count + 1), kMaxLabelTextLayoutCost) <= kMaxLabelTextLayoutCost)
+        ++count;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("texts.json");
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(CanvasJson::LabelInfo::ToJson(label(count)));
+    }
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1200, 900);
+    auto* paper = new CanvasPaper;
+    QQmlEngine::setContextForObject(paper, engine.rootContext());
+    paper->setParentItem(window.contentItem());
+    paper->setTransformOrigin(QQuickItem::TopLeft);
+    paper->setScale(0.3);
+    window.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.isExposed() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isExposed()) {
+        state.SkipWithError("no exposed window (no display?)");
+        delete paper;
+        return;
+    }
+    for (auto _ : state) {
+        if (!paper->loadFromFile(file)) {
+            state.SkipWithError("the label was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(window.grabWindow());
+        state.PauseTiming();
+        paper->clearAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["texts"] = count;
+    delete paper;
+}
+
 // 200 mixed items selected on a paper in a window.
 struct GroupScene
 {
@@ -366,6 +444,8 @@ BENCHMARK(BM_PasteGroup)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SavePhotosFirstTime)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SavePhotosUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPhotos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLongestAllowedTexts)->Args({1, 24})->Args({30, 34})->Args({100, 6})->Args({500, 24})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KeystrokeInOutlinedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTextLoaded)->ArgsProduct({{62, 125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_LayoutTextPasted)->ArgsProduct({{62, 125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity();

@@ -6,6 +6,7 @@
 #include "canvastext.h"
 #include "imgloader.h"
 #include "labellog.h"
+#include "labelpictures.h"
 #include <QBuffer>
 #include <QImageReader>
 #include <QUrl>
@@ -48,18 +49,24 @@ void applyGeometry(CanvasItem* item, const ElementLocation& loc)
                           loc.rotateAngle);
 }
 
-CanvasItem* textToCanvasItem(const TextElementInfo& t, const ElementLocation& loc)
+// The stored size in points: the whole number, else the text form, else 24.
+int fontSizeOf(const TextElementInfo& t)
 {
-    auto* item = new CanvasText;
-    item->setText(qs(t.text));
-    item->setColor(stringToColor(t.color));
-    item->setFontFamily(qs(t.fontName));
     int size = t.fontIntSize;
     if (size <= 0 && !t.fontSize.empty())
         size = qs(t.fontSize).toInt(nullptr, 10);
-    if (size <= 0)
-        size = 24;
-    item->setFontSize(size);
+    return size <= 0 ? 24 : size;
+}
+
+CanvasItem* textToCanvasItem(const TextElementInfo& t, const ElementLocation& loc)
+{
+    auto* item = new CanvasText;
+    // The stored box is set last: no fitting to each property on the way.
+    item->setLayoutHeld(true);
+    item->setText(qs(t.text));
+    item->setColor(stringToColor(t.color));
+    item->setFontFamily(qs(t.fontName));
+    item->setFontSize(fontSizeOf(t));
     item->setBold(t.bold);
     item->setItalic(t.italic);
     item->setUnderline(t.underline);
@@ -74,6 +81,7 @@ CanvasItem* textToCanvasItem(const TextElementInfo& t, const ElementLocation& lo
     if (t.aligmentVertical)
         item->setVAlign(*t.aligmentVertical == 1 ? Qt::AlignTop
                         : *t.aligmentVertical == 3 ? Qt::AlignBottom : Qt::AlignVCenter);
+    item->setLayoutHeld(false);
     applyGeometry(item, loc);
     return item;
 }
@@ -128,7 +136,9 @@ void shapeFromCanvasItem(CanvasShape* item, LabelElementInfo& e)
     e.shapeInfo = s;
 }
 
-CanvasItem* svgShapeToCanvasItem(const SvgShapeElementInfo& s, const ElementLocation& loc)
+// fill, patterns, embedded: the element's pictures, decoded already.
+CanvasItem* svgShapeToCanvasItem(const SvgShapeElementInfo& s, const ElementLocation& loc, const QImage& fill,
+                                 const std::vector<QImage>& patterns, const std::vector<QImage>& embedded)
 {
     auto* item = new CanvasSvgShape;
     item->setRoundness(s.roundness);
@@ -140,7 +150,8 @@ CanvasItem* svgShapeToCanvasItem(const SvgShapeElementInfo& s, const ElementLoca
     item->setDashSegment(finiteOr(s.dashSegment, 6));
     item->setDashGap(finiteOr(s.dashGap, 4));
     QList<SvgFileParser::ParsedElement> elements;
-    for (const SvgPathElementInfo& p : s.svgElements) {
+    for (size_t k = 0; k < s.svgElements.size(); ++k) {
+        const SvgPathElementInfo& p = s.svgElements[k];
         SvgFileParser::ParsedElement el;
         el.path = pointsToPath(p.path);
         el.fillColor = stringToColor(p.fill);
@@ -150,13 +161,15 @@ CanvasItem* svgShapeToCanvasItem(const SvgShapeElementInfo& s, const ElementLoca
         el.fillRule = qs(p.fr);
         el.hasPatternFill = p.hasImg;
         if (p.hasImg) {
-            el.patternImage = base64ToImage(QByteArray::fromStdString(p.imgData));
+            if (k < patterns.size())
+                el.patternImage = patterns[k];
             if (p.imgRect)
                 el.patternRect = fromRect(*p.imgRect);
         }
         el.isImage = p.isImgElem;
         if (p.isImgElem) {
-            el.image = base64ToImage(QByteArray::fromStdString(p.embImgData));
+            if (k < embedded.size())
+                el.image = embedded[k];
             if (p.embImgRect)
                 el.imageRect = fromRect(*p.embImgRect);
         }
@@ -167,11 +180,8 @@ CanvasItem* svgShapeToCanvasItem(const SvgShapeElementInfo& s, const ElementLoca
     if (s.viewBoxW > 0 && s.viewBoxH > 0 && std::isfinite(s.viewBoxX) && std::isfinite(s.viewBoxY)
         && std::isfinite(s.viewBoxW) && std::isfinite(s.viewBoxH))
         item->setViewBox(QRectF(s.viewBoxX, s.viewBoxY, s.viewBoxW, s.viewBoxH));
-    if (!s.fillImageData.empty()) {
-        const QImage fill = base64ToImage(QByteArray::fromStdString(s.fillImageData));
-        if (!fill.isNull())
-            item->setFillImageData(fill);
-    }
+    if (!fill.isNull())
+        item->setFillImageData(fill);
     applyGeometry(item, loc);
     return item;
 }
@@ -376,36 +386,78 @@ void imageFromCanvasItem(CanvasImage* item, LabelElementInfo& element, CanvasPap
     element.photoInfo = info;
 }
 
-QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper*)
+qint64 textLayoutCost(const LabelInfo& info, qint64 stopAbove)
 {
-    // The pictures are decoded side by side first.
-    struct Job {
-        const std::string* text;
-        QImage image;
-    };
-    QVector<Job> jobs;
-    QVector<int> jobOf(int(info.controlInfos.size()), -1);
-    for (size_t i = 0; i < info.controlInfos.size(); ++i) {
+    qint64 cost = 0;
+    for (const LabelElementInfo& e : info.controlInfos) {
+        if (e.type != "text" || !e.textInfo)
+            continue;
+        const TextElementInfo& t = *e.textInfo;
+        const QFont font = CanvasText::fontFor(qs(t.fontName), qBound(6, fontSizeOf(t), 240), t.bold, t.italic,
+                                               t.underline, finiteOr(t.cdLetterSpacing, 0));
+        const double width = qBound(0.0, labelToCanvasUnits(finiteOr(e.location.width, 0)), kMaxLabelItemExtent);
+        cost += CanvasText::layoutCost(qs(t.text), font, width);
+        if (cost > stopAbove)
+            break;
+    }
+    return cost;
+}
+
+LabelPictures decodeLabelPictures(const LabelInfo& info)
+{
+    LabelPictures pictures;
+    const size_t n = info.controlInfos.size();
+    pictures.photos.resize(n);
+    pictures.fills.resize(n);
+    pictures.patterns.resize(n);
+    pictures.embedded.resize(n);
+    LabelPictureBatch batch;
+    batch.add(info.backgroundImageData, &pictures.background);
+    for (size_t i = 0; i < n; ++i) {
         const LabelElementInfo& e = info.controlInfos[i];
-        if (e.type == "photo" && e.photoInfo && !e.photoInfo->base64String.empty()) {
-            jobOf[int(i)] = jobs.size();
-            jobs.append(Job{&e.photoInfo->base64String, QImage()});
+        if (e.type == "photo" && e.photoInfo) {
+            batch.add(e.photoInfo->base64String, &pictures.photos[i]);
+        } else if (e.type == "svgShape" && e.svgShapeInfo) {
+            const SvgShapeElementInfo& s = *e.svgShapeInfo;
+            batch.add(s.fillImageData, &pictures.fills[i]);
+            pictures.patterns[i].resize(s.svgElements.size());
+            pictures.embedded[i].resize(s.svgElements.size());
+            for (size_t k = 0; k < s.svgElements.size(); ++k) {
+                const SvgPathElementInfo& p = s.svgElements[k];
+                if (p.hasImg)
+                    batch.add(p.imgData, &pictures.patterns[i][k]);
+                if (p.isImgElem)
+                    batch.add(p.embImgData, &pictures.embedded[i][k]);
+            }
         }
     }
-    QtConcurrent::blockingMap(jobs, [](Job& job) { job.image = base64ToImage(QByteArray::fromStdString(*job.text)); });
+    batch.run();
+    pictures.leftOutBySum = batch.leftOutBySum();
+    return pictures;
+}
+
+QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper* paper)
+{
+    return toCanvasItems(info, paper, decodeLabelPictures(info));
+}
+
+QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper*, const LabelPictures& pictures)
+{
+    static const std::vector<QImage> none;
     QVector<CanvasItem*> items;
     for (size_t i = 0; i < info.controlInfos.size(); ++i) {
         const LabelElementInfo& e = info.controlInfos[i];
+        const bool decoded = i < pictures.photos.size();
         CanvasItem* item = nullptr;
         if (e.type == "text" && e.textInfo)
             item = textToCanvasItem(*e.textInfo, e.location);
         else if (e.type == "photo" && e.photoInfo)
-            item = imageToCanvasItemDecoded(*e.photoInfo, e.location,
-                                            jobOf[int(i)] >= 0 ? &jobs[jobOf[int(i)]].image : nullptr);
+            item = imageToCanvasItemDecoded(*e.photoInfo, e.location, decoded ? &pictures.photos[i] : nullptr);
         else if (e.type == "shape" && e.shapeInfo)
             item = shapeToCanvasItem(*e.shapeInfo, e.location);
         else if (e.type == "svgShape" && e.svgShapeInfo)
-            item = svgShapeToCanvasItem(*e.svgShapeInfo, e.location);
+            item = svgShapeToCanvasItem(*e.svgShapeInfo, e.location, decoded ? pictures.fills[i] : QImage(),
+                                        decoded ? pictures.patterns[i] : none, decoded ? pictures.embedded[i] : none);
         if (!item) {
             qCWarning(lcLabel) << "LabelInfo::toCanvasItems: unknown type" << QString::fromStdString(e.type).left(64);
             continue;

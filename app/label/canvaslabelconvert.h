@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 class CanvasImage;
 class CanvasItem;
@@ -36,8 +37,27 @@ QImage base64ToImage(const QByteArray& text);
 CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& loc, CanvasPaper* paper);
 void imageFromCanvasItem(CanvasImage* item, LabelElementInfo& element, CanvasPaper* paper);
 
+// What the label's texts cost to lay out together (CanvasText::layoutCost);
+// the sum stops growing once it passes stopAbove.
+qint64 textLayoutCost(const LabelInfo& info, qint64 stopAbove);
+
+// The pictures of a label, decoded together (LabelPictureBatch): the
+// paper's background, and per element its photo, SVG fill image and the
+// pictures of its SVG elements. Those past the caps stay null.
+struct LabelPictures
+{
+    QImage background;
+    std::vector<QImage> photos;
+    std::vector<QImage> fills;
+    std::vector<std::vector<QImage>> patterns;   // by element, by SVG element
+    std::vector<std::vector<QImage>> embedded;
+    int leftOutBySum = 0;   // pictures left out by the cap of all together
+};
+LabelPictures decodeLabelPictures(const LabelInfo& info);
+
 // New items without a parent, in element order; the caller owns them.
 QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper* paper);
+QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper* paper, const LabelPictures& pictures);
 // Replaces info's elements by those of the items, in the given order.
 void fromCanvasItems(LabelInfo& info, const QVector<CanvasItem*>& items, CanvasPaper* paper);
 

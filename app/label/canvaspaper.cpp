@@ -2,6 +2,7 @@
 #include "canvascommands.h"
 #include "imgloader.h"
 #include "klconfigmanager.h"
+#include "labellimits.h"
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +19,17 @@ bool fuzzyEqual(double a, double b)
     return qFuzzyCompare(a, b);
 }
 
+double boundedPaperPixels(double v)
+{
+    return qBound(-kMaxLabelPaperExtent, v, kMaxLabelPaperExtent);
+}
+
+}
+
+double CanvasPaper::boundedPaperMm(double mm, double pxPerMm)
+{
+    const double most = kMaxLabelPaperExtent / pxPerMm;
+    return qBound(-most, mm, most);
 }
 
 CanvasPaper::CanvasPaper(QQuickItem* parent)
@@ -58,8 +70,8 @@ CanvasPaper::~CanvasPaper()
 
 void CanvasPaper::updatePaperPixelSize()
 {
-    m_paperW = m_paperWmm * m_pxPerMm;
-    m_paperH = m_paperHmm * m_pxPerMm;
+    m_paperW = boundedPaperPixels(m_paperWmm * m_pxPerMm);
+    m_paperH = boundedPaperPixels(m_paperHmm * m_pxPerMm);
     setWidth(m_paperW);
     setHeight(m_paperH);
 }
@@ -117,6 +129,9 @@ void CanvasPaper::setUseImageFill(bool on)
 
 void CanvasPaper::setPaperW(double v)
 {
+    if (!qIsFinite(v))
+        return;
+    v = boundedPaperPixels(v);
     if (fuzzyEqual(v, m_paperW))
         return;
     m_paperW = v;
@@ -127,6 +142,9 @@ void CanvasPaper::setPaperW(double v)
 
 void CanvasPaper::setPaperH(double v)
 {
+    if (!qIsFinite(v))
+        return;
+    v = boundedPaperPixels(v);
     if (fuzzyEqual(v, m_paperH))
         return;
     m_paperH = v;
@@ -137,6 +155,9 @@ void CanvasPaper::setPaperH(double v)
 
 void CanvasPaper::setPaperWmm(double v)
 {
+    if (!qIsFinite(v))
+        return;
+    v = boundedPaperMm(v, m_pxPerMm);
     if (fuzzyEqual(v, m_paperWmm))
         return;
     m_paperWmm = v;
@@ -148,6 +169,9 @@ void CanvasPaper::setPaperWmm(double v)
 
 void CanvasPaper::setPaperHmm(double v)
 {
+    if (!qIsFinite(v))
+        return;
+    v = boundedPaperMm(v, m_pxPerMm);
     if (fuzzyEqual(v, m_paperHmm))
         return;
     m_paperHmm = v;
@@ -171,6 +195,9 @@ void CanvasPaper::setPxPerMm(double v)
 #define CANVAS_PAPER_GUIDE_WRITER(Name, member)        \
     void CanvasPaper::Name(double v)                   \
     {                                                  \
+        if (!qIsFinite(v))                             \
+            return;                                    \
+        v = boundedPaperMm(v, m_pxPerMm);              \
         if (fuzzyEqual(v, member))                     \
             return;                                    \
         member = v;                                    \

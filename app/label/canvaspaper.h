@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvasitem.h"
+#include "labellimits.h"
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -70,9 +71,8 @@ public:
     static constexpr double kCascadeStep = 5 * 300.0 / 25.4;   // 5 mm at 300 dots per inch
     static constexpr qint64 kMaxLabelFileBytes = 256LL * 1024 * 1024;
     static constexpr const char* kClipboardMime = "application/x-vuzide-divi-items";
-    // Pixels of all the pictures one paste decodes (each is also held to
-    // the image loader's 100 megapixels): four of the largest.
-    static constexpr qint64 kMaxPastePixels = 400LL * 1000 * 1000;
+    // Pixels of all the pictures one paste decodes, as for one label file.
+    static constexpr qint64 kMaxPastePixels = kMaxLabelPicturePixels;
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& c);
@@ -269,6 +269,10 @@ protected:
 
 private:
     void updatePaperPixelSize();
+    // Millimetres held so that they give at most kMaxLabelPaperExtent pixels.
+    static double boundedPaperMm(double mm, double pxPerMm);
+    // The word for pictures a load or paste left out by their sum.
+    static QString picturesLeftOutNotice();
     void markSheetDirty();
     void updateOuterSelection();
     void updateDraggingState();
@@ -318,6 +322,7 @@ private:
     double m_bleedLeftMm = 3.0;
     double m_bleedRightMm = 3.0;
     double m_pxPerMm = kDefaultPxPerMm;
+    bool m_loadingItems = false;   // a label's items are being added
     bool m_showBleedLines = true;
     QColor m_bleedLineColor = QColor(220, 60, 60, 255);
     QColor m_safeAreaColor = QColor(0, 0, 0, 102);

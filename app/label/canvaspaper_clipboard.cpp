@@ -9,6 +9,7 @@
 #include "imgloader.h"
 #include "labelclipboard.h"
 #include "labellimits.h"
+#include "labelpictures.h"
 #include "labellog.h"
 #include <QBuffer>
 #include <QClipboard>
@@ -131,75 +132,6 @@ ClipboardItem itemRecord(CanvasItem* item)
     return r;
 }
 
-// The pictures of one paste: each Base64 text is decoded to bytes and its
-// PNG header read in turn against the pixel caps, then the accepted ones are
-// decoded side by side.
-class PasteImages
-{
-public:
-    // Where the picture of text goes once decoded; the text must outlive run().
-    void add(const std::string& base64, QImage* target)
-    {
-        if (!base64.empty())
-            m_jobs.push_back(Job{&base64, target, QByteArray()});
-    }
-
-    void run()
-    {
-        for (Job& job : m_jobs) {
-            job.bytes = QByteArray::fromBase64(QByteArray::fromRawData(job.text->data(), int(job.text->size())));
-            if (!admit(job.bytes))
-                job.bytes.clear();
-        }
-        QtConcurrent::blockingMap(m_jobs, [](Job& job) {
-            if (!job.bytes.isEmpty())
-                *job.target = decode(job.bytes);
-            job.bytes.clear();
-        });
-        m_jobs.clear();
-    }
-
-private:
-    struct Job
-    {
-        const std::string* text;
-        QImage* target;
-        QByteArray bytes;
-    };
-
-    bool admit(const QByteArray& bytes)
-    {
-        if (bytes.isEmpty())
-            return false;
-        QByteArray copy = bytes;
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "PNG");
-        const QSize size = reader.size();
-        if (!size.isValid())
-            return false;
-        const qint64 pixels = qint64(size.width()) * size.height();
-        if (pixels > ImgLoader::maxPixels() || m_pixels + pixels > CanvasPaper::kMaxPastePixels) {
-            qCWarning(lcLabel) << "CanvasPaper: a pasted picture of" << size << "is past the pixel cap; left out";
-            return false;
-        }
-        m_pixels += pixels;
-        return true;
-    }
-
-    static QImage decode(const QByteArray& bytes)
-    {
-        QByteArray copy = bytes;
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "PNG");
-        return reader.read();
-    }
-
-    std::vector<Job> m_jobs;
-    qint64 m_pixels = 0;
-};
-
 SvgFileParser::ParsedElement element(const ClipboardSvgElement& e)
 {
     SvgFileParser::ParsedElement el;
@@ -260,8 +192,30 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
                                  : tr("Nothing was pasted: the copied elements are damaged or too large."));
         return {};
     }
+    // The texts are laid out and drawn at once: with those of the paper
+    // they stay within what one label may hold, so that it opens again.
+    qint64 cost = 0;
+    for (CanvasItem* item : qAsConst(m_items)) {
+        if (auto* t = qobject_cast<CanvasText*>(item))
+            cost += t->layoutCost();
+    }
+    for (const ClipboardItem& r : records) {
+        if (cost > kMaxLabelTextLayoutCost)
+            break;
+        if (r.type != "CanvasText")
+            continue;
+        const QFont font = CanvasText::fontFor(text(r.fontFamily), qBound(6, r.fontSize, 240), r.bold, r.italic,
+                                               r.underline, r.letterSpacing ? *r.letterSpacing : 0.0);
+        cost += CanvasText::layoutCost(text(r.text).left(CanvasText::kMaxTextLength), font, r.w);
+    }
+    if (cost > kMaxLabelTextLayoutCost) {
+        qCWarning(lcLabel) << "CanvasPaper: nothing pasted: the label's texts would cost more than"
+                           << kMaxLabelTextLayoutCost << "to lay out";
+        emit noticeRequested(tr("Nothing was pasted: the label would hold more text than the editor can lay out at once."));
+        return {};
+    }
     // Element outlines and the pictures to decode, before any item is made.
-    PasteImages pictures;
+    LabelPictureBatch pictures;
     std::vector<QImage> images(records.size());
     std::vector<QImage> fills(records.size());
     std::vector<QList<SvgFileParser::ParsedElement>> elements(records.size());
@@ -282,6 +236,8 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
         }
     }
     pictures.run();
+    if (pictures.leftOutBySum() > 0)
+        emit noticeRequested(picturesLeftOutNotice());
 
     QList<CanvasItem*> items;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -289,6 +245,8 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
         CanvasItem* item = nullptr;
         if (r.type == "CanvasText") {
             auto* t = new CanvasText;
+            // The copied box is set last: no fitting to each property on the way.
+            t->setLayoutHeld(true);
             QString s = text(r.text);
             if (s.size() > CanvasText::kMaxTextLength) {
                 int cut = CanvasText::kMaxTextLength;
@@ -315,6 +273,7 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
                 t->setOutlineColor(anyColor(*r.outlineColor));
             if (r.outlineWidth)
                 t->setOutlineWidth(*r.outlineWidth);
+            t->setLayoutHeld(false);
             item = t;
         } else if (r.type == "CanvasShape") {
             auto* s = new CanvasShape;

@@ -101,25 +101,36 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
         qCWarning(lcLabel) << "CanvasPaper: LabelInfo::FromJson failed";
         return false;
     }
+    // Every text is laid out and drawn at once: a label past the bound is
+    // refused whole before anything changes.
+    const qint64 cost = CanvasJson::textLayoutCost(info, kMaxLabelTextLayoutCost);
+    if (cost > kMaxLabelTextLayoutCost) {
+        qCWarning(lcLabel) << "CanvasPaper: cannot load from" << QFileInfo(path).fileName()
+                           << "- its texts cost more than" << kMaxLabelTextLayoutCost << "to lay out";
+        emit noticeRequested(tr("The label was not opened: its texts are more than the editor can lay out at once."));
+        return false;
+    }
     clearAll();
     if (info.labelWidth > 0 && std::isfinite(info.labelWidth))
-        m_paperWmm = info.labelWidth;
+        m_paperWmm = boundedPaperMm(info.labelWidth, m_pxPerMm);
     if (info.labelHeight > 0 && std::isfinite(info.labelHeight))
-        m_paperHmm = info.labelHeight;
+        m_paperHmm = boundedPaperMm(info.labelHeight, m_pxPerMm);
     updatePaperPixelSize();
     m_backgroundColor = info.paperBackgroundColor.empty() ? QColor(Qt::white)
                                                            : CanvasJson::stringToColor(info.paperBackgroundColor);
     m_useImageFill = info.useImageFill;
     if (!info.backgroundImageUrl.empty())
         m_paperImage = QUrl(QString::fromStdString(info.backgroundImageUrl), QUrl::TolerantMode);
-    m_paperImageData = info.backgroundImageData.empty()
-                           ? QImage()
-                           : CanvasJson::base64ToImage(QByteArray::fromStdString(info.backgroundImageData));
+    // The pictures of the label are held together to what one paste decodes.
+    const CanvasJson::LabelPictures pictures = CanvasJson::decodeLabelPictures(info);
+    m_paperImageData = pictures.background;
     m_sheetDirty = true;
-    const QVector<CanvasItem*> items = CanvasJson::toCanvasItems(info, this);
+    const QVector<CanvasItem*> items = CanvasJson::toCanvasItems(info, this, pictures);
     clearSelection();
+    m_loadingItems = true;
     for (CanvasItem* item : items)
         finishCreateItem(item, item->x(), item->y(), true, true);
+    m_loadingItems = false;
     if (!items.isEmpty())
         selectItem(items.first());
     emit paperSizeChanged();
@@ -129,5 +140,13 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
     update();
     m_currentFile = path;
     emit currentFileChanged();
+    if (pictures.leftOutBySum > 0)
+        emit noticeRequested(picturesLeftOutNotice());
     return true;
+}
+
+QString CanvasPaper::picturesLeftOutNotice()
+{
+    return tr("Some pictures were left out: the pictures of one label hold at most %1 megapixels together.")
+        .arg(kMaxLabelPicturePixels / 1000000);
 }

@@ -85,7 +85,9 @@ CanvasItem* CanvasPaper::finishCreateItem(CanvasItem* item, double x, double y, 
     if (keepGeometry && text)
         text->refreshTextArea();
     connectItem(item);
-    selectSingle(item);
+    // A label being loaded selects its first item once it is whole.
+    if (!m_loadingItems)
+        selectSingle(item);
     pushCommand(new AddItemCommand(this, item));
     emit itemAdded(item);
     emit itemCountChanged();

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtMath>
+#include <cmath>
 
 // The text element's model: properties, fonts, box fitting, handle drags
 // and the outline image's node.
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr qint64 kMaxFontFileBytes = 64LL * 1024 * 1024;
-const char kPlaceholder[] = "双击输入";
+const char* const kPlaceholder = QT_TRANSLATE_NOOP("CanvasText", "双击输入");
 const char kPreferredFace[] = "Noto Sans CJK SC";
 const char kLegacyDefaultFamily[] = "HarmonyOS Sans SC";
 
@@ -60,7 +61,7 @@ CanvasText::~CanvasText()
 
 QString CanvasText::placeholderText()
 {
-    return QString::fromUtf8(kPlaceholder);
+    return QCoreApplication::translate("CanvasText", kPlaceholder);
 }
 
 QString CanvasText::fallbackFamily()
@@ -121,31 +122,52 @@ QString CanvasText::itemType() const
 
 QString CanvasText::fontDisplayName() const
 {
-    if (!m_loadedDisplayName.isEmpty())
-        return m_loadedDisplayName;
-    if (isDefaultFontFamily(m_fontFamily))
-        return tr("鸿蒙字体");
-    return m_fontFamily;
+    // The family the item draws with, the built-in one included.
+    return m_loadedDisplayName.isEmpty() ? m_fontFamily : m_loadedDisplayName;
 }
 
 QFont CanvasText::buildFont() const
 {
-    QFont f = QFontDatabase().font(m_fontFamily, m_italic ? QStringLiteral("Italic") : QStringLiteral("Regular"), -1);
-    if (QFontInfo(f).family().compare(m_fontFamily, Qt::CaseInsensitive) != 0) {
-        f = QFont(m_fontFamily);
-        f.setPointSize(-1);
-        f.setWeight(-1);
+    return fontFor(m_fontFamily, m_fontSize, m_bold, m_italic, m_underline, m_letterSpacing);
+}
+
+QFont CanvasText::fontFor(const QString& family, int size, bool bold, bool italic, bool underline,
+                          double letterSpacing)
+{
+    QFont f = QFontDatabase().font(family, italic ? QStringLiteral("Italic") : QStringLiteral("Regular"), -1);
+    if (QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0) {
+        // The family by name, at the pixel size set below.
+        f = QFont(family);
         f.setItalic(false);
     }
-    f.setBold(m_bold);
-    f.setItalic(m_italic);
-    f.setUnderline(m_underline);
-    f.setPixelSize(qRound(m_fontSize * 300.0 / 72.0));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setPixelSize(qRound(size * 300.0 / 72.0));
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::PreferQuality | QFont::PreferAntialias));
     f.setHintingPreference(QFont::PreferNoHinting);
-    if (m_letterSpacing != 0)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing * QFontMetricsF(f).horizontalAdvance(QLatin1Char('M')));
+    if (letterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing * QFontMetricsF(f).horizontalAdvance(QLatin1Char('M')));
     return f;
+}
+
+qint64 CanvasText::layoutCost(const QString& text, const QFont& font, double boxWidth)
+{
+    const double width = std::isfinite(boxWidth) && boxWidth - kPadX > 1 ? boxWidth - kPadX : 1.0;
+    const QFontMetricsF metrics(font);
+    qint64 lines = 0;
+    for (const QStringRef& paragraph : text.splitRef(QLatin1Char('\n'))) {
+        // Wrapped at word boundaries or anywhere: at least one character a line.
+        const double wrapped = std::ceil(metrics.horizontalAdvance(paragraph.toString()) / width);
+        lines += qBound<qint64>(1, qint64(qMin(wrapped, 1e9)), qMax(1, paragraph.size()));
+    }
+    const qint64 perCharacter = font.pixelSize() > kLargeTypePixels ? font.pixelSize() / 10 : 1;
+    return kLayoutCostOfText + perCharacter * text.size() + kLayoutCostOfLine * lines;
+}
+
+qint64 CanvasText::layoutCost() const
+{
+    return layoutCost(m_text, buildFont(), width());
 }
 
 void CanvasText::setItemFitType(ItemFitTextType type)
@@ -448,6 +470,8 @@ bool CanvasText::isAtMaxAutoWidth() const
 
 void CanvasText::updateAutoSize()
 {
+    if (m_layoutHeld)
+        return;
     if (m_text.isEmpty() && m_itemFitType == ItemFixed)
         return;
     if (m_itemFitType == ItemFixed) {

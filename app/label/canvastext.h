@@ -40,11 +40,20 @@ public:
     static constexpr double kPadX = 14;
     static constexpr double kPadY = 12;
     static constexpr int kMaxTextLength = kMaxLabelTextLength;
+    // A text's layout cost, as measured against its characters: one a
+    // character (a tenth of the pixel size in type above 250 pixels, 60
+    // points, whose glyphs pass the font engine's glyph cache and are read
+    // from the font each time, longer the larger they are),
+    // kLayoutCostOfLine a wrapped line and kLayoutCostOfText for the text
+    // itself (its editor).
+    static constexpr int kLargeTypePixels = 250;
+    static constexpr qint64 kLayoutCostOfLine = 10;
+    static constexpr qint64 kLayoutCostOfText = 200;
 
     explicit CanvasText(QQuickItem* parent = nullptr);
     ~CanvasText() override;
 
-    // The untranslated placeholder a new text starts with.
+    // The placeholder a new text starts with, in the program's language.
     static QString placeholderText();
     // Registers the program's default font once; false when it is missing.
     static bool ensureBuiltInFontRegistered();
@@ -99,11 +108,21 @@ public:
     Q_INVOKABLE void endHandleDrag() override;
 
     void updateAutoSize();
+    // While held, property writes leave the box as it is: for readers that
+    // set the stored geometry right after the properties.
+    void setLayoutHeld(bool held) { m_layoutHeld = held; }
     void setFontSizeFixed(int size);
     void finishEdit();
     void refreshTextArea();
 
     QFont buildFont() const;
+    // The font of a text with these properties, as the item draws it.
+    static QFont fontFor(const QString& family, int size, bool bold, bool italic, bool underline,
+                         double letterSpacing);
+    // What laying out and drawing a text in a box of the given width costs,
+    // in the units of kMaxLabelTextLayoutCost.
+    static qint64 layoutCost(const QString& text, const QFont& font, double boxWidth);
+    qint64 layoutCost() const;
     bool isAtMaxAutoWidth() const;
     QQuickItem* textArea() const { return m_textArea; }
     QQuickItem* editor() const { return m_editor; }
@@ -170,6 +189,7 @@ private:
 
     bool m_editing = false;
     bool m_layoutInProgress = false;
+    bool m_layoutHeld = false;
     bool m_syncingToArea = false;
     bool m_endingEdit = false;
     bool m_styleGestureActive = false;
@@ -198,6 +218,29 @@ private:
     QString m_editStartText;
     QPointer<QQuickItem> m_textArea;
     QPointer<QQuickItem> m_editor;
+    // What syncTextAreaStyle last gave the text area's document.
+    struct StyledState
+    {
+        const QTextDocument* document = nullptr;
+        int revision = -1;
+        int characters = -1;
+        QString text;
+        QFont font;
+        QColor color;
+        bool glyphsShown = false;
+        bool underline = false;
+        double lineSpacing = 0;
+        int hAlign = 0;
+        double textWidth = 0;
+        bool operator==(const StyledState& o) const
+        {
+            return document == o.document && revision == o.revision && characters == o.characters
+                   && text == o.text && font == o.font && color == o.color && glyphsShown == o.glyphsShown
+                   && underline == o.underline && lineSpacing == o.lineSpacing && hAlign == o.hAlign
+                   && textWidth == o.textWidth;
+        }
+    };
+    StyledState m_styled;
     TextOutlineCache m_outlineCache;
     QSGNode* m_contentNode = nullptr;
 };

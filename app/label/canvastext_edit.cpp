@@ -82,6 +82,7 @@ void CanvasText::ensureTextArea()
     }
     m_textArea = area;
     m_editor = editor;
+    m_styled = StyledState();
     area->setZ(-1);
     area->setProperty("placeholderText", placeholderText());
     connect(area, SIGNAL(escapePressed()), this, SLOT(onTextAreaEscape()));
@@ -130,6 +131,13 @@ void CanvasText::syncTextAreaStyle()
     QTextDocument* doc = textDocument();
     if (!doc)
         return;
+    // Formatting the document lays the whole text out again: skipped when
+    // neither the document nor the style changed since the last time.
+    const bool glyphsShown = m_editing || m_outlineWidthGestureActive || m_outlineWidth <= 0;
+    const StyledState styled{doc, doc->revision(), doc->characterCount(), m_text, f, m_color, glyphsShown,
+                             m_underline && glyphsShown, m_lineSpacing, h, qMax(width() - kPadX, 1.0)};
+    if (styled == m_styled)
+        return;
     int c = -1, s0 = -1, s1 = -1;
     if (m_editing) {
         c = m_textArea->property("cursorPosition").toInt();
@@ -150,7 +158,6 @@ void CanvasText::syncTextAreaStyle()
     cursor.select(QTextCursor::Document);
     QTextCharFormat cf;
     cf.setFont(f);
-    const bool glyphsShown = m_editing || m_outlineWidthGestureActive || m_outlineWidth <= 0;
     cf.setForeground(QBrush(glyphsShown ? m_color : QColor(Qt::transparent)));
     cf.setFontUnderline(m_underline && glyphsShown);
     cursor.mergeCharFormat(cf);
@@ -159,9 +166,14 @@ void CanvasText::syncTextAreaStyle()
     bf.setAlignment(Qt::Alignment(h));
     cursor.mergeBlockFormat(bf);
     cursor.endEditBlock();
-    doc->setDefaultFont(f);
+    // The area's font property gave the document this font already.
+    if (doc->defaultFont() != f)
+        doc->setDefaultFont(f);
     doc->setTextWidth(qMax(width() - kPadX, 1.0));
     m_syncingToArea = false;
+    m_styled = styled;
+    m_styled.revision = doc->revision();
+    m_styled.characters = doc->characterCount();
     if (m_editing && c >= 0) {
         if (s0 < 0 || s0 >= s1)
             m_textArea->setProperty("cursorPosition", c);

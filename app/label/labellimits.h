@@ -15,14 +15,30 @@ constexpr int kMaxLabelSvgNesting = 256;                       // element nestin
 // image loader's 100 megapixels): two of the largest, 800 MB in ARGB32.
 constexpr qint64 kMaxLabelSvgPicturePixels = 200LL * 1000 * 1000;
 
+// Pixels of all the pictures one label file or one paste decodes (each is
+// also held to the image loader's 100 megapixels): four of the largest,
+// 1.6 GB in ARGB32.
+constexpr qint64 kMaxLabelPicturePixels = 400LL * 1000 * 1000;
+
 // Positions and sizes of label elements, in paper pixels (8.5 m either way):
 // larger values and non-finite ones never reach the drawing.
 constexpr double kMaxLabelItemCoordinate = 100000;
 constexpr double kMaxLabelItemExtent = 100000;
+// The paper's width and height, and its guide measurements, in paper
+// pixels: held as the items' extents are, whatever sets them (files,
+// property writers, typed values).
+constexpr double kMaxLabelPaperExtent = kMaxLabelItemExtent;
 
 // Characters (UTF-16 units) of one label text: what the editor lets a user
 // type, and what files and the clipboard may bring.
 constexpr int kMaxLabelTextLength = 500;
+
+// What the texts of one label may cost together to lay out and draw, in
+// characters, each wrapped line counting 10 and each text 200 more
+// (CanvasText::layoutCost): the editor lays out and draws every text at
+// once, and a label at the bound opens in under a second. Short lines of
+// large type cost far more a character than the same text set small.
+constexpr qint64 kMaxLabelTextLayoutCost = 40000;
 
 // Whether UTF-8 text stays within kMaxLabelTextLength characters; a text of
 // more than three bytes a character cannot, so long texts are not decoded.

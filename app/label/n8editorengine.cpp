@@ -201,6 +201,9 @@ void N8EditorEngine::onSplashFinished()
 {
     if (!m_mainWindow)
         return;
+    // The editor opens maximised, as the cutting mode does.
+    if (m_helper && !m_mainWindow->isVisible())
+        m_helper->maximizeBeforeShow();
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->requestActivate();

@@ -114,7 +114,12 @@ QPixmap N8WindowHelper::grab(const QRect& rect) const
     return pixmap;
 }
 
-void N8WindowHelper::maximizeToWorkArea()
+void N8WindowHelper::maximizeBeforeShow()
+{
+    maximizeToWorkArea(false);
+}
+
+void N8WindowHelper::maximizeToWorkArea(bool withCover)
 {
     if (!m_window || m_maximized)
         return;
@@ -123,7 +128,8 @@ void N8WindowHelper::maximizeToWorkArea()
         return;
     m_restoreGeometry = m_window->geometry();
     m_savedMinimumSize = m_window->minimumSize();
-    showCover(grab(target), target);
+    if (withCover)
+        showCover(grab(target), target);
     if (QScreen* screen = QGuiApplication::screenAt(target.center()))
         m_window->setScreen(screen);
     m_maximized = true;
@@ -133,7 +139,8 @@ void N8WindowHelper::maximizeToWorkArea()
     m_window->setMinimumSize(QSize(qMin(m_savedMinimumSize.width(), target.width()),
                                    qMin(m_savedMinimumSize.height(), target.height())));
     m_window->setGeometry(target);
-    scheduleCoverHide();
+    if (withCover)
+        scheduleCoverHide();
 }
 
 void N8WindowHelper::restoreNormal(bool withCover)

@@ -34,6 +34,10 @@ public:
     Q_INVOKABLE void endMoveResizeGesture();
     // The QML started a system move or resize for the open gesture.
     Q_INVOKABLE void systemGestureStarted();
+    // Fills the work area before the window is first shown, as the cutting
+    // mode opens: nothing to cover yet; a restore returns to the launch
+    // geometry.
+    void maximizeBeforeShow();
 
     // Messages of other platforms pass untouched; nothing is consumed.
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
@@ -50,7 +54,7 @@ signals:
     void maximizedChanged();
 
 private:
-    void maximizeToWorkArea();
+    void maximizeToWorkArea(bool withCover = true);
     void restoreNormal(bool withCover);
     void showCover(const QPixmap& pixmap, const QRect& rect);
     void hideCover();

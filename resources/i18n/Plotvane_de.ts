@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Doppelklicken zum Eingeben</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Zum Schneidemodus wechseln</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Arbeitsfläche</translation>
     </message>
@@ -4947,6 +4951,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Nichts wurde eingefügt: Die kopierten Elemente sind beschädigt oder zu groß.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Nichts wurde eingefügt: Das Etikett enthielte mehr Text, als der Editor auf einmal setzen kann.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>Das Etikett wurde nicht geöffnet: Seine Texte sind mehr, als der Editor auf einmal setzen kann.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Einige Bilder wurden ausgelassen: Die Bilder eines Etiketts umfassen zusammen höchstens %1 Megapixel.</translation>
     </message>
 </context>
 <context>

@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Double-click to type</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Switch to the cutting mode</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Canvas</translation>
     </message>
@@ -4696,11 +4700,11 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation>Corner Radius</translation>
+        <translation>Corner radius</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation>Fill Color</translation>
+        <translation>Fill color</translation>
     </message>
     <message>
         <source>Select SVG fill color</source>
@@ -4720,7 +4724,7 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation>Border Color</translation>
+        <translation>Border color</translation>
     </message>
     <message>
         <source>Select SVG border color</source>
@@ -4728,7 +4732,7 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation>Border Width</translation>
+        <translation>Border width</translation>
     </message>
     <message>
         <source>Dashed Border</source>
@@ -4954,6 +4958,18 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Nothing was pasted: the copied elements are damaged or too large.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Nothing was pasted: the label would hold more text than the editor can lay out at once.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>The label was not opened: its texts are more than the editor can lay out at once.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</translation>
     </message>
 </context>
 <context>

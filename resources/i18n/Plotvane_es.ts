@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Haz doble clic para escribir</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Cambiar al modo de corte</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Lienzo</translation>
     </message>
@@ -4947,6 +4951,18 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>No se ha pegado nada: los elementos copiados están dañados o son demasiado grandes.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>No se pegó nada: la etiqueta tendría más texto del que el editor puede maquetar a la vez.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>La etiqueta no se abrió: sus textos superan lo que el editor puede maquetar a la vez.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Se omitieron algunas imágenes: las imágenes de una etiqueta suman como máximo %1 megapíxeles.</translation>
     </message>
 </context>
 <context>

@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Double-cliquez pour saisir</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Passer au mode découpe</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Canevas</translation>
     </message>
@@ -4947,6 +4951,18 @@ Si le problème persiste, contactez le service client.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Rien n&apos;a été collé : les éléments copiés sont endommagés ou trop grands.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Rien n&apos;a été collé : l&apos;étiquette contiendrait plus de texte que l&apos;éditeur ne peut en mettre en page à la fois.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>L&apos;étiquette n&apos;a pas été ouverte : ses textes dépassent ce que l&apos;éditeur peut mettre en page à la fois.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Certaines images ont été omises : les images d&apos;une étiquette totalisent au plus %1 mégapixels.</translation>
     </message>
 </context>
 <context>

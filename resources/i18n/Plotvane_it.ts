@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Fai doppio clic per scrivere</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Passa alla modalità di taglio</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Area di lavoro</translation>
     </message>
@@ -4947,6 +4951,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Non è stato incollato nulla: gli elementi copiati sono danneggiati o troppo grandi.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Non è stato incollato nulla: l&apos;etichetta conterrebbe più testo di quanto l&apos;editor possa impaginare in una volta.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>L&apos;etichetta non è stata aperta: i suoi testi superano ciò che l&apos;editor può impaginare in una volta.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Alcune immagini sono state escluse: le immagini di un&apos;etichetta sommano al massimo %1 megapixel.</translation>
     </message>
 </context>
 <context>

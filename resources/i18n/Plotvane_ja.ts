@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>ダブルクリックして入力</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>カットモードに切り替え</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>キャンバス</translation>
     </message>
@@ -4947,6 +4951,18 @@
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>貼り付けられませんでした: コピーした要素が破損しているか、大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>何も貼り付けられませんでした：ラベルのテキストがエディターで一度にレイアウトできる量を超えます。</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>ラベルを開けませんでした：テキストがエディターで一度にレイアウトできる量を超えています。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>一部の画像を省きました：1つのラベルの画像は合計で最大%1メガピクセルです。</translation>
     </message>
 </context>
 <context>

@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Дважды щёлкните, чтобы ввести текст</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Перейти в режим резки</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Холст</translation>
     </message>
@@ -4947,6 +4951,18 @@
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Ничего не вставлено: скопированные элементы повреждены или слишком велики.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Ничего не вставлено: на этикетке было бы больше текста, чем редактор может разметить за раз.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>Этикетка не открыта: её тексты больше, чем редактор может разметить за раз.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Некоторые изображения пропущены: изображения одной этикетки вместе занимают не более %1 мегапикселей.</translation>
     </message>
 </context>
 <context>

@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>HarmonyOS Sans</translation>
+        <source>双击输入</source>
+        <translation>Yazmak için çift tıklayın</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>Kesim moduna geç</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>Tuval</translation>
     </message>
@@ -4947,6 +4951,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>Hiçbir şey yapıştırılmadı: kopyalanan öğeler bozuk veya çok büyük.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>Hiçbir şey yapıştırılmadı: etiket, düzenleyicinin bir kerede yerleştirebileceğinden fazla metin içerecekti.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>Etiket açılmadı: metinleri, düzenleyicinin bir kerede yerleştirebileceğinden fazla.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>Bazı resimler atlandı: bir etiketin resimleri toplamda en fazla %1 megapiksel olabilir.</translation>
     </message>
 </context>
 <context>

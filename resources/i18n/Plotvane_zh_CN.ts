@@ -264,8 +264,8 @@
 <context>
     <name>CanvasText</name>
     <message>
-        <source>鸿蒙字体</source>
-        <translation>鸿蒙字体</translation>
+        <source>双击输入</source>
+        <translation>双击输入</translation>
     </message>
     <message>
         <source>A label text holds at most %1 characters.</source>
@@ -2763,6 +2763,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Switch to the cutting mode</source>
+        <translation>切换到切割模式</translation>
+    </message>
+    <message>
         <source>画布</source>
         <translation>画布</translation>
     </message>
@@ -4947,6 +4951,18 @@
     <message>
         <source>Nothing was pasted: the copied elements are damaged or too large.</source>
         <translation>未粘贴任何内容：复制的元素已损坏或过大。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more text than the editor can lay out at once.</source>
+        <translation>未粘贴任何内容：标签中的文字将超过编辑器一次能排版的量。</translation>
+    </message>
+    <message>
+        <source>The label was not opened: its texts are more than the editor can lay out at once.</source>
+        <translation>未打开标签：其中的文字超过编辑器一次能排版的量。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
+        <translation>部分图片已省略：一个标签中的图片合计最多 %1 百万像素。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvastext.h"
+#include "labellimits.h"
 #include "pngbits.h"
 #include "testmain.h"
 #include <QBuffer>
@@ -42,6 +43,9 @@ private slots:
     void oversizedTextsPasteNothing_data();
     void oversizedTextsPasteNothing();
     void papersPasteTheirOwnCopyOnceTheyCopied();
+    void textsPastTheLayoutBoundPasteNothingAndSayWhy_data();
+    void textsPastTheLayoutBoundPasteNothingAndSayWhy();
+    void pastesKeepThePapersTextsWithinTheBound();
 };
 
 static void putOnClipboard(const QByteArray& text)
@@ -465,6 +469,96 @@ void TestLabelCanvasClipboard::tooLongATextPastesNothingAndSaysWhy()
     QCOMPARE(paper.itemCount(), 0);
     QCOMPARE(notices.count(), 2);
     QVERIFY(notices.last().first().toString().contains("damaged"));
+}
+
+namespace {
+
+// A copy of count texts of length characters at the given size.
+QByteArray textCopy(int count, int length, int size)
+{
+    QString words;
+    while (words.size() < length)
+        words += QStringLiteral("label ");
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QJsonObject{{"type", "CanvasText"}, {"text", words.left(length)}, {"fontFamily", "Noto Sans CJK SC"},
+                                 {"fontSize", size}, {"x", 10}, {"y", 10 + i}, {"w", 590}, {"h", 400}});
+    return QJsonDocument(QJsonObject{{"items", items}}).toJson(QJsonDocument::Compact);
+}
+
+// What count such texts cost to lay out, as the paper counts them.
+qint64 textCost(int count, int length, int size)
+{
+    QString words;
+    while (words.size() < length)
+        words += QStringLiteral("label ");
+    const QFont font = CanvasText::fontFor("Noto Sans CJK SC", size, false, false, false, 0);
+    return count * CanvasText::layoutCost(words.left(length), font, 590);
+}
+
+}
+
+void TestLabelCanvasClipboard::textsPastTheLayoutBoundPasteNothingAndSayWhy_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("size");
+    QTest::newRow("one-letter texts") << 1 << 24;
+    QTest::newRow("full texts at 24 points") << 500 << 24;
+    QTest::newRow("texts of 20 at 240 points") << 20 << 240;
+}
+
+// A paste whose texts cost more to lay out than one label may hold pastes
+// nothing and says why; one at the bound pastes.
+void TestLabelCanvasClipboard::textsPastTheLayoutBoundPasteNothingAndSayWhy()
+{
+    QFETCH(int, length);
+    QFETCH(int, size);
+    int most = 1;
+    while (textCost(most + 1, length, size) <= kMaxLabelTextLayoutCost)
+        ++most;
+    QVERIFY(most < 400);
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    putOnClipboard(textCopy(most + 1, length, size));
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 0);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Nothing was pasted: the label would hold more text than the editor can lay out at once."));
+    putOnClipboard(textCopy(most, length, size));
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), most);
+    QCOMPARE(notices.count(), 1);
+}
+
+// The texts a paper holds count with the pasted ones, so that what is
+// pasted can be saved and opened again; pastes and duplicates alike.
+void TestLabelCanvasClipboard::pastesKeepThePapersTextsWithinTheBound()
+{
+    int half = 1;
+    while (textCost(2 * (half + 1), 1, 24) <= kMaxLabelTextLayoutCost)
+        ++half;
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    putOnClipboard(textCopy(half, 1, 24));
+    paper.pasteItems();
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 2 * half);
+    QCOMPARE(notices.count(), 0);
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 2 * half);
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.first().first().toString().startsWith("Nothing was pasted"));
+    paper.selectAll();
+    paper.duplicateSelectedItems();
+    QCOMPARE(paper.itemCount(), 2 * half);
+    QCOMPARE(notices.count(), 2);
+    // What the paper holds saves and opens again.
+    QTemporaryDir dir;
+    QVERIFY(paper.saveToFile(dir.filePath("full.json")));
+    CanvasPaper reopened;
+    QVERIFY(reopened.loadFromFile(dir.filePath("full.json")));
+    QCOMPARE(reopened.itemCount(), 2 * half);
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasClipboard)

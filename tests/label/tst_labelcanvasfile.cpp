@@ -4,9 +4,12 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvastext.h"
+#include "labellimits.h"
 #include "logcapture.h"
+#include "pngbits.h"
 #include "testmain.h"
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -20,6 +23,10 @@ private slots:
     void fileUrlsWithCapitalSchemes();
     void emptyPaperRoundTrip();
     void zeroWidthKeepsThePapersWidth();
+    void hugePaperIsHeldToTheItemsBound();
+    void textsPastTheLayoutBoundAreRefusedWithAWord_data();
+    void textsPastTheLayoutBoundAreRefusedWithAWord();
+    void picturesOfALabelAreHeldTogether();
     void backgroundColoursAndImages();
     void threeItemsLoadInOrderAsThreeSteps();
     void everyFieldSurvivesSaveAndReopen();
@@ -106,6 +113,155 @@ void TestLabelCanvasFile::zeroWidthKeepsThePapersWidth()
     QCOMPARE(paper.height(), 40 * paper.pxPerMm());
     QCOMPARE(layout.count(), 0);
     QCOMPARE(sizes.count(), 1);
+}
+
+// A file's paper of 1e30 mm either way is held as its items are.
+void TestLabelCanvasFile::hugePaperIsHeldToTheItemsBound()
+{
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 1e30f;
+    info.labelHeight = 1e30f;
+    write(path("hugepaper.json"), CanvasJson::LabelInfo::ToJson(info));
+    CanvasPaper paper;
+    QVERIFY(paper.loadFromFile(path("hugepaper.json")));
+    QCOMPARE(paper.paperW(), kMaxLabelPaperExtent);
+    QCOMPARE(paper.paperH(), kMaxLabelPaperExtent);
+    QCOMPARE(paper.width(), kMaxLabelPaperExtent);
+    QCOMPARE(paper.paperWmm(), kMaxLabelPaperExtent / paper.pxPerMm());
+    // Saved again, it reads back as the bound.
+    QVERIFY(paper.saveToFile(path("hugepaper2.json")));
+    CanvasJson::LabelInfo again;
+    QVERIFY(CanvasJson::LabelInfo::FromJson(read(path("hugepaper2.json")), again));
+    QVERIFY(again.labelWidth < 8500);
+}
+
+namespace {
+
+// A label of count texts of length characters in the given type.
+CanvasJson::LabelInfo textLabel(int count, int length, int size, bool chinese)
+{
+    QString words;
+    while (words.size() < length)
+        words += chinese ? QString::fromUtf8("\xE6\xA0\x87\xE7\xAD\xBE") : QStringLiteral("label ");
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 100;
+    info.labelHeight = 200;
+    for (int i = 0; i < count; ++i) {
+        CanvasJson::LabelElementInfo e;
+        e.type = "text";
+        e.location.x = 10;
+        e.location.y = 10 + i;
+        e.location.width = 400;
+        e.location.height = 300;
+        CanvasJson::TextElementInfo t;
+        t.text = words.left(length).toStdString();
+        t.fontName = "Noto Sans CJK SC";
+        t.fontIntSize = size;
+        e.textInfo = t;
+        info.controlInfos.push_back(e);
+    }
+    return info;
+}
+
+// The most texts of that kind one label may hold.
+int mostTexts(int length, int size, bool chinese)
+{
+    int n = 1;
+    while (CanvasJson::textLayoutCost(textLabel(n + 1, length, size, chinese), kMaxLabelTextLayoutCost)
+           <= kMaxLabelTextLayoutCost)
+        ++n;
+    return n;
+}
+
+}
+
+void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("one-letter texts") << 1 << 24 << false;
+    QTest::newRow("texts of 30 at 34 points") << 30 << 34 << false;
+    QTest::newRow("full texts at 6 points") << 500 << 6 << false;
+    QTest::newRow("full texts at 24 points") << 500 << 24 << false;
+    QTest::newRow("Chinese at 72 points") << 100 << 72 << true;
+    QTest::newRow("Chinese at 240 points") << 20 << 240 << true;
+}
+
+// Every text of a label is laid out and drawn when it opens: a label whose
+// texts cost more than the bound is refused whole, with a word, and one at
+// the bound opens.
+void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord()
+{
+    QFETCH(int, length);
+    QFETCH(int, size);
+    QFETCH(bool, chinese);
+    const int most = mostTexts(length, size, chinese);
+    QVERIFY(most > 1 && most < 400);
+    write(path("most.json"), CanvasJson::LabelInfo::ToJson(textLabel(most, length, size, chinese)));
+    write(path("more.json"), CanvasJson::LabelInfo::ToJson(textLabel(most + 1, length, size, chinese)));
+    CanvasPaper paper;
+    paper.setPaperWmm(60);
+    CanvasItem* kept = paper.createShape(0, 1, 1);
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    LogCapture log;
+    QVERIFY(!paper.loadFromFile(path("more.json")));
+    QVERIFY(!log.lineWith("to lay out").isEmpty());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("The label was not opened: its texts are more than the editor can lay out at once."));
+    QCOMPARE(paper.items(), QList<CanvasItem*>({kept}));
+    QCOMPARE(paper.paperWmm(), 60.0);
+    QVERIFY(paper.currentFile().isEmpty());
+    QVERIFY(paper.loadFromFile(path("most.json")));
+    QCOMPARE(paper.itemCount(), most);
+    QCOMPARE(notices.count(), 1);
+}
+
+// Pictures of one label together are held as those of one paste are: past
+// 400 megapixels the rest are left out, with a word.
+void TestLabelCanvasFile::picturesOfALabelAreHeldTogether()
+{
+    const std::string picture = PngBits::monoPng(10000, 9000).toBase64().toStdString();   // 90 megapixels
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 100;
+    info.labelHeight = 100;
+    info.backgroundImageData = picture;
+    for (int i = 0; i < 4; ++i) {
+        CanvasJson::LabelElementInfo e;
+        e.type = i == 2 ? "svgShape" : "photo";
+        e.location.width = 100;
+        e.location.height = 100;
+        if (i == 2) {
+            CanvasJson::SvgShapeElementInfo svg;
+            svg.fillImageData = picture;
+            CanvasJson::SvgPathElementInfo element;
+            element.path = {{0, 0, 0}, {10, 0, 1}, {10, 10, 1}};
+            svg.svgElements.push_back(element);
+            e.svgShapeInfo = svg;
+        } else {
+            CanvasJson::ImageElementInfo photo;
+            photo.base64String = picture;
+            e.photoInfo = photo;
+        }
+        info.controlInfos.push_back(e);
+    }
+    write(path("pictures.json"), CanvasJson::LabelInfo::ToJson(info));
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap of the pictures together"));
+    QVERIFY(paper.loadFromFile(path("pictures.json")));
+    QCOMPARE(paper.itemCount(), 4);
+    // The sheet, two photos and the fill image make 360 megapixels; the
+    // last photo would pass 400.
+    QCOMPARE(paper.paperImageData().size(), QSize(10000, 9000));
+    QVERIFY(qobject_cast<CanvasImage*>(paper.items().at(0))->loaded());
+    QVERIFY(qobject_cast<CanvasImage*>(paper.items().at(1))->loaded());
+    QCOMPARE(qobject_cast<CanvasSvgShape*>(paper.items().at(2))->fillImageData().size(), QSize(10000, 9000));
+    QVERIFY(!qobject_cast<CanvasImage*>(paper.items().at(3))->loaded());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Some pictures were left out: the pictures of one label hold at most 400 megapixels together."));
 }
 
 void TestLabelCanvasFile::backgroundColoursAndImages()

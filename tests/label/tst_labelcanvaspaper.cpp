@@ -4,6 +4,7 @@
 #include "canvassvgshape.h"
 #include "canvastext.h"
 #include "klconfigmanager.h"
+#include "labellimits.h"
 #include "paperwindow.h"
 #include "testmain.h"
 #include <QSignalSpy>
@@ -23,6 +24,8 @@ private slots:
     void invalidPxPerMmIsIgnored_data();
     void invalidPxPerMmIsIgnored();
     void pixelSizesFollowMillimetres();
+    void paperSizeIsHeldToTheItemsBound_data();
+    void paperSizeIsHeldToTheItemsBound();
     void unitIsKeptForTheNextPaper();
     void selectionColourReachesItems();
     void undoSignalsInOrder();
@@ -126,6 +129,44 @@ void TestLabelCanvasPaper::pixelSizesFollowMillimetres()
     QCOMPARE(paper.paperW(), 1000.0);
     QCOMPARE(paper.paperH(), 2230.0);
     QCOMPARE(paper.height(), 2230.0);
+}
+
+void TestLabelCanvasPaper::paperSizeIsHeldToTheItemsBound_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("kept");   // what the property reads afterwards
+    const double mostMm = kMaxLabelPaperExtent / CanvasPaper::kDefaultPxPerMm;
+    QTest::newRow("width 1e30 mm") << "paperWmm" << 1e30 << mostMm;
+    QTest::newRow("height 1e30 mm") << "paperHmm" << 1e30 << mostMm;
+    QTest::newRow("width -1e30 mm") << "paperWmm" << -1e30 << -mostMm;
+    QTest::newRow("width 8000 mm") << "paperWmm" << 8000.0 << 8000.0;
+    QTest::newRow("width infinite mm") << "paperWmm" << qInf() << 100.0;
+    QTest::newRow("height not a number") << "paperHmm" << qQNaN() << 223.0;
+    QTest::newRow("width 1e31 px") << "paperW" << 1e31 << kMaxLabelPaperExtent;
+    QTest::newRow("height -1e31 px") << "paperH" << -1e31 << -kMaxLabelPaperExtent;
+    QTest::newRow("width infinite px") << "paperW" << qInf() << 100 * CanvasPaper::kDefaultPxPerMm;
+    QTest::newRow("safe width 1e30 mm") << "safeWmm" << 1e30 << mostMm;
+    QTest::newRow("top bleed 1e30 mm") << "bleedTopMm" << 1e30 << mostMm;
+    QTest::newRow("right bleed not a number") << "bleedRightMm" << qQNaN() << 3.0;
+}
+
+// A paper is held to the extent the items are, so its pixels stay drawable.
+void TestLabelCanvasPaper::paperSizeIsHeldToTheItemsBound()
+{
+    QFETCH(QString, property);
+    QFETCH(double, value);
+    QFETCH(double, kept);
+    CanvasPaper paper;
+    const double before = paper.property(property.toLatin1()).toDouble();
+    QVERIFY(paper.setProperty(property.toLatin1(), value));
+    QCOMPARE(paper.property(property.toLatin1()).toDouble(), qIsFinite(value) ? kept : before);
+    QVERIFY(qIsFinite(paper.paperW()) && qAbs(paper.paperW()) <= kMaxLabelPaperExtent);
+    QVERIFY(qIsFinite(paper.paperH()) && qAbs(paper.paperH()) <= kMaxLabelPaperExtent);
+    QVERIFY(qAbs(paper.width()) <= kMaxLabelPaperExtent && qAbs(paper.height()) <= kMaxLabelPaperExtent);
+    // A finer pixel scale does not carry the paper past the bound either.
+    paper.setPxPerMm(1e300);
+    QVERIFY(qAbs(paper.paperW()) <= kMaxLabelPaperExtent && qAbs(paper.paperH()) <= kMaxLabelPaperExtent);
 }
 
 void TestLabelCanvasPaper::unitIsKeptForTheNextPaper()

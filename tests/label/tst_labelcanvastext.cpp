@@ -24,7 +24,7 @@ private slots:
     void longOneLineTextWrapsAtFiftyMillimetres();
     void alignmentKeepsTheOtherAxis();
     void loadedFontsAndFamilyWrites();
-    void defaultFamilyShowsItsDisplayName();
+    void fontDisplayNameIsTheItemsFamily();
     void cornerDragScalesTheFont_data();
     void cornerDragScalesTheFont();
     void sideDragsKeepTheOppositeEdge_data();
@@ -197,14 +197,16 @@ void TestLabelCanvasText::loadedFontsAndFamilyWrites()
     QCOMPARE(spy.count(), 2);
 }
 
-void TestLabelCanvasText::defaultFamilyShowsItsDisplayName()
+// The font field names the family the item holds, the built-in one too,
+// never a font the item does not use.
+void TestLabelCanvasText::fontDisplayNameIsTheItemsFamily()
 {
     CanvasText t;
     QVERIFY(CanvasText::ensureBuiltInFontRegistered());
-    const QString name = QCoreApplication::translate("CanvasText", "鸿蒙字体");
-    QCOMPARE(t.fontDisplayName(), name);
+    QCOMPARE(t.fontFamily(), QString("Noto Sans CJK SC"));
+    QCOMPARE(t.fontDisplayName(), QString("Noto Sans CJK SC"));
     t.setFontFamily("HarmonyOS Sans SC");
-    QCOMPARE(t.fontDisplayName(), name);
+    QCOMPARE(t.fontDisplayName(), QString("HarmonyOS Sans SC"));
     t.setFontFamily("DejaVu Sans");
     QCOMPARE(t.fontDisplayName(), QString("DejaVu Sans"));
 }

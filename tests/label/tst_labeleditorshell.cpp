@@ -175,6 +175,14 @@ void TestLabelEditorShell::startsHiddenAndShowsOnSplashEnd()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     m_engine->onSplashFinished();
     QVERIFY(window->isVisible());
+    // It opens maximised to the work area, as the cutting mode does; a
+    // restore gives the launch size.
+    QVERIFY(m_engine->windowHelper()->maximized());
+    QVERIFY(window->property("maximallyExpanded").toBool());
+    QTRY_COMPARE(window->geometry(), m_engine->windowHelper()->availableArea());
+    m_engine->windowHelper()->restoreFromMaximized();
+    QTRY_COMPARE(window->size(), QSize(1280, 720));
+    QVERIFY(!window->property("maximallyExpanded").toBool());
 }
 
 void TestLabelEditorShell::publishesTheContextProperties()

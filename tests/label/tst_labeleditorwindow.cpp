@@ -5,9 +5,14 @@
 #include "canvastext.h"
 #include "labeleditorfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using LabelEditorFixture::find;
 
@@ -24,14 +29,21 @@ private slots:
 
     void hexFieldAppliesWhileTyping_data();
     void hexFieldAppliesWhileTyping();
+    void colorFieldAppliesWhatTheUserTypes_data();
+    void colorFieldAppliesWhatTheUserTypes();
     void shapeEditedThroughThePanel();
     void svgShapeEditedThroughThePanel();
     void placeholderCommandsSayTheyAreUnavailable_data();
     void placeholderCommandsSayTheyAreUnavailable();
     void typingPastTheLengthBoundSaysWhy();
+    void editingStopsAtTheLengthBoundWithAWord_data();
+    void editingStopsAtTheLengthBoundWithAWord();
     void panelTitleNamesTheKind_data();
     void panelTitleNamesTheKind();
     void styleButtonsAndRulersStayClear();
+    void toastKeepsClearOfTheSelectionsButtons_data();
+    void toastKeepsClearOfTheSelectionsButtons();
+    void tabTooltipOnlyForATitleCutShort();
 
 private:
     QQuickWindow* window() const { return LabelEditorFixture::window(); }
@@ -40,6 +52,7 @@ private:
     QQuickItem* visibleNamed(QQuickItem* from, const QString& name) const;
     void click(QQuickItem* item, QPointF at = QPointF(-1, -1));
     void typeInto(QQuickItem* field, const QString& keys);
+    void leaveField(const QString& how, QQuickItem* other);
     QString toastText() const;
 };
 
@@ -84,6 +97,17 @@ void TestLabelEditorWindow::typeInto(QQuickItem* field, const QString& keys)
     QTest::keyClick(window(), Qt::Key_Backspace);
     for (const QChar c : keys)
         QTest::keyClick(window(), c.toLatin1());
+}
+
+// Ends a typed field as a user does: Return, Tab, or a click into another field.
+void TestLabelEditorWindow::leaveField(const QString& how, QQuickItem* other)
+{
+    if (how == QLatin1String("Return"))
+        QTest::keyClick(window(), Qt::Key_Return);
+    else if (how == QLatin1String("Tab"))
+        QTest::keyClick(window(), Qt::Key_Tab);
+    else
+        click(other);
 }
 
 QString TestLabelEditorWindow::toastText() const
@@ -148,6 +172,73 @@ void TestLabelEditorWindow::hexFieldAppliesWhileTyping()
     paper->deleteSelectedItems();
 }
 
+void TestLabelEditorWindow::colorFieldAppliesWhatTheUserTypes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QColor>("applied");
+    QTest::newRow("shape fill, three digits, Return") << "shapeFillColor" << "abc" << "Return" << QColor("#AABBCC");
+    QTest::newRow("shape fill, two digits, Tab") << "shapeFillColor" << "12" << "Tab" << QColor("#120000");
+    QTest::newRow("shape fill, six digits, Return") << "shapeFillColor" << "ff0000" << "Return" << QColor("#FF0000");
+    QTest::newRow("shape fill, hash and six, click away") << "shapeFillColor" << "#ff0000" << "click"
+                                                          << QColor("#FF0000");
+    QTest::newRow("shape fill, a letter dropped, Tab") << "shapeFillColor" << "1g2" << "Tab" << QColor("#120000");
+    QTest::newRow("shape border, three digits, Tab") << "shapeBorderColor" << "abc" << "Tab" << QColor("#AABBCC");
+    QTest::newRow("shape border, one digit, click away") << "shapeBorderColor" << "f" << "click" << QColor("#F00000");
+    QTest::newRow("svg fill, three digits, Return") << "svgFillColor" << "abc" << "Return" << QColor("#AABBCC");
+    QTest::newRow("svg fill, six digits, Tab") << "svgFillColor" << "00ff00" << "Tab" << QColor("#00FF00");
+    QTest::newRow("svg border, two digits, Return") << "svgBorderColor" << "12" << "Return" << QColor("#120000");
+}
+
+// The panel's colour fields take what a user types without a "#": the
+// colour applies while typing and stays, written in full, when the user
+// presses Return or Tab or clicks elsewhere.
+void TestLabelEditorWindow::colorFieldAppliesWhatTheUserTypes()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(QColor, applied);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    const bool svgItem = field.startsWith(QLatin1String("svg"));
+    CanvasItem* item = nullptr;
+    if (svgItem) {
+        auto* svg = qobject_cast<CanvasSvgShape*>(paper->createSvgShape(QString(), 100, 100));
+        SvgFileParser::ParsedElement e;
+        e.path.addRect(0, 0, 10, 10);
+        e.fillColor = Qt::red;
+        svg->setParsedElements({e});
+        item = svg;
+    } else {
+        item = paper->createShape(CanvasShape::Rect);
+        item->setItemGeometry(100, 100, 300, 200, 0);
+    }
+    const char* property = field.endsWith(QLatin1String("FillColor")) ? "fillColor" : "borderColor";
+    item->setProperty(property, QColor("#336699"));
+    paper->selectItem(item);
+    QQuickItem* group = nullptr;
+    QTRY_VERIFY((group = visibleNamed(panel(), svgItem ? "svgShapeGroup" : "shapeGroup")));
+    QQuickItem* input = find(find(group, field), "colorField");
+    QVERIFY(input);
+    const QString otherField = field.endsWith(QLatin1String("FillColor"))
+                                   ? QString(field).replace(QLatin1String("Fill"), QLatin1String("Border"))
+                                   : QString(field).replace(QLatin1String("Border"), QLatin1String("Fill"));
+    QQuickItem* other = find(find(group, otherField), "colorField");
+    QVERIFY(other);
+    QCOMPARE(input->property("text").toString(), QString("#336699"));
+    click(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    typeInto(input, typed);
+    QTRY_COMPARE(item->property(property).value<QColor>(), applied);
+    leaveField(leave, other);
+    QTRY_VERIFY(!input->hasActiveFocus() || leave == QLatin1String("Return"));
+    QTRY_COMPARE(input->property("text").toString(), applied.name().toUpper());
+    QCOMPARE(item->property(property).value<QColor>(), applied);
+    paper->clearSelection();
+    paper->deleteItem(item);
+}
+
 void TestLabelEditorWindow::shapeEditedThroughThePanel()
 {
     CanvasPaper* paper = LabelEditorFixture::paper();
@@ -164,12 +255,12 @@ void TestLabelEditorWindow::shapeEditedThroughThePanel()
     typeInto(find(find(group, "shapeBorderColor"), "colorField"), "#0000ff");
     QTRY_COMPARE(shape->borderColor(), QColor("#0000ff"));
 
-    // Border width: the box shows tenths and steps by 5.
+    // Border width: the slider counts tenths and steps by 5.
     QQuickItem* width = find(group, "shapeBorderWidth");
     QCOMPARE(width->property("value").toInt(), 15);
     width->forceActiveFocus();
     QTRY_VERIFY(width->hasActiveFocus());
-    QTest::keyClick(window(), Qt::Key_Up);
+    QTest::keyClick(window(), Qt::Key_Right);
     QTRY_COMPARE(shape->borderWidth(), 2.0);
 
     // Corner radius only for a rounded rectangle.
@@ -182,7 +273,7 @@ void TestLabelEditorWindow::shapeEditedThroughThePanel()
     QTRY_VERIFY(radius->isEnabled());
     radius->forceActiveFocus();
     QTRY_VERIFY(radius->hasActiveFocus());
-    QTest::keyClick(window(), Qt::Key_Up);
+    QTest::keyClick(window(), Qt::Key_Right);
     QTRY_COMPARE(shape->radius(), 1.0);
     type->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_Down);
@@ -287,6 +378,87 @@ void TestLabelEditorWindow::typingPastTheLengthBoundSaysWhy()
     paper->deleteSelectedItems();
 }
 
+void TestLabelEditorWindow::editingStopsAtTheLengthBoundWithAWord_data()
+{
+    QTest::addColumn<int>("start");      // characters before the edit
+    QTest::addColumn<int>("selected");   // of them selected at the end
+    QTest::addColumn<QString>("input");  // "keys:", "paste:", "shift-insert:" or "commit:" and the text
+    QTest::newRow("letters from 495") << 495 << 0 << "keys:abcdefghij";
+    QTest::newRow("a letter at 499 and one more") << 499 << 0 << "keys:yz";
+    QTest::newRow("spaces at the bound") << 500 << 0 << "keys:  ";
+    QTest::newRow("Return at the bound") << 500 << 0 << "keys:\n";
+    QTest::newRow("Return at 499 and a letter") << 499 << 0 << "keys:\nq";
+    QTest::newRow("paste past the room") << 497 << 0 << "paste:0123456789";
+    QTest::newRow("paste into a full text") << 500 << 0 << "paste:pp";
+    QTest::newRow("paste over a selection") << 500 << 5 << "paste:0123456789";
+    QTest::newRow("Shift+Insert past the room") << 497 << 0 << "shift-insert:0123456789";
+    QTest::newRow("input method past the room") << 495 << 0 << "commit:0123456789";
+}
+
+// Whatever the user does in an edited text, it never holds more than 500
+// characters: the rest is refused with the word, and the label saved
+// afterwards opens again.
+void TestLabelEditorWindow::editingStopsAtTheLengthBoundWithAWord()
+{
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(QString, input);
+    const QString how = input.section(QLatin1Char(':'), 0, 0);
+    const QString what = input.section(QLatin1Char(':'), 1);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    QVERIFY(text);
+    text->endTextEdit();
+    text->setFontSize(12);
+    text->setText(QString(start, QLatin1Char('x')));
+    int longest = 0;
+    const QMetaObject::Connection watch = QObject::connect(
+        text, &CanvasText::textChanged, text, [&] { longest = qMax(longest, text->text().size()); });
+    const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, text->mapToScene(QPointF(30, 30)).toPoint());
+    QTRY_VERIFY(text->isEditing() && text->editor() && text->editor()->hasActiveFocus());
+    QQuickItem* area = text->textArea();
+    if (selected)
+        QMetaObject::invokeMethod(area, "select", Q_ARG(QVariant, 10), Q_ARG(QVariant, 10 + selected));
+    else
+        QTRY_COMPARE(area->property("cursorPosition").toInt(), start);
+    if (how == QLatin1String("keys")) {
+        for (const QChar c : what) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(window(), Qt::Key_Return);
+            else
+                QTest::keyClick(window(), c.toLatin1());
+        }
+    } else if (how == QLatin1String("commit")) {
+        QInputMethodEvent event;
+        event.setCommitString(what);
+        QVERIFY(window()->focusObject());
+        QCoreApplication::sendEvent(window()->focusObject(), &event);
+    } else {
+        QGuiApplication::clipboard()->setText(what);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), what);
+        if (how == QLatin1String("paste"))
+            QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(window(), Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QTRY_COMPARE(toastText(), QString("A label text holds at most 500 characters."));
+    QTRY_COMPARE(area->property("text").toString().size(), CanvasText::kMaxTextLength);
+    QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
+    QVERIFY2(longest <= CanvasText::kMaxTextLength, qPrintable(QString::number(longest)));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    QCOMPARE(text->text().size(), CanvasText::kMaxTextLength);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bound.json"));
+    QVERIFY(paper->saveToFile(file));
+    CanvasPaper reopened;
+    QVERIFY(reopened.loadFromFile(file));
+    paper->clearSelection();
+    paper->deleteItem(text);
+}
+
 void TestLabelEditorWindow::panelTitleNamesTheKind_data()
 {
     QTest::addColumn<QString>("kind");
@@ -350,6 +522,99 @@ void TestLabelEditorWindow::styleButtonsAndRulersStayClear()
     QQuickItem* canvas = find(page, "canvasLoader");
     QVERIFY(canvas->mapToScene(QPointF(0, 0)).x() >= handle->mapToScene(QPointF(handle->width(), 0)).x() - 0.5);
     paper->deleteSelectedItems();
+}
+
+void TestLabelEditorWindow::toastKeepsClearOfTheSelectionsButtons_data()
+{
+    QTest::addColumn<double>("x");   // of the item on the paper, paper pixels
+    QTest::newRow("at the paper's top, in the middle") << 300.0;
+    QTest::newRow("at its top left") << 0.0;
+    QTest::newRow("at its top right") << 700.0;
+}
+
+// A word from the top bar comes beside the selected item's copy and delete
+// buttons, never over them: the delete button still takes the click.
+void TestLabelEditorWindow::toastKeepsClearOfTheSelectionsButtons()
+{
+    QFETCH(double, x);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    const int before = paper->itemCount();
+    CanvasItem* shape = paper->createShape(CanvasShape::Rect);
+    shape->setItemGeometry(x, 300, 480, 120, 0);
+    paper->selectItem(shape);
+    QQuickItem* bubble = nullptr;
+    QTRY_VERIFY((bubble = visibleNamed(LabelEditorFixture::currentPage(), "actionBubble")));
+    // The buttons where a toast comes by default: a tenth of the canvas
+    // area down (its top at 8 %, 48 pixels high).
+    QQuickItem* area = find(LabelEditorFixture::currentPage(), "canvasArea");
+    const double toastMiddle = area->mapToScene(QPointF(0, 0)).y() + area->height() * 0.08 + 24;
+    const double buttonsMiddle = bubble->mapToScene(QPointF(0, bubble->height() / 2)).y();
+    shape->setItemGeometry(x, 300 + (toastMiddle - buttonsMiddle) / paper->zoom(), 480, 120, 0);
+    QTRY_VERIFY(qAbs(bubble->mapToScene(QPointF(0, bubble->height() / 2)).y() - toastMiddle) < 2);
+    click(find(find(LabelEditorFixture::currentPage(), "topToolBar"), "undoButton"));
+    QTRY_COMPARE(toastText(), QString("Undo is not available in this version."));
+    QObject* toast = window()->property("toast").value<QObject*>();
+    const QRectF toastRect(toast->property("x").toDouble(), toast->property("y").toDouble(),
+                           toast->property("width").toDouble(), toast->property("height").toDouble());
+    const QRectF buttons(bubble->mapToScene(QPointF(0, 0)), QSizeF(bubble->width(), bubble->height()));
+    QVERIFY2(!toastRect.intersects(buttons), qPrintable(QString("toast %1,%2 %3x%4 over buttons %5,%6 %7x%8")
+                                                            .arg(toastRect.x()).arg(toastRect.y())
+                                                            .arg(toastRect.width()).arg(toastRect.height())
+                                                            .arg(buttons.x()).arg(buttons.y())
+                                                            .arg(buttons.width()).arg(buttons.height())));
+    // Inside the window.
+    QVERIFY(toastRect.left() >= 0 && toastRect.right() <= window()->width());
+    QVERIFY(toastRect.top() >= 0 && toastRect.bottom() <= window()->height());
+    click(find(bubble, "bubbleDelete"));
+    QTRY_COMPARE(paper->itemCount(), before);
+}
+
+// A tab's tooltip only shows a title the tab cuts short; a title shown
+// whole gets none.
+void TestLabelEditorWindow::tabTooltipOnlyForATitleCutShort()
+{
+    QQuickItem* bar = find(root(), "titleBar");
+    QVERIFY(bar);
+    const int tabs = bar->property("tabCount").toInt();
+    const QString longTitle = QStringLiteral("A label whose name is far longer than any tab");
+    QMetaObject::invokeMethod(bar, "addTab", Q_ARG(QVariant, QStringLiteral("Canvas 2")));
+    QMetaObject::invokeMethod(bar, "addTab", Q_ARG(QVariant, longTitle));
+    QTRY_COMPARE(bar->property("tabCount").toInt(), tabs + 2);
+    auto tabAt = [&](int index) -> QQuickItem* {
+        QQuickItem* area = find(bar, "tabArea");
+        QQuickItem* row = area ? area->childItems().value(0) : nullptr;
+        int seen = 0;
+        for (QQuickItem* c : row ? row->childItems() : QList<QQuickItem*>()) {
+            if (!c->objectName().startsWith(QLatin1String("tab_")))
+                continue;
+            if (seen++ == index)
+                return c;
+        }
+        return nullptr;
+    };
+    QQuickItem* shortTab = tabAt(tabs);
+    QQuickItem* longTab = tabAt(tabs + 1);
+    QVERIFY(shortTab && longTab);
+    QObject* shortTip = shortTab->findChild<QObject*>("tabTip");
+    QObject* longTip = longTab->findChild<QObject*>("tabTip");
+    QVERIFY(shortTip && longTip);
+    // Two moves: the first brings the pointer into the window, the second
+    // the hover.
+    auto hover = [&](QQuickItem* tab) {
+        QTest::mouseMove(window(), tab->mapToScene(QPointF(40, tab->height() / 2)).toPoint());
+        QTest::mouseMove(window(), tab->mapToScene(QPointF(42, tab->height() / 2)).toPoint());
+    };
+    hover(longTab);
+    QTRY_VERIFY(longTip->property("opened").toBool());
+    hover(shortTab);
+    QTRY_VERIFY(!longTip->property("opened").toBool());
+    QTest::qWait(700);   // past the tooltip's 400 ms delay
+    QVERIFY(!shortTip->property("opened").toBool());
+    QVERIFY(!shortTip->property("visible").toBool());
+    QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+    QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs + 1));
+    QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs));
+    QTRY_COMPARE(bar->property("tabCount").toInt(), tabs);
 }
 
 FERROW_TEST_MAIN(TestLabelEditorWindow)

@@ -11,6 +11,7 @@
 #include "recentloginrecord.h"
 #include "programentry.h"
 #include "canvaspaper.h"
+#include "canvassvgshape.h"
 #include "canvastext.h"
 #include "colorhistorymanager.h"
 #include "fontfileservice.h"
@@ -20,6 +21,8 @@
 #include "qmlregistration.h"
 
 #include <QDataStream>
+#include <QFont>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -70,6 +73,8 @@ private slots:
     void opensTheLabelEditorAndNoDesignWindow();
     void plusAddsALabelTab();
     void textEntryAddsATextAndUndoTakesTheEditBack();
+    void newTextReadsTheWindowsLanguageAndNamesItsFont();
+    void shapeAndSvgGroupsShareTheirWordsAndControls();
     void pickedColourAndCloudFontReachTheText();
     void settingsShowTheCuttingModesLanguageUnitAndAccount();
     void choosingAnotherMachineRestarts();
@@ -102,6 +107,8 @@ void TestLabelProgram::initTestCase()
     signedIn.loginType = 2;
     QVERIFY(signedIn.write());
     Common::Instance()->seralizeRecentUsedMachine("N8");
+    // The catalogue of the language left, as the program's start loads it.
+    KLLanguageManager::init(qApp);
     Kalvo::registerQmlTypes();
     registerTranslatorSingleton();
     QString machineType;
@@ -169,6 +176,82 @@ void TestLabelProgram::textEntryAddsATextAndUndoTakesTheEditBack()
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(text->text(), original);
     QCOMPARE(canvas->itemCount(), before + 1);
+}
+
+// A text made from the side bar in the English window reads the
+// placeholder in English, and the panel's font field names the family the
+// text draws with.
+void TestLabelProgram::newTextReadsTheWindowsLanguageAndNamesItsFont()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    auto* page = qobject_cast<QQuickItem*>(window->property("currentPage").value<QObject*>());
+    auto* canvas = qobject_cast<CanvasPaper*>(child(page, "canvasPaper"));
+    QVERIFY(canvas);
+    const int before = canvas->itemCount();
+    click(window, child(page, "nav_text"));
+    QTRY_COMPARE(canvas->itemCount(), before + 1);
+    auto* text = qobject_cast<CanvasText*>(canvas->selectedItem());
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Double-click to type"));
+    QTRY_COMPARE(text->textArea()->property("text").toString(), QStringLiteral("Double-click to type"));
+    QQuickItem* font = child(child(page, "propertyPanel"), "fontField");
+    QTRY_VERIFY(font && font->isVisible());
+    QCOMPARE(font->property("text").toString(), text->fontFamily());
+    QCOMPARE(font->property("text").toString(), QStringLiteral("Noto Sans CJK SC"));
+    text->setFontFamily(QStringLiteral("DejaVu Serif"));
+    QTRY_COMPARE(font->property("text").toString(), QStringLiteral("DejaVu Serif"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    canvas->deleteSelectedItems();
+}
+
+// The shape and the SVG shape groups of the panel name their colours and
+// border width in one wording, and both set widths and corners by sliders.
+void TestLabelProgram::shapeAndSvgGroupsShareTheirWordsAndControls()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    auto* page = qobject_cast<QQuickItem*>(window->property("currentPage").value<QObject*>());
+    auto* canvas = qobject_cast<CanvasPaper*>(child(page, "canvasPaper"));
+    QQuickItem* panel = child(page, "propertyPanel");
+    QVERIFY(canvas && panel);
+    // The texts the user reads in a group, in order.
+    auto words = [](QQuickItem* group) {
+        QStringList out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->isVisible() && item->inherits("QQuickText"))
+                out << item->property("text").toString().section(QStringLiteral("  "), 0, 0);
+            for (QQuickItem* c : item->childItems())
+                walk(c);
+        };
+        walk(group);
+        return out;
+    };
+    CanvasItem* shape = canvas->createShape(1, 100, 100);
+    shape->setItemGeometry(100, 100, 300, 200, 0);
+    canvas->selectItem(shape);
+    QQuickItem* shapes = nullptr;
+    QTRY_VERIFY((shapes = child(panel, "shapeGroup")) && shapes->isVisible());
+    const QStringList shapeWords = words(shapes);
+    QVERIFY2(shapeWords.contains("Fill color") && shapeWords.contains("Border color")
+                 && shapeWords.contains("Border width") && shapeWords.contains("Corner radius"),
+             qPrintable(shapeWords.join(", ")));
+    QVERIFY(child(shapes, "shapeBorderWidth")->inherits("QQuickSlider"));
+    QVERIFY(child(shapes, "shapeCornerRadius")->inherits("QQuickSlider"));
+    canvas->deleteSelectedItems();
+
+    auto* svg = qobject_cast<CanvasSvgShape*>(canvas->createSvgShape(QString(), 100, 100));
+    QVERIFY(svg);
+    svg->setPathData(QStringLiteral("M0 0 L10 0 L10 10 Z"));
+    canvas->selectItem(svg);
+    QQuickItem* svgs = nullptr;
+    QTRY_VERIFY((svgs = child(panel, "svgShapeGroup")) && svgs->isVisible());
+    const QStringList svgWords = words(svgs);
+    QVERIFY2(svgWords.contains("Fill color") && svgWords.contains("Border color")
+                 && svgWords.contains("Border width") && svgWords.contains("Corner radius"),
+             qPrintable(svgWords.join(", ")));
+    QVERIFY(child(svgs, "svgBorderWidth")->inherits("QQuickSlider"));
+    QVERIFY(child(svgs, "svgCornerRadius")->inherits("QQuickSlider"));
+    canvas->deleteSelectedItems();
 }
 
 void TestLabelProgram::pickedColourAndCloudFontReachTheText()
@@ -275,6 +358,21 @@ void TestLabelProgram::choosingAnotherMachineRestarts()
     QTRY_VERIFY((prompt = child(window->contentItem(), "machineSwitchText")) && prompt->isVisible());
     QVERIFY(prompt->property("text").toString().contains("T7"));
     QVERIFY(prompt->property("text").toString().contains("open tabs"));
+    // It has a title and the editor's dialog look: a rounded white card,
+    // the restart in the editor's accent colour.
+    QQuickItem* title = child(window->contentItem(), "machineSwitchTitle");
+    QVERIFY(title && title->isVisible());
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Switch to the cutting mode"));
+    QVERIFY(title->property("font").value<QFont>().bold());
+    QObject* popup = window->findChild<QObject*>("machineSwitchPrompt");
+    QVERIFY(popup);
+    QObject* card = popup->property("background").value<QObject*>();
+    QVERIFY(card);
+    QVERIFY(card->property("radius").toDouble() >= 8);
+    QCOMPARE(card->property("color").value<QColor>(), QColor(Qt::white));
+    QObject* restart = child(window->contentItem(), "machineSwitchRestart");
+    QVERIFY(restart);
+    QCOMPARE(restart->property("background").value<QObject*>()->property("color").value<QColor>(), QColor("#30CCD8"));
     QTest::qWait(50);
     QCOMPARE(m_restarts, 0);
     click(window, child(window->contentItem(), "machineSwitchCancel"));

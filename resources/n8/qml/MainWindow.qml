@@ -148,6 +148,7 @@ ApplicationWindow {
     N8Toast {
         id: toast
         anchorItem: root.currentPage && root.currentPage.toastAnchor ? root.currentPage.toastAnchor : pageHost
+        avoidItem: root.currentPage && root.currentPage.toastAvoid ? root.currentPage.toastAvoid : null
     }
 
     // Choosing a cutting machine restarts the program: the user agrees first.
@@ -164,7 +165,8 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        padding: 20
+        dim: true
+        padding: 24
         closePolicy: Popup.CloseOnEscape
         function ask(name) {
             machine = name
@@ -182,20 +184,57 @@ ApplicationWindow {
                 N8Settings.cancelMachineSwitch()
         }
         onClosed: if (!answered) answer(false)
+        // The editor's dialog look: a white rounded card over a dimmed window.
+        Overlay.modal: Rectangle { color: "#80000000" }
+        background: Rectangle { radius: 12; color: root.theme.bgPanel; border.width: 1; border.color: root.theme.divider }
         contentItem: Column {
             spacing: 16
+            Text {
+                objectName: "machineSwitchTitle"
+                text: qsTr("Switch to the cutting mode")
+                font.pixelSize: 16
+                font.bold: true
+                color: root.theme.textPrimary
+            }
             Text {
                 objectName: "machineSwitchText"
                 width: 380
                 wrapMode: Text.WordWrap
+                font.pixelSize: 14
+                lineHeight: 1.2
+                color: root.theme.textSecondary
                 text: qsTr("Switching to %1 restarts the program in its cutting mode. The label editor closes with its %2 open tabs, and their labels are lost: this version cannot save labels.")
                       .arg(switchPrompt.machine).arg(titleBar.tabCount)
             }
             Row {
                 spacing: 12
                 anchors.right: parent.right
-                Button { objectName: "machineSwitchCancel"; text: qsTr("Cancel"); onClicked: switchPrompt.answer(false) }
-                Button { objectName: "machineSwitchRestart"; text: qsTr("Restart"); onClicked: switchPrompt.answer(true) }
+                Repeater {
+                    model: [{ n: "machineSwitchCancel", t: qsTr("Cancel"), restart: false },
+                            { n: "machineSwitchRestart", t: qsTr("Restart"), restart: true }]
+                    delegate: Button {
+                        objectName: modelData.n
+                        text: modelData.t
+                        hoverEnabled: true
+                        implicitWidth: Math.max(88, contentItem.implicitWidth + 32)
+                        implicitHeight: 34
+                        onClicked: switchPrompt.answer(modelData.restart)
+                        contentItem: Text {
+                            text: parent.text
+                            font.pixelSize: 14
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: modelData.restart ? "white" : root.theme.textPrimary
+                        }
+                        background: Rectangle {
+                            radius: 17
+                            color: modelData.restart ? (parent.hovered ? Qt.darker(root.theme.accent, 1.1) : root.theme.accent)
+                                                     : (parent.hovered ? root.theme.bgHover : "white")
+                            border.width: modelData.restart ? 0 : 1
+                            border.color: root.theme.border
+                        }
+                    }
+                }
             }
         }
     }

@@ -7,6 +7,7 @@ Item {
     id: view
     objectName: "canvasView"
     readonly property alias paper: canvasPaper
+    readonly property alias actionBubble: actionBubble
     property var actionController: fallbackController
     readonly property bool showBleedLines: canvasPaper ? canvasPaper.showBleedLines : true
     readonly property real rulerSize: 24

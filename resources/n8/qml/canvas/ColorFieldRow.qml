@@ -3,9 +3,10 @@ import QtQuick.Controls 2.15
 import "popup/color"
 import "panellogic.js" as Logic
 
-// A colour of the selected item: a label, a swatch and a text field. Typed
-// colour texts ("#RGB", "#RRGGBB", "#AARRGGBB") apply as they become
-// complete; the swatch opens the colour picker when it has a title.
+// A colour of the selected item: a label, a swatch and a text field. The
+// field takes hexadecimal digits as the picker's hex field does: one to six
+// apply while typing, Return or leaving the field writes "#RRGGBB"; the
+// swatch opens the colour picker when it has a title.
 Column {
     id: row
     property string label: ""
@@ -15,10 +16,27 @@ Column {
     signal edited(color value)
     spacing: 4
     readonly property alias field: colorField
+    // Between a keystroke and the commit the typed text stays as it is.
+    property bool typing: false
 
     function show() {
-        if (!colorField.activeFocus)
+        if (!typing)
             colorField.text = Logic.rgbText(row.value)
+    }
+    function typed(text) {
+        typing = true
+        var r = Logic.hexEdit(text)
+        if (r.text !== colorField.text)
+            colorField.text = r.text
+        if (r.color.length)
+            row.edited(r.color)
+    }
+    function committed() {
+        typing = false
+        var r = Logic.hexEdit(colorField.text)
+        if (r.color.length && !Qt.colorEqual(r.color, Logic.rgbText(row.value)))
+            row.edited(r.color)
+        colorField.text = Logic.rgbText(r.color.length ? Logic.rgbOf(r.color) : row.value)
     }
     onValueChanged: show()
     Component.onCompleted: show()
@@ -42,8 +60,8 @@ Column {
             id: colorField
             objectName: "colorField"
             width: 120
-            onTextEdited: if (Logic.isColorText(text)) row.edited(text)
-            onEditingFinished: row.show()
+            onTextEdited: row.typed(text)
+            onEditingFinished: row.committed()
         }
     }
     ColorPickerPopup {

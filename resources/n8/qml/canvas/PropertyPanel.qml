@@ -110,22 +110,26 @@ Rectangle {
                     value: panel.isShapeItem ? panel.item.borderColor : "transparent"
                     onEdited: if (panel.isShapeItem) panel.item.borderColor = value
                 }
-                Text { text: qsTr("Border width"); font.pixelSize: 12; color: "#646A73" }
-                SpinBox {
+                // Sliders with the value beside the label, as in the SVG group;
+                // the width slider counts tenths.
+                Text { text: qsTr("Border width") + "  " + (panel.isShapeItem ? panel.item.borderWidth : 0).toFixed(1)
+                       font.pixelSize: 12; color: "#646A73" }
+                Slider {
                     objectName: "shapeBorderWidth"
+                    width: parent.width
                     from: 0; to: 100; stepSize: 5
-                    editable: true
                     value: panel.isShapeItem ? Math.round(panel.item.borderWidth * 10) : 0
-                    onValueModified: if (panel.isShapeItem) panel.item.borderWidth = value / 10
+                    onMoved: if (panel.isShapeItem) panel.item.borderWidth = Math.round(value / 5) * 5 / 10
                 }
-                Text { text: qsTr("Corner radius"); font.pixelSize: 12; color: "#646A73" }
-                SpinBox {
+                Text { text: qsTr("Corner radius") + "  " + (panel.isShapeItem ? Math.round(panel.item.radius) : 0)
+                       font.pixelSize: 12; color: "#646A73" }
+                Slider {
                     objectName: "shapeCornerRadius"
-                    from: 0; to: 200
-                    editable: true
+                    width: parent.width
+                    from: 0; to: 200; stepSize: 1
                     enabled: panel.isShapeItem && panel.item.shapeType === CanvasShape.RoundedRect
                     value: panel.isShapeItem ? Math.round(panel.item.radius) : 0
-                    onValueModified: if (panel.isShapeItem) panel.item.radius = value
+                    onMoved: if (panel.isShapeItem) panel.item.radius = Math.round(value)
                 }
                 Text { text: qsTr("Shape type"); font.pixelSize: 12; color: "#646A73" }
                 ComboBox {

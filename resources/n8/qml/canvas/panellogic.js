@@ -49,11 +49,6 @@ function alphaEdit(text) {
     return { text: digits, valid: valid, alpha: alpha }
 }
 
-// Whether a typed text is a whole colour: "#RGB", "#RRGGBB" or "#AARRGGBB".
-function isColorText(text) {
-    return /^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/.test(String(text).trim())
-}
-
 // Red, green and blue (0 to 1) of a "#RRGGBB" text.
 function rgbOf(hex) {
     var s = String(hex).replace(/^#/, "")

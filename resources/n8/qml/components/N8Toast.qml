@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A toast over everything, centred on its anchor at a ratio of its height.
+// A toast over everything, centred on its anchor at a ratio of its height,
+// out of the way of the buttons it must not cover (avoidItem).
 Popup {
     id: toast
     property Item anchorItem: null
+    property Item avoidItem: null
     property real verticalRatio: 0.08
     property int duration: 3000
     property string toastType: "error"
@@ -31,10 +33,30 @@ Popup {
             cx = overlay.width / 2
             top = overlay.height * verticalRatio
         }
-        var nx = Math.round(cx - width / 2)
-        var ny = Math.round(top)
-        x = Math.max(8, Math.min(nx, overlay.width - width - 8))
-        y = Math.max(8, Math.min(ny, overlay.height - height - 8))
+        var nx = Math.max(8, Math.min(Math.round(cx - width / 2), overlay.width - width - 8))
+        var ny = Math.max(8, Math.min(Math.round(top), overlay.height - height - 8))
+        var a = avoidItem
+        if (a && a.visible && a.width > 0 && a.height > 0) {
+            // Beside the buttons at the same height, else below or above them.
+            var r = a.mapToItem(overlay, 0, 0)
+            var gap = 16
+            var clear = function(px, py) {
+                return px >= 8 && py >= 8 && px + width <= overlay.width - 8 && py + height <= overlay.height - 8
+                       && (px >= r.x + a.width + 4 || px + width <= r.x - 4
+                           || py >= r.y + a.height + 4 || py + height <= r.y - 4)
+            }
+            var places = [[nx, ny], [Math.round(r.x + a.width + gap), ny], [Math.round(r.x - gap - width), ny],
+                          [nx, Math.round(r.y + a.height + 8)], [nx, Math.round(r.y - height - 8)]]
+            for (var i = 0; i < places.length; ++i) {
+                if (clear(places[i][0], places[i][1])) {
+                    nx = places[i][0]
+                    ny = places[i][1]
+                    break
+                }
+            }
+        }
+        x = nx
+        y = ny
     }
     function show(message, type) {
         if (type !== undefined && type !== null && type !== "")
@@ -49,6 +71,14 @@ Popup {
         target: toast.parent
         function onWidthChanged() { if (toast.visible) toast.reposition() }
         function onHeightChanged() { if (toast.visible) toast.reposition() }
+    }
+    Connections {
+        target: toast.avoidItem
+        ignoreUnknownSignals: true
+        function onXChanged() { if (toast.visible) toast.reposition() }
+        function onYChanged() { if (toast.visible) toast.reposition() }
+        function onVisibleChanged() { if (toast.visible) toast.reposition() }
+        function onWidthChanged() { if (toast.visible) toast.reposition() }
     }
     Timer { id: timer; interval: toast.duration; onTriggered: toast.close() }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }

@@ -174,6 +174,7 @@ Rectangle {
                     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E0E2E7" }
                     Rectangle { visible: index === 0; anchors.left: parent.left; width: 1; height: parent.height; color: "#E0E2E7" }
                     Text {
+                        id: tabTitle
                         anchors.left: parent.left
                         anchors.leftMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -205,7 +206,12 @@ Rectangle {
                             onClicked: bar.closeTab(index)
                         }
                     }
-                    LightToolTip { visible: tabMouse.containsMouse; text: model.title }
+                    // Only a title cut short needs its tooltip.
+                    LightToolTip {
+                        objectName: "tabTip"
+                        visible: tabMouse.containsMouse && !tabMouse.pressed && tabTitle.truncated
+                        text: model.title
+                    }
                 }
             }
             IconButton {

@@ -16,6 +16,9 @@ Item {
     property int topBarHeight: theme ? theme.topBarHeight : 48
     readonly property int activePanelIndex: leftNavIndex >= 0 ? leftNavIndex : lastNavIndex
     readonly property alias toastAnchor: canvasArea
+    // The selection's copy and delete buttons, which a toast keeps clear of.
+    readonly property var toastAvoid: canvasLoader.item && canvasLoader.item.canvasView
+                                      ? canvasLoader.item.canvasView.actionBubble : null
     readonly property var canvasWindow: canvasLoader.item
     readonly property var navModel: [
         { key: "template", label: qsTr("模板"), icon: "template" },
