@@ -1,0 +1,213 @@
+// Every mat asks for its material, through the real window: a design of two
+// mats is made on a machine over a pseudo-terminal, the first mat's job is
+// paused and continued on the home page's make steps and cut to its end;
+// the steps then ask for the second mat's material and nothing reaches the
+// machine for that mat before one is chosen, which is then the one cut.
+#include "testmain.h"
+#include "userpathtesthelpers.h"
+
+#include "deviceadaptert7.h"
+#include "deviceadaptert8.h"
+#include "matersetwidget.h"
+#include "platepushbutton.h"
+
+#include <QJsonArray>
+
+using namespace UserPathTest;
+using namespace WebTest;
+
+namespace {
+
+// A saw of `teeth` teeth in that colour at that height: a job of several
+// packets.
+QByteArray saw(const char* colour, int top)
+{
+    QByteArray d = "M20 " + QByteArray::number(top);
+    for (int i = 0; i < 40; ++i)
+        d += " L" + QByteArray::number(25 + 10 * i) + " " + QByteArray::number(top + (i % 2 ? 10 : 50));
+    d += " L420 " + QByteArray::number(top + 60) + " L20 " + QByteArray::number(top + 60) + " Z";
+    return "<path d=\"" + d + "\" fill=\"" + colour + "\" ctype=\"_ct_jc\"/>";
+}
+
+// Two saws of two colours: two mats, each a job of several packets.
+QByteArray twoSaws()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+           + saw("#FF0000", 20) + saw("#0000FF", 200) + "</svg>";
+}
+
+const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
+
+bool shown(const QString& action)
+{
+    return js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))
+        .toBool();
+}
+
+QString note()
+{
+    return js(homePage(), kNote).toString();
+}
+
+// Command words the machine received that start with `prefix`.
+int count(const AsciiPeer& peer, const QByteArray& prefix)
+{
+    int n = 0;
+    for (const QByteArray& command : peer.commands())
+        n += command.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+// Two version round trips: whatever the machine's last words made the
+// program send has reached the machine.
+void roundTrips()
+{
+    for (int trip = 0; trip < 2; ++trip) {
+        QSignalSpy version(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_transportFirmwareVersion);
+        Kalvo::DeviceManager::instance()->execCommand(CMD_GET_VERSION);
+        QVERIFY(version.wait(5000));
+    }
+}
+
+// The machine of the family on the peer's pseudo-terminal, the only serial
+// port, connected like a real one and the current machine.
+void connectAscii(AsciiPeer& peer, const QString& family)
+{
+    QVERIFY(peer.open());
+    peer.setSerialNumber(family.toLatin1() + "SN90");
+    peer.setFirmwareText(family.toLatin1() + "_V3.0.2");
+    // the user presses Start on the page, not the machine's key
+    peer.setStartOnCheck(false);
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = family == QLatin1String("T8") ? QStringLiteral("T8") : QStringLiteral("N7");
+    machine.series = family == QLatin1String("T8") ? QStringLiteral("Nova Notch Mini") : QStringLiteral("Nova Notch Max");
+    machine.name = machine.typeName + QStringLiteral("-USB");
+    machine.isUSB = true;
+    machine.address = peer.portPath();
+    Common::Instance()->setMachineFamily(machine.series, family);
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
+    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    // the answers held back over page round trips: the adapter waits for them
+    AsciiTimings patient;
+    patient.replyTimeout = 60000;
+    if (family == QLatin1String("T8"))
+        Kalvo::DeviceManager::instance()->adapterT8()->setTimings(patient);
+    else
+        Kalvo::DeviceManager::instance()->adapterT7()->setTimings(patient);
+}
+
+}
+
+class TestMakePageNextMat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void nextMatAsksForItsMaterialAfterAPause_data();
+    void nextMatAsksForItsMaterialAfterAPause();
+
+private:
+    QTranslator m_translator;
+    AsciiPeer m_t7{AsciiPeer::T7};
+    AsciiPeer m_t8{AsciiPeer::T8};
+};
+
+void TestMakePageNextMat::initTestCase()
+{
+    startWindow(m_translator);
+    KLConfigManager::instance()->setPressCalibration(0);
+    Common::Instance()->setBasePlateData({generalMat()});
+    Common::Instance()->setDefaultPlateData(0);
+}
+
+void TestMakePageNextMat::cleanup()
+{
+    if (MakePageWindow* page = window()->makePage()) {
+        if (page->isVisible() && shown(QStringLiteral("finish")))
+            click(homePage(), QStringLiteral("[data-action=\"finish\"]"));
+    }
+    disconnectMachine();
+}
+
+void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("T7") << QStringLiteral("T7");
+    QTest::newRow("T8") << QStringLiteral("T8");
+}
+
+void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause()
+{
+    QFETCH(QString, family);
+    AsciiPeer& peer = family == QLatin1String("T8") ? m_t8 : m_t7;
+    connectAscii(peer, family);
+    MakePageWindow* page = openAndMake(twoSaws(), 2);
+    if (!page)
+        return;
+    QTRY_COMPARE(page->materSetMap().size(), 2);
+    QTRY_VERIFY(!page->isApplying());
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTRY_COMPARE(page->currentIndex(), 1);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY(page->isCutting());
+
+    // The first mat: its material, the check, Start, the machine holding
+    // back its answer to the first packet
+    QTRY_VERIFY(shown(QStringLiteral("material")));
+    peer.clear();
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
+    QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The mat is checked. Press Start."), 10000);
+    QCOMPARE(count(peer, "SSSSTART:"), 1);
+    peer.setAcknowledge(false);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QVERIFY(peer.waitForPackets(1, 10000));
+
+    // Pause, then Continue: the rest of the job goes out
+    QTRY_VERIFY(shown(QStringLiteral("pause")));
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
+    peer.setAcknowledge(true);
+    peer.send("0100;");
+    QTRY_COMPARE(note(), QStringLiteral("Paused"));
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(peer.packets().join().endsWith("!PG;"), 20000);
+    roundTrips();
+
+    // The machine cuts the mat to its end: the mat goes out and the steps
+    // ask for the next mat's material
+    peer.sendRate(50);
+    peer.sendRate(100);
+    QTRY_VERIFY_WITH_TIMEOUT(page->materSetMap().value(1)->isCutting(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), 2, 10000);
+    QTRY_COMPARE(note(), QStringLiteral("Next mat: choose its material."));
+    const int checks = count(peer, "SSSSTART:");
+    const int packets = peer.packets().size();
+    roundTrips();
+    roundTrips();
+    // the steps still ask, and the machine has nothing for the second mat
+    QCOMPARE(note(), QStringLiteral("Next mat: choose its material."));
+    QVERIFY(shown(QStringLiteral("material")));
+    QVERIFY(!shown(QStringLiteral("start")));
+    QCOMPARE(count(peer, "SSSSTART:"), checks);
+    QCOMPARE(peer.packets().size(), packets);
+    QCOMPARE(page->materSetMap().value(2)->getMaterInfo().id, -1);
+
+    // The second mat's own material: checked, then cut with its pressure
+    peer.clear();
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
+    QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The mat is checked. Press Start."), 10000);
+    QCOMPARE(count(peer, "SSSSTART:"), 1);
+    QVERIFY(peer.packets().isEmpty());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(peer.packets().join().endsWith("!PG;"), 20000);
+    peer.sendRate(100);
+    QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Every mat is cut."), 10000);
+}
+
+FERROW_TEST_MAIN(TestMakePageNextMat)
+#include "tst_makepagenextmat.moc"
