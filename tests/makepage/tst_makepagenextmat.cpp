@@ -137,13 +137,21 @@ void TestMakePageNextMat::cleanup()
 void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause_data()
 {
     QTest::addColumn<QString>("family");
-    QTest::newRow("T7") << QStringLiteral("T7");
-    QTest::newRow("T8") << QStringLiteral("T8");
+    QTest::addColumn<QString>("pause");
+    // the page holds the packets it has not sent yet
+    QTest::newRow("T7, Pause on the page") << QStringLiteral("T7") << QStringLiteral("page");
+    // the machine holds the whole job: Pause names the machine's key, which
+    // pauses it and goes on again
+    QTest::newRow("T7, the machine's pause key") << QStringLiteral("T7") << QStringLiteral("key");
+    // the machine's key pauses it, its continue word goes on
+    QTest::newRow("T7, the machine's continue") << QStringLiteral("T7") << QStringLiteral("continue");
+    QTest::newRow("T8, Pause on the page") << QStringLiteral("T8") << QStringLiteral("page");
 }
 
 void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause()
 {
     QFETCH(QString, family);
+    QFETCH(QString, pause);
     AsciiPeer& peer = family == QLatin1String("T8") ? m_t8 : m_t7;
     connectAscii(peer, family);
     MakePageWindow* page = openAndMake(twoSaws(), 2);
@@ -168,16 +176,32 @@ void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause()
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QVERIFY(peer.waitForPackets(1, 10000));
 
-    // Pause, then Continue: the rest of the job goes out
-    QTRY_VERIFY(shown(QStringLiteral("pause")));
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
-    peer.setAcknowledge(true);
-    peer.send("0100;");
-    QTRY_COMPARE(note(), QStringLiteral("Paused"));
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(peer.packets().join().endsWith("!PG;"), 20000);
-    roundTrips();
-
+    if (pause == QLatin1String("page")) {
+        // Pause, then Continue: the rest of the job goes out
+        QTRY_VERIFY(shown(QStringLiteral("pause")));
+        QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
+        peer.setAcknowledge(true);
+        peer.send("0100;");
+        QTRY_COMPARE(note(), QStringLiteral("Paused"));
+        QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
+        QTRY_VERIFY_WITH_TIMEOUT(peer.packets().join().endsWith("!PG;"), 20000);
+    } else {
+        // The whole job goes out; Pause on the page names the machine's key
+        peer.setAcknowledge(true);
+        peer.send("0100;");
+        QTRY_VERIFY_WITH_TIMEOUT(peer.packets().join().endsWith("!PG;"), 20000);
+        roundTrips();
+        peer.sendRate(20);
+        QTRY_VERIFY(shown(QStringLiteral("pause")));
+        QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
+        QTRY_VERIFY(!shown(QStringLiteral("pause")));
+        // the key pauses the machine, and the key or its continue word go on
+        peer.send("SSSPAUSE;");
+        QTRY_COMPARE(note(), QStringLiteral("Paused on the machine. Press its pause key to go on."));
+        peer.send(pause == QLatin1String("key") ? "SSSPAUSE;" : "SSSCONTINUE;");
+        peer.sendRate(40);
+        QTRY_COMPARE(note(), QStringLiteral("Cutting: 40 %"));
+    }
     // The machine cuts the mat to its end: the mat goes out and the steps
     // ask for the next mat's material
     peer.sendRate(50);
