@@ -1,11 +1,12 @@
 // Every mat asks for its material, through the real window: a design of two
-// mats is made on a machine over a pseudo-terminal, the first mat's job is
+// mats is made on a machine (T7, T8, T6) over a pseudo-terminal, the first mat's job is
 // paused and continued on the home page's make steps and cut to its end;
 // the steps then ask for the second mat's material and nothing reaches the
 // machine for that mat before one is chosen, which is then the one cut.
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
+#include "deviceadaptert6.h"
 #include "deviceadaptert7.h"
 #include "deviceadaptert8.h"
 #include "matersetwidget.h"
@@ -56,6 +57,37 @@ int count(const AsciiPeer& peer, const QByteArray& prefix)
     for (const QByteArray& command : peer.commands())
         n += command.startsWith(prefix) ? 1 : 0;
     return n;
+}
+
+// A T6 report: AA, code, three bytes of body, the value last.
+QByteArray report(quint8 code, quint8 value)
+{
+    QByteArray plain = QByteArray::fromHex("AA00");
+    plain.append(char(code));
+    plain.append(QByteArray::fromHex("03000000"));
+    plain.append(char(value));
+    return plain;
+}
+
+// The codes of the T6 command blocks the machine received ("bb59" asks for
+// the mat to be loaded), oldest first.
+QStringList codes(const T6Peer& peer)
+{
+    QStringList list;
+    for (const QByteArray& block : peer.commands())
+        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
+    return list;
+}
+
+// Two serial number round trips with a T6: whatever its last reports made
+// the program send has reached it.
+void t6RoundTrips()
+{
+    for (int trip = 0; trip < 2; ++trip) {
+        QSignalSpy serial(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_transportSN);
+        Kalvo::DeviceManager::instance()->getSNNumber(false);
+        QVERIFY(serial.wait(5000));
+    }
 }
 
 // Two version round trips: whatever the machine's last words made the
@@ -110,11 +142,13 @@ private slots:
     void cleanup();
     void nextMatAsksForItsMaterialAfterAPause_data();
     void nextMatAsksForItsMaterialAfterAPause();
+    void t6NextMatAsksForItsMaterialAfterAPause();
 
 private:
     QTranslator m_translator;
     AsciiPeer m_t7{AsciiPeer::T7};
     AsciiPeer m_t8{AsciiPeer::T8};
+    T6Peer m_t6;
 };
 
 void TestMakePageNextMat::initTestCase()
@@ -231,6 +265,72 @@ void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause()
     QTRY_VERIFY_WITH_TIMEOUT(peer.packets().join().endsWith("!PG;"), 20000);
     peer.sendRate(100);
     QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Every mat is cut."), 10000);
+}
+
+// The same on a T6: the machine loads each mat, pauses and goes on as the
+// page asks, and puts the cut mat out; the steps then ask for the second
+// mat's material and the machine is not asked to load a mat before it.
+void TestMakePageNextMat::t6NextMatAsksForItsMaterialAfterAPause()
+{
+    m_t6.setBladeCode("FP1");
+    connectT6(m_t6, "T6SN91");
+    // the answer held back over page round trips: the adapter waits for it
+    Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
+    MakePageWindow* page = openAndMake(twoSaws(), 2);
+    if (!page)
+        return;
+    QTRY_COMPARE(page->materSetMap().size(), 2);
+    QTRY_VERIFY(!page->isApplying());
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTRY_COMPARE(page->currentIndex(), 1);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY(page->isCutting());
+
+    // The first mat: its material, the mat loaded, Start
+    QTRY_VERIFY(shown(QStringLiteral("material")));
+    m_t6.clear();
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
+    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(codes(m_t6).join(',')), 10000);
+    m_t6.loadPaper();
+    QTRY_VERIFY2(codes(m_t6).contains(QStringLiteral("bb61")), qPrintable(codes(m_t6).join(',')));
+    QTRY_VERIFY(shown(QStringLiteral("start")));
+    m_t6.setAcknowledge(false);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_t6.fileIndices().isEmpty(), 20000);
+
+    // Pause, then Continue: the rest of the file goes out
+    QTRY_VERIFY(shown(QStringLiteral("pause")));
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
+    QTRY_VERIFY(m_t6.paused());
+    QTRY_COMPARE(note(), QStringLiteral("Paused"));
+    m_t6.setAcknowledge(true);
+    m_t6.acknowledgeLast();
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_t6.cutFileComplete(), 20000);
+
+    // The machine cuts the mat to its end and puts it out: the steps ask
+    // for the next mat's material
+    m_t6.sendReply(report(0x45, 100));
+    m_t6.sendReply(report(0x67, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(page->materSetMap().value(1)->isCutting(), 10000);
+    QTRY_COMPARE(note(), QStringLiteral("This mat is cut. Unload it from the machine."));
+    m_t6.clear();
+    m_t6.sendReply(report(0x69, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), 2, 10000);
+    QTRY_COMPARE(note(), QStringLiteral("Next mat: choose its material."));
+    t6RoundTrips();
+    t6RoundTrips();
+    // the steps still ask, and the machine is not asked to load the second mat
+    QCOMPARE(note(), QStringLiteral("Next mat: choose its material."));
+    QVERIFY(shown(QStringLiteral("material")));
+    QVERIFY(!shown(QStringLiteral("start")));
+    QVERIFY2(!codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(codes(m_t6).join(',')));
+    QCOMPARE(page->materSetMap().value(2)->getMaterInfo().id, -1);
+
+    // The second mat's own material: the machine is asked to load it
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
+    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(codes(m_t6).join(',')), 10000);
 }
 
 FERROW_TEST_MAIN(TestMakePageNextMat)
