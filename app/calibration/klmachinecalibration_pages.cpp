@@ -4,6 +4,7 @@
 
 #include "calibraresultitemdelegate.h"
 #include "resultcombobox.h"
+#include "resultpicturelayout.h"
 
 #include "devicemanager.h"
 #include "klmainframe.h"
@@ -48,7 +49,8 @@ QLabel* pictureLabel(const QString& path, int width, int height, QWidget* parent
 
 // The result picture the user reads the lines by: the printed sheet with the
 // labels of its lines, 1 to 16 along the top and A to P down the right side
-// (T7), or the seven numbered lines (blade).
+// (T7, laid out so that no two labels run together), or the seven numbered
+// lines (blade).
 QLabel* resultPicture(bool t7, int width, int height, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -69,27 +71,28 @@ QLabel* resultPicture(bool t7, int width, int height, QWidget* parent)
     const QPen ink(QColor(61, 61, 61), 1);
     const QPen cut(QColor(35, 180, 190), 1.5);
     if (t7) {
-        const qreal left = 12, step = (width - 52) / 15.0, top = 18, band = 36;
+        const T7ResultLayout layout = t7ResultLayout(QSizeF(width, height), font);
+        const qreal top = layout.top, band = layout.band;
         for (int n = 0; n < 16; ++n) {
-            const qreal x = left + n * step;
+            const qreal x = layout.columns.at(n);
             painter.setPen(ink);
             painter.drawLine(QPointF(x, top), QPointF(x, top + 4));
             painter.drawLine(QPointF(x, top + band - 4), QPointF(x, top + band));
             painter.setPen(cut);
             painter.drawLine(QPointF(x - (n - 8) * 0.35, top + 4), QPointF(x - (n - 8) * 0.35, top + band - 4));
             painter.setPen(ink);
-            painter.drawText(QRectF(x - 6, top + band + 1, 12, 10), Qt::AlignCenter, QString::number(n + 1));
+            painter.drawText(layout.numbers.at(n), Qt::AlignCenter, QString::number(n + 1));
         }
-        const qreal right = width - 10, length = 34, first = top + band + 22, rowStep = (height - first - 12) / 15.0;
+        const qreal right = layout.right, length = layout.length;
         for (int l = 0; l < 16; ++l) {
-            const qreal y = first + l * rowStep;
+            const qreal y = layout.rows.at(l);
             painter.setPen(ink);
             painter.drawLine(QPointF(right, y), QPointF(right - 4, y));
             painter.drawLine(QPointF(right - length + 4, y), QPointF(right - length, y));
             painter.setPen(cut);
             painter.drawLine(QPointF(right - 4, y + (l - 8) * 0.3), QPointF(right - length + 4, y + (l - 8) * 0.3));
             painter.setPen(ink);
-            painter.drawText(QRectF(right - length - 14, y - 5, 12, 10), Qt::AlignCenter, QString(QChar('A' + l)));
+            painter.drawText(layout.letters.at(l), Qt::AlignCenter, QString(QChar('A' + l)));
         }
     } else {
         const qreal top = 30, bottom = height - 30;

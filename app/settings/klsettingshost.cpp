@@ -45,6 +45,16 @@ void showOverCover(KLSwitchLangView* prompt, KLMainWindow* window)
     prompt->setFocus();
 }
 
+// Set once the window's end has begun: what it takes along (a prompt over
+// it) finds it half gone.
+std::shared_ptr<bool> windowEndWatch(KLMainWindow* window, QObject* context)
+{
+    auto gone = std::make_shared<bool>(false);
+    if (window)
+        QObject::connect(window, &QObject::destroyed, context, [gone] { *gone = true; });
+    return gone;
+}
+
 } // namespace
 
 KLSettingsHost::KLSettingsHost(KLSetting* setting, QObject* parent)
@@ -305,9 +315,11 @@ void KLSettingsHost::showLanguageRestartPrompt(int index)
     m_switchLangView = prompt;
     QPointer<KLSetting> setting = m_settingService;
     auto kept = std::make_shared<bool>(false);
-    connect(prompt, &QObject::destroyed, this, [setting, kept] {
-        if (KLMainWindow* w = mainWindow())
-            w->hideCoverLayer();
+    // The window's own end takes the prompt along: nothing is left to uncover.
+    const auto windowGone = windowEndWatch(window, this);
+    connect(prompt, &QObject::destroyed, this, [setting, kept, window, windowGone] {
+        if (window && !*windowGone)
+            window->hideCoverLayer();
         if (setting)
             emit setting->setLanguageResult(*kept);
     });
@@ -342,9 +354,14 @@ void KLSettingsHost::askLabelEditorSwitch(std::function<void()> proceed, std::fu
             proceed();
         m_labelEditorSwitchAgreed = false;
     });
-    connect(prompt, &QObject::destroyed, this, [agreed, cancelled] {
-        if (KLMainWindow* w = mainWindow())
-            w->hideCoverLayer();
+    // The window's own end takes the prompt along: nothing is left to
+    // uncover, and no road goes on.
+    const auto windowGone = windowEndWatch(window, this);
+    connect(prompt, &QObject::destroyed, this, [agreed, cancelled, window, windowGone] {
+        if (*windowGone)
+            return;
+        if (window)
+            window->hideCoverLayer();
         if (!*agreed && cancelled)
             cancelled();
     });

@@ -6,12 +6,14 @@
 
 #include "calibraresultitemdelegate.h"
 #include "resultcombobox.h"
+#include "resultpicturelayout.h"
 
 #include "cglobalnotifycenter.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -56,6 +58,14 @@ int inkIn(const QImage& picture, const QRectF& box)
     return ink;
 }
 
+// The font the result picture writes its labels in: the program's, 8 px.
+QFont pictureFont()
+{
+    QFont font;
+    font.setPixelSize(8);
+    return font;
+}
+
 QImage inside(const QImage& picture, const QRectF& box)
 {
     const qreal scale = picture.devicePixelRatio();
@@ -93,6 +103,7 @@ private slots:
     void wheelIsIgnored();
     void resultPicturesCarryLineLabels_data();
     void resultPicturesCarryLineLabels();
+    void t7ResultLabelsStandApart();
     void listPainting_data();
     void listPainting();
     void longEntriesAreClipped();
@@ -453,12 +464,11 @@ void TestCalibrationWizard::resultPicturesCarryLineLabels_data()
     QTest::addColumn<QList<QRectF>>("labels");   // where each label is drawn, in order
     QList<QRectF> t7;
     // 1 to 16 under the top lines, A to P left of the right-hand lines.
-    const qreal step = (170 - 52) / 15.0;
-    for (int n = 0; n < 16; ++n)
-        t7 << QRectF(12 + n * step - 6, 55, 12, 10);
-    const qreal first = 76, rowStep = (225 - first - 12) / 15.0;
-    for (int l = 0; l < 16; ++l)
-        t7 << QRectF(160 - 34 - 14, first + l * rowStep - 5, 12, 10);
+    const T7ResultLayout layout = t7ResultLayout(QSizeF(170, 225), pictureFont());
+    for (const QRectF& box : layout.numbers)
+        t7 << box;
+    for (const QRectF& box : layout.letters)
+        t7 << box;
     QList<QRectF> blade;
     // 1 to 7 left of the seven lines.
     for (int j = 0; j < 7; ++j)
@@ -489,7 +499,15 @@ void TestCalibrationWizard::resultPicturesCarryLineLabels()
         seen << label;
     }
     // Between the labels the picture's ground is light: the ink is the labels'.
-    QCOMPARE(inkIn(image, QRectF(2, 70, 40, size.height() - 80)), 0);
+    // (Left of the letters, from below the lowest label there to 10 px above
+    // the bottom.)
+    const QRectF left(2, 0, 40, size.height());
+    qreal top = 70;
+    for (const QRectF& box : labels) {
+        if (box.intersects(left))
+            top = qMax(top, box.bottom() + 1);
+    }
+    QCOMPARE(inkIn(image, QRectF(2, top, 40, size.height() - 10 - top)), 0);
 }
 
 void TestCalibrationWizard::wheelIsIgnored()
@@ -503,6 +521,42 @@ void TestCalibrationWizard::wheelIsIgnored()
     QApplication::sendEvent(chooser, &wheel);
     QCOMPARE(chooser->currentIndex(), 4);
     QVERIFY(!wheel.isAccepted());
+}
+
+// At the program's font no two labels of the T7 result picture touch: each
+// number's text stands under its own line, clear of its neighbours', and
+// the numbers stay above the letters, all inside the picture.
+void TestCalibrationWizard::t7ResultLabelsStandApart()
+{
+    const QSizeF size(170, 225);
+    const QFont font = pictureFont();
+    const QFontMetricsF metrics(font);
+    const T7ResultLayout layout = t7ResultLayout(size, font);
+    QCOMPARE(layout.numbers.size(), 16);
+    QCOMPARE(layout.letters.size(), 16);
+    QList<QRectF> texts;
+    for (int i = 0; i < 32; ++i) {
+        const QString text = i < 16 ? QString::number(i + 1) : QString(QChar('A' + i - 16));
+        const QRectF box = i < 16 ? layout.numbers.at(i) : layout.letters.at(i - 16);
+        // the ink of the text as the picture draws it, centred in its box
+        QRectF ink = metrics.tightBoundingRect(text);
+        ink.moveCenter(box.center());
+        QVERIFY2(QRectF(QPointF(0, 0), size).contains(ink), qPrintable(text));
+        texts << ink;
+    }
+    for (int n = 0; n < 16; ++n)
+        QCOMPARE(layout.numbers.at(n).center().x(), layout.columns.at(n));
+    for (int i = 0; i < texts.size(); ++i) {
+        for (int j = i + 1; j < texts.size(); ++j) {
+            // a pixel of air between any two
+            QVERIFY2(!texts.at(i).adjusted(-0.5, -0.5, 0.5, 0.5).intersects(texts.at(j).adjusted(-0.5, -0.5, 0.5, 0.5)),
+                     qPrintable(QStringLiteral("%1 and %2").arg(i + 1).arg(j + 1)));
+        }
+    }
+    qreal numbersBottom = 0;
+    for (const QRectF& box : layout.numbers)
+        numbersBottom = qMax(numbersBottom, box.bottom());
+    QVERIFY(numbersBottom < layout.letters.first().top());
 }
 
 void TestCalibrationWizard::listPainting_data()

@@ -1,7 +1,7 @@
 // The calibration page's components in a real window (xvfb): the button's
 // width and hover, the tab bar's current tab, the square picker opening above
-// itself and its first pick, the round button's picture, a cut text's tip,
-// the step card's number.
+// itself and its first pick, its list kept inside the window, the round
+// button's picture, a cut text's tip, the step card's number.
 #include "calibrationresources.h"
 #include "quickitems.h"
 #include "testmain.h"
@@ -49,6 +49,8 @@ private slots:
     void buttonHoverAndDisabled();
     void tabBarMarksTheCurrentTab();
     void squarePickerOpensAbove();
+    void squarePickerListStaysInTheWindow_data();
+    void squarePickerListStaysInTheWindow();
     void roundButtonPicture();
     void cutTextShowsItsTip();
     void stepCardNumber();
@@ -154,6 +156,62 @@ void TestCalicationComponents::squarePickerOpensAbove()
     QCOMPARE(select->property("displayText").toString(), QStringLiteral("3"));
     QVERIFY(QMetaObject::invokeMethod(select, "closePopup"));
     QTRY_VERIFY(!select->property("popupVisible").toBool());
+}
+
+void TestCalicationComponents::squarePickerListStaysInTheWindow_data()
+{
+    QTest::addColumn<int>("windowHeight");
+    QTest::addColumn<int>("top");        // the box's top in the window
+    QTest::addColumn<bool>("below");     // the list opens below the box
+    QTest::addColumn<qreal>("height");   // the list's height
+    // the list's whole 274 px fit below only
+    QTest::newRow("at the window's top") << 700 << 4 << true << 274.0;
+    // neither side holds the whole list: it opens where there is more room,
+    // as tall as that room
+    QTest::newRow("little room either side") << 300 << 130 << true << 122.0;
+    QTest::newRow("a little more room above") << 300 << 140 << false << 128.0;
+}
+
+// The square list opens where the window has room for it, never past the
+// window's edge, and its rows are picked there.
+void TestCalicationComponents::squarePickerListStaysInTheWindow()
+{
+    QFETCH(int, windowHeight);
+    QFETCH(int, top);
+    QFETCH(bool, below);
+    QFETCH(qreal, height);
+    QQuickView view;
+    QQmlComponent component(view.engine());
+    component.setData(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/calication\"\n"
+                                     "Item { width: 700; height: %1\n"
+                                     "    SelectField { objectName: \"select\"; x: 40; y: %2 } }")
+                          .arg(windowHeight)
+                          .arg(top)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/calication/selectharness.qml")));
+    QObject* root = component.create();
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    view.resize(700, windowHeight);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* select = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("select"));
+    QVERIFY(select);
+    const QPoint centre = select->mapToScene(QPointF(select->width() / 2, select->height() / 2)).toPoint();
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(select->property("popupVisible").toBool());
+    QObject* popup = select->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    const qreal y = popup->property("y").toReal();
+    QCOMPARE(y >= select->height(), below);
+    QCOMPARE(popup->property("height").toReal(), height);
+    const QPointF listTop = select->mapToScene(QPointF(0, y));
+    QVERIFY2(listTop.y() >= 0 && listTop.y() + height <= windowHeight,
+             qPrintable(QStringLiteral("%1 + %2").arg(listTop.y()).arg(height)));
+    // The second row, 40 px each, from the list's top.
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(int(listTop.x()) + 100, int(listTop.y()) + 60));
+    QTRY_VERIFY(select->property("select").toBool());
+    QCOMPARE(select->property("displayText").toString(), QStringLiteral("2"));
 }
 
 void TestCalicationComponents::roundButtonPicture()

@@ -16,6 +16,7 @@
 #include "uisignalmanager.h"
 
 #include "common.h"
+#include "devicemanager.h"
 #include "klconfigmanager.h"
 
 #include <QJsonArray>
@@ -101,6 +102,10 @@ private slots:
     void skeletonPulsesWhileLoading();
     void cardPictureOpensTheViewer();
     void hoverMarksOnlyOnceTheGridHasSettled();
+    void guideCardsShowTheirPictures_data();
+    void guideCardsShowTheirPictures();
+    void greyedStartSaysWhy_data();
+    void greyedStartSaysWhy();
 
 private:
     void load(bool align = false);
@@ -489,6 +494,92 @@ void TestCalicationPage::hoverMarksOnlyOnceTheGridHasSettled()
     QVERIFY(!card->property("marked").toBool());
     QCOMPARE(card->property("border").value<QObject*>()->property("width").toInt(), 1);
     QTRY_VERIFY(card->property("marked").toBool());
+}
+
+void TestCalicationPage::guideCardsShowTheirPictures_data()
+{
+    QTest::addColumn<int>("stackIndex");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("cards");
+    QTest::newRow("before calibration") << 1 << "beforeStep" << 2;
+    QTest::newRow("before the alignment cut") << 5 << "alignBeforeStep" << 3;
+}
+
+// Each card of a guide step shows its picture, loaded and drawn at its size.
+void TestCalicationPage::guideCardsShowTheirPictures()
+{
+    QFETCH(int, stackIndex);
+    QFETCH(QString, step);
+    QFETCH(int, cards);
+    load();
+    call("setStackIndex", stackIndex);
+    QQuickItem* column = item(step.toLatin1().constData());
+    QTRY_VERIFY(column && column->isVisible());
+    QList<QQuickItem*> pictures;
+    for (QQuickItem* each : column->findChildren<QQuickItem*>()) {
+        if (each->inherits("QQuickImage") && each->isVisible())
+            pictures << each;
+    }
+    QCOMPARE(pictures.size(), cards);
+    for (QQuickItem* picture : qAsConst(pictures)) {
+        const QString source = picture->property("source").toUrl().toString();
+        QTRY_COMPARE(picture->property("status").toInt(), 1);   // Image.Ready
+        QVERIFY2(picture->property("paintedWidth").toReal() > 0 && picture->property("paintedHeight").toReal() > 0,
+                 qPrintable(source));
+    }
+}
+
+void TestCalicationPage::greyedStartSaysWhy_data()
+{
+    QTest::addColumn<int>("stackIndex");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("shown");   // empty: no note
+    const QString connect = QStringLiteral("Connect the machine to start.");
+    const QString load = QStringLiteral("Load the mat: Start is ready once the machine has checked it.");
+    for (int i = 0; i < 2; ++i) {
+        const int index = i == 0 ? 1 : 5;
+        const QString note = i == 0 ? QStringLiteral("startWaitNote") : QStringLiteral("alignStartWaitNote");
+        const QString start = i == 0 ? QStringLiteral("startButton") : QStringLiteral("alignStartButton");
+        const char* where = i == 0 ? "calibration" : "alignment";
+        QTest::addRow("%s, no machine", where) << index << note << start << false << false << connect;
+        QTest::addRow("%s, mat not checked", where) << index << note << start << true << false << load;
+        QTest::addRow("%s, mat checked", where) << index << note << start << true << true << QString();
+    }
+}
+
+// A greyed Start says what it waits for: the machine, or its check of the mat.
+void TestCalicationPage::greyedStartSaysWhy()
+{
+    QFETCH(int, stackIndex);
+    QFETCH(QString, note);
+    QFETCH(QString, start);
+    QFETCH(bool, connected);
+    QFETCH(bool, checked);
+    QFETCH(QString, shown);
+    // the page opens without a machine; one connects while it shows
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.series = QStringLiteral("Calication page series");
+    Common::Instance()->setCurrentDeviceData(machine);
+    load();
+    if (connected) {
+        machine.connected = true;
+        Common::Instance()->setCurrentDeviceData(machine);
+        emit Kalvo::DeviceManager::instance()->sig_connectStateChanged(machine, true, false, false, false);
+    }
+    m_bridge->setCanNext(checked);
+    call("setStackIndex", stackIndex);
+    QQuickItem* button = item(start.toLatin1().constData());
+    QQuickItem* text = item(note.toLatin1().constData());
+    QVERIFY(button && text);
+    QTRY_VERIFY(button->isVisible());
+    QCOMPARE(button->isEnabled(), checked);
+    QTRY_COMPARE(text->isVisible(), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QTRY_COMPARE(text->property("text").toString(), shown);
+    Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
 }
 
 FERROW_TEST_MAIN(TestCalicationPage)

@@ -467,6 +467,15 @@ void TestWebPages::pauseWaitsForTheMachinesWord_data()
         << "The machine has the whole mat. To pause, press the machine's pause key." << QStringList{"cancel"};
     QTest::newRow("paused by the machine's key") << Commands{command("onMachineKeyNeeded", "continue")}
         << "Paused on the machine. Press its pause key to go on." << "" << QStringList{"cancel"};
+    // paused by the key after the steps named it: only how to go on shows
+    QTest::newRow("paused by the key it named")
+        << Commands{command("onMachineKeyNeeded", "pause"), command("onMachineKeyNeeded", "continue")}
+        << "Paused on the machine. Press its pause key to go on." << "" << QStringList{"cancel"};
+    QTest::newRow("going on by the key it named")
+        << Commands{command("onMachineKeyNeeded", "pause"), command("onMachineKeyNeeded", "continue"),
+                    command("updateMakeStep", "{\"stepType\": 1}")}
+        << "Continuing..." << "The machine has the whole mat. To pause, press the machine's pause key."
+        << QStringList{"cancel"};
 }
 
 // Pause says "Paused" only once the program says the machine is held; where

@@ -537,21 +537,38 @@ void TestMakePageCutRun::t8PauseIsToldOnceTheMachineTookIt()
 }
 
 // A page pause on a T7 holds the packets not sent yet: "Paused", and
-// Continue sends on from there.
+// Continue sends on from there. Once the last packet is out the page holds
+// nothing: a pause then is the machine's key's.
 void TestMakePageCutRun::t7PauseHoldsWhatIsNotSentYet()
 {
     // the answers are the test's: none is left on the line for the next
     m_peer.setAcknowledge(false);
-    queueBaseCut(4);
+    queueBaseCut(3);
     QVERIFY(startNextPass(1));
     m_page->slot_stop(false);
     QCOMPARE(makeSteps(*m_toPage), QList<int>{2});
     QVERIFY(sent(*m_toPage, QStringLiteral("onMachineKeyNeeded")).isEmpty());
+    QVERIFY(m_page->m_bPaused);
     m_page->slot_sendCuttingDataSuccess(true);
-    QVERIFY(!m_peer.waitForPackets(2, 300));
+    // a version round trip: anything the answer sent has reached the machine
+    QSignalSpy version(manager(), &Kalvo::DeviceManager::sig_transportFirmwareVersion);
+    manager()->execCommand(CMD_GET_VERSION);
+    QVERIFY(version.wait(5000));
+    QCOMPARE(m_peer.packets().size(), 1);
     m_page->slot_stop(true);
     QVERIFY(m_peer.waitForPackets(2));
     QCOMPARE(makeSteps(*m_toPage), (QList<int>{2, 1}));
+    QVERIFY(!m_page->m_bPaused);
+
+    // the last packet goes out: a pause now holds nothing and says so
+    m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(m_peer.waitForPackets(3));
+    QCOMPARE(m_peer.packets().last(), numberedText(1, 2));
+    m_page->slot_sendCuttingDataSuccess(true);
+    m_page->slot_stop(false);
+    QCOMPARE(sent(*m_toPage, QStringLiteral("onMachineKeyNeeded")), QStringList{"pause"});
+    QCOMPARE(makeSteps(*m_toPage), (QList<int>{2, 1}));
+    QVERIFY(!m_page->m_bPaused);
 }
 
 // Every packet of the pass is with the machine: the page holds nothing, so

@@ -145,6 +145,8 @@ private slots:
     void everyRoadIntoTheLabelEditorAsks();
     // Last: it builds the account window, which stays for the run.
     void passwordPageOnTheAccountWindow();
+    // After all: the program ends with the question open.
+    void programEndsWithTheLabelEditorQuestionOpen();
 
 private:
     QQuickItem* dialogItem(const char* name) const;
@@ -171,6 +173,17 @@ void TestSettingsWindow::initTestCase()
 void TestSettingsWindow::cleanupTestCase()
 {
     AppLauncher::setRestartHandler({});
+}
+
+// The question before the label editor stays open as the program ends: the
+// window's end takes it along and uncovers nothing, and the test program
+// leaves with no fault.
+void TestSettingsWindow::programEndsWithTheLabelEditorQuestionOpen()
+{
+    m_host->askLabelEditorSwitch([] {}, [] {});
+    QTRY_VERIFY(labelEditorPrompt());
+    QVERIFY(labelEditorPrompt()->parentWidget());
+    QVERIFY(window()->isAncestorOf(labelEditorPrompt()));
 }
 
 QQuickItem* TestSettingsWindow::dialogItem(const char* name) const

@@ -305,6 +305,7 @@
             setHint(null);
         }
         make.note.textContent = note;
+        make.hint.hidden = !make.hintKey;
         make.materials.hidden = buttons.indexOf("materials") < 0;
         ["start", "pause", "resume", "cancel", "finish", "unsatisfied"].forEach(function (name) {
             make[name].hidden = buttons.indexOf(name) < 0;
@@ -427,6 +428,8 @@
                 makeState(F.tr("cut_Cutting"), cuttingButtons());
             } else if (payload === "continue") {
                 makeState(F.tr("cut_PausedOnMachine"), ["cancel"]);
+                // paused already: the word on how to pause waits until it goes on
+                make.hint.hidden = true;
             }
         });
         F.on("onUpdateCutCurrRate", function (payload) {

@@ -3,9 +3,11 @@
 // sign-in in the account window, the user centre's profile and Settings, a
 // custom material kept through sign-in and sign-out, an AI picture added to
 // the design as cut lines, a picture saved to the cloud library and added
-// to a design from it, the captcha page with the host's loader, and a
-// restart that restores the session.
+// to a design from it, a material of the user's own made in Settings and cut
+// with its pressure on a T7 the peer host plays, the captcha page with the
+// host's loader, and a restart that restores the session.
 #include "framefixture.h"
+#include "roadtesthelpers.h"
 #include "servicehostprocess.h"
 #include "testenv.h"
 #include "testmain.h"
@@ -58,6 +60,7 @@ namespace {
 const char* const kAccount = "ann@example.com";
 const char* const kPassword = "secret12";
 const char* const kMaterial = "Felt of mine";
+const char* const kCutMaterial = "Board of mine";
 
 // Waits for the home page's button, then clicks it once.
 bool clickHome(const QString& action)
@@ -175,6 +178,7 @@ private slots:
     void aiPictureAddedAsCutLines();
     void aiCutLinesAreCutOnTheMachine();
     void cloudPictureSavedAndAddedToADesign();
+    void ownMaterialCutsWithItsPressure();
     void captchaPageTakesTheHostsLoader();
     void restartRestoresTheSession();
     // Run only as the restarted copy (FERROW_ROADS_RESTARTED set).
@@ -432,6 +436,101 @@ void TestServiceHostRoads::customMaterialKeptThroughSignInAndOut()
     settingsHost()->destroySettingDialog();
 }
 
+// Signed in, a material of the user's own with the fine blade, its pressure
+// raised, is made in Settings; on the make steps it stands under "My
+// materials", and the T7 the peer host plays cuts the mat with that pressure
+// and no other, to "Every mat is cut.".
+void TestServiceHostRoads::ownMaterialCutsWithItsPressure()
+{
+    if (isRestartedCopy())
+        QSKIP("restarted copy");
+    QVERIFY(Kalvo::KLAccountManager::Instance()->getLoginState());
+    openSettingsFromTheUserCentre();
+    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
+    QQuickItem* root = settingsHost()->settingDialog()->rootObject();
+    QTRY_VERIFY(dialogItem("addMaterial"));
+    QVERIFY(clickDialogItem("addMaterial"));
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QTRY_VERIFY(dialogItem("toolKinds"));
+    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    dialogItem("materialName")->setProperty("text", QString::fromLatin1(kCutMaterial));
+    // the blade's pressure three steps up
+    QTRY_VERIFY(dialogItem("plusButton"));
+    for (int step = 0; step < 3; ++step)
+        QVERIFY(clickDialogItem("plusButton"));
+    QQuickItem* save = dialogItem("saveMaterial");
+    QTRY_VERIFY(save && save->property("canSave").toBool());
+    const int saves = answered(QStringLiteral("POST /customMaterial/save 200"));
+    QVERIFY(clickDialogItem("saveMaterial"));
+    QTRY_VERIFY2_WITH_TIMEOUT(answered(QStringLiteral("POST /customMaterial/save 200")) > saves,
+                              qPrintable(hostLines(QStringLiteral("/customMaterial"))), 15000);
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    MATER_INFO own;
+    for (const MATER_INFO& record : settingsHost()->settingService()->customMaterList()) {
+        if (record.localizedName == QLatin1String(kCutMaterial))
+            own = record;
+    }
+    QVERIFY(own.id != -1);
+    QVERIFY(!own.supportKnifeConfigList.isEmpty());
+    const MATER_KNIFECONFIG_INFO blade = own.supportKnifeConfigList.first();
+    QCOMPARE(blade.cutPressureOffset, 15);
+    const QString pressure = QStringLiteral("got SP%1;").arg(blade.defaultCutPressure + blade.cutPressureOffset);
+    settingsHost()->destroySettingDialog();
+
+    // a T7 played by the peer host on the one listed port
+    RoadTest::PeerHost peer;
+    QVERIFY(peer.start(QStringLiteral("t7")));
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.port());
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = QStringLiteral("T7");
+    machine.series = QStringLiteral("Road series T7");
+    machine.name = QStringLiteral("T7-USB");
+    machine.isUSB = true;
+    machine.address = peer.port();
+    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().connected, 15000);
+
+    // one shape with the basic cut in place of the design, made on a General mat
+    Common::Instance()->setBasePlateData({UserPathTest::generalMat()});
+    Common::Instance()->setDefaultPlateData(0);
+    UserPathTest::openUngrouped("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" "
+                                "viewBox=\"0 0 600 400\"><rect x=\"20\" y=\"20\" width=\"160\" height=\"90\" "
+                                "fill=\"#FF0000\" ctype=\"_ct_jc\"/></svg>",
+                                1);
+    if (QTest::currentTestFailed())
+        return;
+    UserPathTest::makeOnHomePage();
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->materSetMap().size() == 1 && !page->isApplying(), 10000);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isCutting(), 10000);
+
+    // the make steps list the user's own first, under its heading
+    const QString own_ = QStringLiteral("[data-action=\"material\"][title=\"%1\"]").arg(QLatin1String(kCutMaterial));
+    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector(%1)").arg(quoted(own_))).toBool(),
+                             15000);
+    QCOMPARE(js(homePage(), QStringLiteral("document.querySelector('.material-type').textContent")).toString(),
+             QStringLiteral("My materials"));
+    QVERIFY(click(homePage(), own_));
+    QTRY_COMPARE_WITH_TIMEOUT(RoadTest::note(), QStringLiteral("The mat is checked. Press Start."), 15000);
+    QCOMPARE(peer.count(QStringLiteral("packet ")), 0);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_COMPARE_WITH_TIMEOUT(RoadTest::note(), QStringLiteral("Every mat is cut."), 30000);
+    // the machine was given the material's own pressure, and only that one
+    QVERIFY2(peer.count(QStringLiteral("got SP")) >= 1, qPrintable(peer.lines().join('\n')));
+    QCOMPARE(peer.count(QStringLiteral("got SP")), peer.count(pressure));
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
+    QTRY_VERIFY(!page->isVisible());
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+}
+
 void TestServiceHostRoads::aiPictureAddedAsCutLines()
 {
     if (isRestartedCopy())
@@ -496,6 +595,9 @@ void TestServiceHostRoads::aiCutLinesAreCutOnTheMachine()
     peer.setStartOnCheck(false);
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
     frame()->deviceMgr()->stopLastConnectionLoop();
+    // the machine the roads after this one find again
+    const Kalvo::KL_DEVICE_DATA machineBefore = Common::Instance()->getCurrentDevice();
+    const QList<Kalvo::KL_DEVICE_DATA> machinesBefore = Common::Instance()->getDevicesData();
     Kalvo::KL_DEVICE_DATA machine;
     machine.typeName = QStringLiteral("N7");
     machine.series = QStringLiteral("Road Notch");
@@ -579,7 +681,10 @@ void TestServiceHostRoads::aiCutLinesAreCutOnTheMachine()
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
     QTRY_VERIFY(!page->isVisible());
     Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    Common::Instance()->setDevicesData(machinesBefore);
+    Common::Instance()->setCurrentDeviceData(machineBefore);
 }
 
 void TestServiceHostRoads::cloudPictureSavedAndAddedToADesign()
