@@ -580,6 +580,10 @@
         <source>DeviceConnectionView</source>
         <translation>Conectar una máquina</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>La máquina no respondió como una máquina T6, T7 o T8. Asegúrese de que sea una de ellas y esté encendida, o elija otra máquina: Buscar de nuevo muestra las máquinas encontradas.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1198,6 +1202,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Cuando hayas confirmado el contenido que se va a cortar, haz clic en [Siguiente].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>La máquina conectada responde como %1, no como %2, y sigue en uso como %1. Para usar una %2, conecte esa máquina en su lugar.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>La máquina del cable no respondió como una máquina T6, T7 o T8, así que no está conectada. Para elegir otra máquina, haga clic en Conectar máquina en la barra de título.</translation>
     </message>
 </context>
 <context>

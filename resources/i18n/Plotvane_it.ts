@@ -580,6 +580,10 @@
         <source>DeviceConnectionView</source>
         <translation>Collega una macchina</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>La macchina non ha risposto come macchina T6, T7 o T8. Assicurati che sia una di queste e che sia accesa, oppure scegli un'altra macchina: Cerca di nuovo elenca le macchine trovate.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1198,6 +1202,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Dopo aver confermato il contenuto da tagliare, fai clic su [Avanti].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>La macchina collegata risponde come %1, non come %2, e resta in uso come %1. Per usare una %2, collega invece quella macchina.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>La macchina sul cavo non ha risposto come macchina T6, T7 o T8, quindi non è collegata. Per scegliere un'altra macchina, fai clic su Collega macchina nella barra del titolo.</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <source>DeviceConnectionView</source>
         <translation>Подключить устройство</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>Машина не ответила как машина T6, T7 или T8. Убедитесь, что это одна из них и она включена, или выберите другую машину: «Искать снова» покажет найденные машины.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1198,6 +1202,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Подтвердив содержимое для резки, нажмите [Далее].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>Подключённая машина отвечает как %1, а не как %2, и используется как %1. Чтобы работать с %2, подключите эту машину.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>Машина на кабеле не ответила как машина T6, T7 или T8, поэтому она не подключена. Чтобы выбрать другую машину, нажмите «Подключить» в строке заголовка.</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@
         <source>DeviceConnectionView</source>
         <translation>Makine bağla</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>Makine T6, T7 veya T8 makinesi olarak yanıt vermedi. Bunlardan biri olduğundan ve açık olduğundan emin olun ya da başka bir makine seçin: Yeniden ara, bulunan makineleri listeler.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1198,6 +1202,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Kesilecek içeriği onayladıktan sonra [İleri] düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>Bağlı makine %2 olarak değil %1 olarak yanıt veriyor ve %1 olarak kullanılmaya devam ediyor. Bir %2 kullanmak için bunun yerine o makineyi bağlayın.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>Kablodaki makine T6, T7 veya T8 makinesi olarak yanıt vermedi, bu yüzden bağlı değil. Başka bir makine seçmek için başlık çubuğunda Makine bağla'ya tıklayın.</translation>
     </message>
 </context>
 <context>

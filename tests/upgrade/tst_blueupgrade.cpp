@@ -46,7 +46,7 @@ private:
 void TestBlueUpgrade::initTestCase()
 {
     QVERIFY(m_pty.open());
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
 }
 
 void TestBlueUpgrade::init()
@@ -91,12 +91,7 @@ bool TestBlueUpgrade::relink(bool automatic)
 {
     DeviceManager* manager = DeviceManager::instance();
     manager->disconnectDevice();
-    QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
-    Kalvo::KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = m_pty.slavePath();
-    manager->connectToDevice(device, automatic);
-    return (!state.isEmpty() || state.wait(10000)) && manager->isDeviceConnected();
+    return PlayedMachine::link(manager, m_pty, Common::Instance()->getCurrentDevice().series, automatic);
 }
 
 void TestBlueUpgrade::offerDecision_data()

@@ -58,7 +58,7 @@ void TestFirmwareUpgrade::initTestCase()
     // The module check after an up-to-date firmware runs through the host.
     klSubWinManager::instance();
     QVERIFY(m_pty.open());
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
 }
 
 void TestFirmwareUpgrade::init()

@@ -59,7 +59,7 @@ void TestUpgradeProcessView::init()
 
 void TestUpgradeProcessView::relink()
 {
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
 }
 
 QString TestUpgradeProcessView::writeImage(const QByteArray& image)
