@@ -1879,6 +1879,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <source>cut_SaveFailed</source>
         <translation>Speichern fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (für die %2) in Ihr Konto verschoben. Melden Sie sich an, um sie dort zu finden.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

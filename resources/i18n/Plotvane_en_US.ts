@@ -1879,6 +1879,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>cut_SaveFailed</source>
         <translation>Saving failed. Try again.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (for the %2) moved to your account. Sign in to find them there.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

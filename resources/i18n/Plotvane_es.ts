@@ -1879,6 +1879,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <source>cut_SaveFailed</source>
         <translation>Error al guardar. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (para la %2) se movieron a su cuenta. Inicie sesión para encontrarlos allí.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1879,6 +1879,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <source>cut_SaveFailed</source>
         <translation>Échec de l&apos;enregistrement. Réessayez.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (pour la %2) déplacés vers votre compte. Connectez-vous pour les y retrouver.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

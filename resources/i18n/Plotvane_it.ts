@@ -1879,6 +1879,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <source>cut_SaveFailed</source>
         <translation>Salvataggio non riuscito. Riprova.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (per la %2) spostati nel tuo account. Accedi per ritrovarli lì.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

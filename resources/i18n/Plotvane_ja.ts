@@ -1879,6 +1879,10 @@
         <source>cut_SaveFailed</source>
         <translation>保存に失敗しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1（%2 用）をアカウントに移しました。サインインするとそこにあります。</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1879,6 +1879,10 @@
         <source>cut_SaveFailed</source>
         <translation>Не удалось сохранить. Попробуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (для %2) перенесены в вашу учётную запись. Войдите, чтобы найти их там.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

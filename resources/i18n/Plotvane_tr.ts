@@ -1879,6 +1879,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <source>cut_SaveFailed</source>
         <translation>Kaydedilemedi. Yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (%2 için) hesabınıza taşındı. Orada bulmak için oturum açın.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

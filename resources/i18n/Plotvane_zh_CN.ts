@@ -1879,6 +1879,10 @@
         <source>cut_SaveFailed</source>
         <translation>保存失败，请重试。</translation>
     </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1（用于 %2）已移到您的账户。登录即可在那里找到它们。</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>
