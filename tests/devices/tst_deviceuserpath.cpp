@@ -16,6 +16,7 @@
 #include "devicelistview.h"
 #include "devicemanager.h"
 #include "kldevicemgr.h"
+#include "klloginmgr.h"
 #include "kltoastex.h"
 #include "kluserinfoviewmgr.h"
 #include "kldeviceselection.h"
@@ -88,6 +89,7 @@ private slots:
     void closingThePageKeepsTheMachine();
     void makeWithoutMachineOpensPage();
     void firmwareOfferAfterConnectInWindow();
+    void firstRunOffersFirmwareOnceTheGuideEnds();
     void goPrintOpensPrinterDialog();
     void wiredGuessGivesWayToTheFamilyThatAnswers();
     void pickerFollowsTheConnectedMachine();
@@ -280,6 +282,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     server.setReply("GET", QStringLiteral("/fw/N7_V3.1.0.bin"), image);
     KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
     KLConfigManager::instance()->setNotUpdateFirmwareVersion(QString());
+    KLConfigManager::instance()->setShowDeviceSection(0);   // past the first start's picker
     AsciiPeer peer(AsciiPeer::T7);
     QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
     KLDeviceMgr* devices = frame()->deviceMgr();
@@ -307,6 +310,61 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+}
+
+// On a first run the machine connects while the sign-in and the machine
+// picker are still to come: nothing is offered beneath them; the guide's
+// end asks for the check, and the offer comes then, once.
+void TestDeviceUserPath::firstRunOffersFirmwareOnceTheGuideEnds()
+{
+    KLLoginMgr* login = frame()->loginMgr();
+    if (!login || !login->isFirstRun())
+        QSKIP("not a first run");
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                        QJsonObject{{"ok", true},
+                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
+                                                         {"version", "3.1.0"},
+                                                         {"forcedFlag", false}}}});
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setHost(QStringLiteral("api"), server.baseUrl());
+    config->setNotUpdateFirmwareVersion(QString());
+    config->setBeginnerGuide(1);
+    config->setShowDeviceSection(1);   // the picker still to come
+    auto restore = qScopeGuard([config] {
+        config->setBeginnerGuide(0);
+        config->setShowDeviceSection(0);
+        config->setHost(QStringLiteral("api"), QString());
+    });
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    Kalvo::DeviceManager::instance()->connectToDevice(
+        DeviceTest::usbLink(QStringLiteral("N7"), DeviceTest::kT7, peer.portPath()), true);
+    QTRY_COMPARE_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().firmwareVersion, QStringLiteral("3.0.3"), 15000);
+    QTest::qWait(1000);
+    QVERIFY(!devices->upgradeView());
+    auto checks = [&server] {
+        int n = 0;
+        for (const HttpTestServer::Request& request : server.requests())
+            n += request.path == QLatin1String("/firmware/version/latest") ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(checks(), 0);
+
+    // the picker answered, the guide ends: its check offers the firmware
+    config->setShowDeviceSection(0);
+    frame()->queryLastestFirmwareVersion();
+    QTRY_VERIFY_WITH_TIMEOUT(devices->upgradeView() && devices->upgradeView()->isVisible(), 15000);
+    QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
+    QTest::mouseClick(offer->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!offer);
+    QCOMPARE(checks(), 1);
+
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
 }
 
 void TestDeviceUserPath::goPrintOpensPrinterDialog()
