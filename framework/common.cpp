@@ -474,8 +474,47 @@ Kalvo::KL_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
 
 void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
 {
+    QHash<QString, QString> learnt;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_knownDevices = devices;
+        for (const Kalvo::KL_DEVICE_DATA& d : devices) {
+            const QString family = m_families.value(d.series);
+            if (family.isEmpty() || d.typeName.isEmpty() || m_families.contains(d.typeName))
+                continue;
+            m_families.insert(d.typeName, family);
+            learnt.insert(d.typeName, family);
+        }
+    }
+    if (learnt.isEmpty())
+        return;
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.beginGroup(QLatin1String(kFamilyGroup));
+    for (auto it = learnt.cbegin(); it != learnt.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.endGroup();
+}
+
+bool Common::knownDeviceFor(const QString& modelCode, Kalvo::KL_DEVICE_DATA* device) const
+{
+    if (modelCode.isEmpty())
+        return false;
     QMutexLocker lock(&m_mutex);
-    m_knownDevices = devices;
+    const QList<Kalvo::KL_DEVICE_DATA> known = knownDevices();
+    for (const Kalvo::KL_DEVICE_DATA& d : known) {
+        if (d.typeName == modelCode) {
+            *device = d;
+            return true;
+        }
+    }
+    const QString family = m_families.value(modelCode);
+    for (const Kalvo::KL_DEVICE_DATA& d : known) {
+        if (!family.isEmpty() && familyOf(d) == family) {
+            *device = d;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Caller holds m_mutex.
@@ -485,6 +524,12 @@ QString Common::familyOf(const Kalvo::KL_DEVICE_DATA& device) const
     if (it == m_families.cend())
         it = m_families.constFind(device.typeName);
     return it == m_families.cend() ? QString() : it.value();
+}
+
+QString Common::familyOfDevice(const Kalvo::KL_DEVICE_DATA& device) const
+{
+    QMutexLocker lock(&m_mutex);
+    return familyOf(device);
 }
 
 QString Common::currentMachineType() const

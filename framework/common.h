@@ -138,6 +138,8 @@ public:
     // platform settings file so models can be added without a rebuild.
     QString machineFamily(const QString& seriesOrModel) const;
     void setMachineFamily(const QString& seriesOrModel, const QString& family);
+    // The family of a machine record: of its series, else of its model code.
+    QString familyOfDevice(const Kalvo::KL_DEVICE_DATA& device) const;
 
     // Mats of the current machine; index 0 is the "None" mat, the "Multiple" mat last.
     QList<STRUCT_BASE_PLATE_DATA> getBasePlateData() const;
@@ -236,9 +238,15 @@ public:
 
     // Known machines: the series list in the order it was given; while no
     // list (or an empty one) was given, the built-in records of the families
-    // the program drives and of the N8 label machine.
+    // the program drives and of the N8 label machine. A given list's model
+    // codes are learnt into the family table by their series, so a model
+    // code stored with one list still names its family without it.
     QList<Kalvo::KL_DEVICE_DATA> getDevicesData() const;
     void setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices);
+    // The known machine a stored model code stands for: the one of that
+    // model code, else the first of the family the code names; false (and
+    // `device` untouched) when neither is known.
+    bool knownDeviceFor(const QString& modelCode, Kalvo::KL_DEVICE_DATA* device) const;
     // A series list was given (the known machines are not the built-in ones).
     bool hasGivenDevicesData() const;
     // The first known machine of the T6 family, or a default record.

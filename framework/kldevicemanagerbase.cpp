@@ -1,5 +1,6 @@
 #include "kldevicemanagerbase.h"
 
+#include "common.h"
 #include "klconfigmanager.h"
 #include "logcategories.h"
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -143,6 +144,13 @@ Kalvo::KL_DEVICE_DATA KLDeviceManagerBase::modelRecord(const QString& name) cons
     }
     for (const KL_DEVICE_DATA& model : m_models) {
         if (model.typeName == m_currentTypeName)
+            return model;
+    }
+    // a model code the list lacks: the list's machine of the same family
+    const Common* common = Common::Instance();
+    const QString family = common->machineFamily(m_currentTypeName);
+    for (const KL_DEVICE_DATA& model : m_models) {
+        if (!family.isEmpty() && common->familyOfDevice(model) == family)
             return model;
     }
     return m_models.isEmpty() ? KL_DEVICE_DATA() : m_models.first();
@@ -391,13 +399,42 @@ void KLDeviceManagerBase::linkOpened(int kind, const QString& method, const QStr
 {
     m_connectKind = kind;
     m_connected = true;
-    m_connecting = false;
-    m_connectTime = m_connectClock.isValid() ? m_connectClock.elapsed() : 0;
+    m_announced = false;
     m_connectMethod = method;
     m_connectRoutine = route;
-    m_device.connected = true;
     qCInfo(lcFramework) << "device link open:" << route;
+    linkUp(m_device);
+}
+
+void KLDeviceManagerBase::linkUp(const Kalvo::KL_DEVICE_DATA& device)
+{
+    announceLink(device);
+}
+
+void KLDeviceManagerBase::linkDown()
+{
+}
+
+void KLDeviceManagerBase::announceLink(const Kalvo::KL_DEVICE_DATA& device)
+{
+    if (!m_connected || m_announced)
+        return;
+    m_announced = true;
+    m_connecting = false;
+    m_connectTime = m_connectClock.isValid() ? m_connectClock.elapsed() : 0;
+    m_device = device;
+    m_device.connected = true;
     emit sig_connectStateChanged(m_device, true, false, m_isAutoConnect, !m_isAutoConnect);
+}
+
+void KLDeviceManagerBase::refuseLink(const QString& reason)
+{
+    if (!m_connected || m_announced)
+        return;
+    const KL_DEVICE_DATA device = m_device;
+    closeLink(false);
+    m_device = device;
+    linkFailed(reason);
 }
 
 void KLDeviceManagerBase::linkFailed(const QString& reason)
@@ -436,10 +473,19 @@ void KLDeviceManagerBase::closeLink(bool passive)
         socket->deleteLater();
     }
     const bool wasConnected = m_connected;
+    const bool wasAnnounced = m_announced;
     m_connected = false;
+    m_announced = false;
     m_connectKind = ConnectNone;
     if (!wasConnected)
         return;
+    linkDown();
+    if (!wasAnnounced) {
+        // an attempt whose machine had not answered yet
+        if (passive)
+            linkFailed(QStringLiteral("the link closed before the machine answered"));
+        return;
+    }
     KL_DEVICE_DATA device = m_device;
     device.connected = false;
     m_device = KL_DEVICE_DATA();
@@ -460,13 +506,18 @@ void KLDeviceManagerBase::resetDeviceManager()
     // connected stays connected (the connection view resets on closing).
     stopSearchDeviceList(false);
     m_failedReason.clear();
-    if (m_connected)
+    if (m_connected && m_announced)
         return;
     disconnectDevice();
     m_isCuttingData = false;
 }
 
 bool KLDeviceManagerBase::isDeviceConnected()
+{
+    return m_connected && m_announced;
+}
+
+bool KLDeviceManagerBase::isLinkOpen() const
 {
     return m_connected;
 }
@@ -478,7 +529,7 @@ Kalvo::KL_DEVICE_DATA KLDeviceManagerBase::linkDevice() const
 
 bool KLDeviceManagerBase::isHIDConnected()
 {
-    return m_connected && m_connectKind == ConnectHID;
+    return m_connected && m_announced && m_connectKind == ConnectHID;
 }
 
 void KLDeviceManagerBase::initDeviceManager()

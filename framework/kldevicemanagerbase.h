@@ -45,8 +45,12 @@ public:
     virtual void disconnectDevice();
     // Stops the search and an attempt under way; keeps a connected machine.
     virtual void resetDeviceManager();
+    // A machine is connected: its link is open and the machine was
+    // announced (a link still being identified does not count).
     virtual bool isDeviceConnected();
     bool isHIDConnected();
+    // The link is open, whether or not its machine has been announced yet.
+    bool isLinkOpen() const;
     // The machine of the open link as it was connected (a wired one's
     // address is its port); a default record without a link.
     Kalvo::KL_DEVICE_DATA linkDevice() const;
@@ -89,6 +93,17 @@ signals:
     void sig_changeToNewDevice(QString oldName, QString newName);
 
 protected:
+    // Called once the link is open, before anyone is told: the default
+    // announces it at once; a derived manager may first find out which
+    // machine answers, then call announceLink or refuseLink.
+    virtual void linkUp(const Kalvo::KL_DEVICE_DATA& device);
+    // The open link's machine is `device`: sig_connectStateChanged(connected).
+    void announceLink(const Kalvo::KL_DEVICE_DATA& device);
+    // The open link is closed again as a failed attempt, for `reason`.
+    void refuseLink(const QString& reason);
+    // Called when an open link closes, whether or not it was announced.
+    virtual void linkDown();
+
     int m_connectKind = ConnectNone;
 
 private:
@@ -115,7 +130,8 @@ private:
     QSerialPort* m_pSerial = nullptr;
     HidLink* m_pHid = nullptr;
     QBluetoothSocket* m_pBluetooth = nullptr;
-    bool m_connected = false;
+    bool m_connected = false;      // the link is open
+    bool m_announced = false;      // its machine was announced as connected
     bool m_connecting = false;
     bool m_isAutoConnect = false;
     bool m_isCuttingData = false;

@@ -3,6 +3,7 @@
 #include "common.h"
 #include "cutreportcontext.h"
 #include "logcategories.h"
+#include "machineidentity.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
@@ -50,9 +51,18 @@ void DeviceManager::initAdapters()
     auto* t6 = new DeviceAdapterT6(this);
     m_pAdapterT6 = t6;
     connect(t6, &DeviceAdapterT6::sig_sendDataTimeout, this, &DeviceManager::sig_sendDataTimeout);
-    connect(t6, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
-    connect(t6, &DeviceAdapterBase::sig_transportFirmwareVersion, this, &DeviceManager::sig_transportFirmwareVersion);
-    connect(t6, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
+    connect(t6, &DeviceAdapterBase::sig_transportSN, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportSN(text);
+    });
+    connect(t6, &DeviceAdapterBase::sig_transportFirmwareVersion, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportFirmwareVersion(text);
+    });
+    connect(t6, &DeviceAdapterBase::sig_transportMacAddr, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportMacAddr(text);
+    });
     connect(t6, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
     connect(t6, &DeviceAdapterT6::sig_updateFirmwareProgress, this, &DeviceManager::sig_updateFirmwareProgress);
     connect(t6, &DeviceAdapterT6::sig_updateFirmwareFinished, this, &DeviceManager::sig_updateFirmwareFinished);
@@ -87,10 +97,22 @@ void DeviceManager::initAdapters()
 
     auto* t7 = new DeviceAdapterT7(this);
     m_pAdapterT7 = t7;
-    connect(t7, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
-    connect(t7, &DeviceAdapterBase::sig_transportFirmwareVersion, this, &DeviceManager::sig_transportFirmwareVersion);
-    connect(t7, &DeviceAdapterAscii::sig_transportModelCode, this, &DeviceManager::sig_transportModelCode);
-    connect(t7, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
+    connect(t7, &DeviceAdapterBase::sig_transportSN, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportSN(text);
+    });
+    connect(t7, &DeviceAdapterBase::sig_transportFirmwareVersion, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportFirmwareVersion(text);
+    });
+    connect(t7, &DeviceAdapterAscii::sig_transportModelCode, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportModelCode(text);
+    });
+    connect(t7, &DeviceAdapterBase::sig_transportMacAddr, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportMacAddr(text);
+    });
     connect(t7, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
     connect(t7, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
     connect(t7, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
@@ -112,10 +134,22 @@ void DeviceManager::initAdapters()
 
     auto* t8 = new DeviceAdapterT8(this);
     m_pAdapterT8 = t8;
-    connect(t8, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
-    connect(t8, &DeviceAdapterBase::sig_transportFirmwareVersion, this, &DeviceManager::sig_transportFirmwareVersion);
-    connect(t8, &DeviceAdapterAscii::sig_transportModelCode, this, &DeviceManager::sig_transportModelCode);
-    connect(t8, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
+    connect(t8, &DeviceAdapterBase::sig_transportSN, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportSN(text);
+    });
+    connect(t8, &DeviceAdapterBase::sig_transportFirmwareVersion, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportFirmwareVersion(text);
+    });
+    connect(t8, &DeviceAdapterAscii::sig_transportModelCode, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportModelCode(text);
+    });
+    connect(t8, &DeviceAdapterBase::sig_transportMacAddr, this, [this](const QString& text) {
+        if (!isIdentifying())
+            emit sig_transportMacAddr(text);
+    });
     connect(t8, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
     connect(t8, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
     connect(t8, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
@@ -131,12 +165,67 @@ void DeviceManager::initAdapters()
 
 void DeviceManager::initManagerSignals()
 {
+    // Made after the adapters: their relays hear a probe's answer first and drop it.
+    m_pProbe = new MachineProbe(this, m_pAdapterT6, this);
+    connect(m_pProbe, &MachineProbe::answered, this, &DeviceManager::onProbeAnswered);
+    connect(m_pProbe, &MachineProbe::unanswered, this, [this] {
+        qCWarning(lcDevice) << "the machine on the link did not answer as a T6, T7 or T8 machine";
+        const KL_DEVICE_DATA link = m_probedLink;
+        refuseLink(QStringLiteral("the machine did not answer as a T6, T7 or T8 machine"));
+        emit sig_machineUnanswered(link);
+    });
     m_pStatusTimer = new QTimer(this);
     connect(m_pStatusTimer, &QTimer::timeout, this, [this] { readDeviceStatus(); });
     connect(this, &KLDeviceManagerBase::sig_connectFailed, this, &DeviceManager::sig_reportMachineError);
     connect(this, &KLDeviceManagerBase::sig_connectStateChanged, this,
             [this](KL_DEVICE_DATA, bool connected, bool, bool, bool) { onConnectStateChanged(connected); });
     connect(this, &KLDeviceManagerBase::sig_disconnectDevice, this, &DeviceManager::onDisconnectDevice);
+}
+
+bool DeviceManager::isIdentifying() const
+{
+    return m_pProbe && m_pProbe->isRunning();
+}
+
+void DeviceManager::linkUp(const KL_DEVICE_DATA& device)
+{
+    if (!device.isUSB && !device.isHID) {
+        announceLink(device);
+        return;
+    }
+    // A wired port says nothing of its machine: ask first in the protocol of
+    // the current (picked or last) machine's family, then in the other.
+    m_probedLink = device;
+    Common* common = Common::Instance();
+    QString family = common->currentMachineType();
+    if (family.isEmpty())
+        family = common->familyOfDevice(device);
+    const QStringList order = family == QLatin1String("T6")
+        ? QStringList{MachineProbe::kT6, MachineProbe::kAscii}
+        : QStringList{MachineProbe::kAscii, MachineProbe::kT6};
+    m_pProbe->start(order);
+}
+
+void DeviceManager::linkDown()
+{
+    if (m_pProbe)
+        m_pProbe->stop();
+}
+
+void DeviceManager::onProbeAnswered(const QString& protocol, const QString& serial)
+{
+    Common* common = Common::Instance();
+    const QList<KL_DEVICE_DATA> known = common->getDevicesData();
+    auto familyOf = [common](const KL_DEVICE_DATA& d) { return common->familyOfDevice(d); };
+    QString family = QStringLiteral("T6");
+    if (protocol == MachineProbe::kAscii) {
+        const QString opened = common->familyOfDevice(m_probedLink);
+        const QString current = common->currentMachineType();
+        family = MachineIdentity::asciiFamily(known, serial, {current, opened}, familyOf);
+    }
+    const KL_DEVICE_DATA record = MachineIdentity::recordOfFamily(m_probedLink, known, family, serial, familyOf);
+    qCInfo(lcDevice) << "the machine on the link answers as" << family << "and goes by" << record.typeName;
+    announceLink(record);
 }
 
 void DeviceManager::onConnectStateChanged(bool connected)

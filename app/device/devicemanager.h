@@ -5,6 +5,7 @@
 #include "deviceadaptert7.h"
 #include "deviceadaptert8.h"
 #include "kldevicemanagerbase.h"
+#include "machineprobe.h"
 #include <QByteArray>
 #include <QMap>
 #include <QPointF>
@@ -82,6 +83,12 @@ public:
     bool readCameraCalibrationStatus();
     void setFileSending();
 
+    // A wired link is announced once its machine has answered the T6 frames or
+    // the ASCII words; the family is the one whose protocol answered. False
+    // while that is being found out.
+    bool isIdentifying() const;
+    MachineProbe* probe() const { return m_pProbe; }
+
     // The adapters and the status-poll timer, for tests and diagnostics.
     DeviceAdapterT6* adapterT6() const { return m_pAdapterT6; }
     DeviceAdapterT7* adapterT7() const { return m_pAdapterT7; }
@@ -102,6 +109,9 @@ signals:
     void sig_transportBlueVer(QString version);
     void sig_transportMachineError();
     void sig_reportMachineError();
+    // The machine on a wired link answered neither the T6 frames nor the
+    // ASCII words: the link is closed again as a failed attempt.
+    void sig_machineUnanswered(Kalvo::KL_DEVICE_DATA link);
     void sig_updateFirmwareProgress(int progress);
     void sig_updateFirmwareFinished();
     // A firmware transfer ended without success (Ymodem status 3, 4 or 5).
@@ -148,10 +158,13 @@ signals:
 protected:
     // Built once by instance(); tests derive to drive link kinds.
     explicit DeviceManager(QObject* parent = nullptr);
+    void linkUp(const Kalvo::KL_DEVICE_DATA& device) override;
+    void linkDown() override;
 
 private:
     void initAdapters();
     void initManagerSignals();
+    void onProbeAnswered(const QString& protocol, const QString& serial);
     void onConnectStateChanged(bool connected);
     void onDisconnectDevice();
     void stopStatusPoll();
@@ -162,6 +175,8 @@ private:
     QPointer<DeviceAdapterT7> m_pAdapterT7;
     QPointer<DeviceAdapterT8> m_pAdapterT8;
     QTimer* m_pStatusTimer = nullptr;
+    MachineProbe* m_pProbe = nullptr;
+    Kalvo::KL_DEVICE_DATA m_probedLink;   // the link record while its machine is asked
 };
 
 }

@@ -1,6 +1,7 @@
 #include "machineidentity.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace Kalvo::MachineIdentity {
 
@@ -66,7 +67,7 @@ QString seriesOfFamily(const QString& family)
 }
 
 KL_DEVICE_DATA identify(const KL_DEVICE_DATA& connected, const QList<KL_DEVICE_DATA>& known, const QString& serial,
-                        const QString& modelCode, const QString& familyOfModel)
+                        const QString& modelCode, const QString& familyOfModel, const FamilyOf& familyOf)
 {
     for (const KL_DEVICE_DATA& model : known) {
         if (!model.snPrefix.isEmpty() && serial.startsWith(model.snPrefix)) {
@@ -82,8 +83,31 @@ KL_DEVICE_DATA identify(const KL_DEVICE_DATA& connected, const QList<KL_DEVICE_D
             return record;
         }
     }
-    if (!known.isEmpty())
+    if (!known.isEmpty()) {
+        if (!familyOf)
+            return connected;
+        QString family = familyOfModel;
+        if (family.isEmpty())
+            family = familyNamedBy(modelCode);
+        if (family.isEmpty())
+            family = familyNamedBy(serial);
+        const QString own = familyOf(connected);
+        if (family.isEmpty())
+            family = own;
+        const bool listed = std::any_of(known.cbegin(), known.cend(), [&connected](const KL_DEVICE_DATA& d) {
+            return d.typeName == connected.typeName;
+        });
+        if (family.isEmpty() || (family == own && listed))
+            return connected;
+        for (const KL_DEVICE_DATA& model : known) {
+            if (familyOf(model) == family) {
+                KL_DEVICE_DATA record = withSeriesOf(model, connected);
+                record.name = linkName(record);
+                return record;
+            }
+        }
         return connected;
+    }
     KL_DEVICE_DATA record = connected;
     QString family = familyOfModel;
     if (family.isEmpty())
@@ -97,6 +121,61 @@ KL_DEVICE_DATA identify(const KL_DEVICE_DATA& connected, const QList<KL_DEVICE_D
         record.typeName = modelCode;
         record.name = linkName(record);
     }
+    return record;
+}
+
+}
+
+namespace Kalvo::MachineIdentity {
+
+QString asciiFamily(const QList<KL_DEVICE_DATA>& known, const QString& serial, const QStringList& guesses,
+                    const FamilyOf& familyOf)
+{
+    const auto isAscii = [](const QString& family) {
+        return family == QLatin1String("T7") || family == QLatin1String("T8");
+    };
+    for (const KL_DEVICE_DATA& model : known) {
+        if (!model.snPrefix.isEmpty() && serial.startsWith(model.snPrefix) && familyOf && isAscii(familyOf(model)))
+            return familyOf(model);
+    }
+    const QString named = familyNamedBy(serial);
+    if (isAscii(named))
+        return named;
+    for (const QString& guess : guesses) {
+        if (isAscii(guess))
+            return guess;
+    }
+    return QStringLiteral("T8");
+}
+
+KL_DEVICE_DATA recordOfFamily(const KL_DEVICE_DATA& link, const QList<KL_DEVICE_DATA>& known, const QString& family,
+                              const QString& serial, const FamilyOf& familyOf)
+{
+    const auto ofFamily = [&](const KL_DEVICE_DATA& d) { return familyOf && familyOf(d) == family; };
+    KL_DEVICE_DATA record = link;
+    bool found = false;
+    for (const KL_DEVICE_DATA& model : known) {
+        if (!model.snPrefix.isEmpty() && serial.startsWith(model.snPrefix) && ofFamily(model)) {
+            record = withSeriesOf(model, link);
+            found = true;
+            break;
+        }
+    }
+    if (!found && !ofFamily(link)) {
+        for (const KL_DEVICE_DATA& model : known) {
+            if (ofFamily(model)) {
+                record = withSeriesOf(model, link);
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            record = withSeriesOf(KL_DEVICE_DATA(), link);
+            record.typeName = family;
+            record.series = seriesOfFamily(family);
+        }
+    }
+    record.name = linkName(record);
     return record;
 }
 

@@ -80,7 +80,7 @@ void DeviceConnectionView::initView()
         if (QLayoutItem* first = row->itemAt(0))
             first->setAlignment(Qt::AlignVCenter);
     }
-    for (QLabel* caption : {ui->label_6, ui->label_11, ui->label_9, ui->label_7})
+    for (QLabel* caption : {ui->label_6, ui->label_11, ui->label_13, ui->label_9, ui->label_7})
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* value : {ui->labDeviceName, ui->labDeviceMac, ui->labDeviceFirmwareVer, ui->labDeviceBleVer,
                           ui->labDeviceSN}) {

@@ -51,6 +51,9 @@ public:
     void stopSearchAnimation();
     // The device-address line of the connected machine's pane.
     void setStatusText(const QString& text);
+    // The wired machine answered no machine protocol: the failure page says
+    // so, with the way to pick another machine (search again, the list).
+    void showMachineDidNotAnswer();
     // Hex pairs as a MAC address is written; a serial port's path is none.
     static bool isMacAddress(const QString& text);
     CONNECTION_STATUS connectionStatus() const { return m_connectionStatus; }

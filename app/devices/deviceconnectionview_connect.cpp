@@ -68,6 +68,7 @@ void DeviceConnectionView::connectChosenDevice(const Kalvo::KL_DEVICE_DATA& devi
     if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
         devices->disconnectCurrentDevice(true);
     setListControlsEnabled(false);
+    ui->labUSBNotAnswering->hide();
     m_chosenDevice = device;
     setItemConnectionStatus(device, CONNECTION_CONNECTING);
     Common::Instance()->setCurrentDeviceData(clearedCurrentDevice());

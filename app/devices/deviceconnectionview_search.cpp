@@ -40,6 +40,7 @@ void DeviceConnectionView::startSearch(int delayMs)
 void DeviceConnectionView::startSearchDevice(int delayMs)
 {
     m_foundDeviceLog.clear();
+    ui->labUSBNotAnswering->hide();
     if (m_deviceList && m_connectionStatus != CONNECTION_CONNECTING)
         m_deviceList->clear();
     ui->stkMainRight->setCurrentWidget(ui->pageSearching);
@@ -67,6 +68,14 @@ void DeviceConnectionView::stopSearchDevice()
 {
     if (m_manager)
         m_manager->stopSearchDeviceList(false);
+}
+
+void DeviceConnectionView::showMachineDidNotAnswer()
+{
+    stopSearchTimeout();
+    setListControlsEnabled(true);
+    ui->labUSBNotAnswering->show();
+    ui->stkMainRight->setCurrentWidget(ui->pageConnectUSBFailed);
 }
 
 void DeviceConnectionView::stopSearchAnimation()

@@ -457,6 +457,12 @@ void DeviceConnectionView::setupUi(QWidget* page)
         QLabel* title = pageTitle("label_19", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_ConnectFailed"));
         inner->addLayout(centred("horizontalLayout_32", title));
         inner->addItem(gap(15));
+        labUSBNotAnswering = label("labUSBNotAnswering", kBody, QT_TRANSLATE_NOOP("DeviceConnectionView",
+                                                                                  "cut_MachineNotAnswering"));
+        labUSBNotAnswering->setWordWrap(true);
+        labUSBNotAnswering->hide();
+        inner->addWidget(labUSBNotAnswering);
+        inner->addItem(gap(10));
         inner->addLayout(advice("hboxUSBFailedPowerOn", hboxUSBFailedPowerOn, "label_20", "device_power_on",
                                 "label_21", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_MakeSurePowerOn"), {}));
         inner->addItem(gap(10));

@@ -82,6 +82,7 @@ public:
     QGridLayout* gridLayout = nullptr;
     QLabel* labSearchFailedContactUS = nullptr;
     QLabel* labConnectUSBFailedContactUS = nullptr;
+    QLabel* labUSBNotAnswering = nullptr;   // the wired machine answered no protocol
     QLabel* labConnectBthFailedContactUS = nullptr;
     QLabel* label_17 = nullptr;
     QLabel* label_18 = nullptr;

@@ -67,6 +67,7 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
     connect(dm, &Kalvo::DeviceManager::sig_transportMachineError, this,
             [] { KLLogManager::Instance()->uploadFailedLog(); });
     connect(dm, &Kalvo::DeviceManager::sig_reportMachineError, this, &KLDeviceMgr::onReportMachineError);
+    connect(dm, &Kalvo::DeviceManager::sig_machineUnanswered, this, &KLDeviceMgr::onMachineUnanswered);
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, this, &KLDeviceMgr::slot_connectStateChanged);
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToNewDevice, this,
             [this](QString oldName, QString newName) {
@@ -125,14 +126,8 @@ void KLDeviceMgr::initCurrentDevice()
     if (devices.isEmpty())
         return;
     KL_DEVICE_DATA chosen = devices.first();
-    if (!recent.trimmed().isEmpty()) {
-        for (const KL_DEVICE_DATA& d : devices) {
-            if (d.typeName == recent) {
-                chosen = d;
-                break;
-            }
-        }
-    }
+    // a model code the list lacks stands for its family's machine
+    Common::Instance()->knownDeviceFor(recent.trimmed(), &chosen);
     setCurrentDevice(chosen);
 }
 
@@ -180,9 +175,9 @@ void KLDeviceMgr::identifyCurrentDevice()
     // so without a series list the machine is named by what it reports.
     const QList<KL_DEVICE_DATA> known =
         common->hasGivenDevicesData() ? common->getDevicesData() : QList<KL_DEVICE_DATA>();
-    const KL_DEVICE_DATA identified =
-        Kalvo::MachineIdentity::identify(current, known, current.sn, m_reportedModel,
-                                         common->machineFamily(m_reportedModel));
+    const KL_DEVICE_DATA identified = Kalvo::MachineIdentity::identify(
+        current, known, current.sn, m_reportedModel, common->machineFamily(m_reportedModel),
+        [common](const KL_DEVICE_DATA& d) { return common->familyOfDevice(d); });
     if (identified.typeName != current.typeName || identified.series != current.series
         || identified.name != current.name) {
         qCInfo(lcDevices) << "machine identified as" << identified.typeName << identified.series;
@@ -331,6 +326,16 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
             m_upgradeProcessView->showFailedPage();
     } else {
         toastText = tr("cut_DeviceConnected");
+        // A wired machine answered as another family than the one picked:
+        // it is used as what it is, and the user is told.
+        QString recent;
+        common->deseralizeRecentUsedMachine(recent);
+        KL_DEVICE_DATA pick;
+        const QString picked = common->knownDeviceFor(recent, &pick) ? common->familyOfDevice(pick) : QString();
+        const QString answered = common->familyOfDevice(d);
+        const bool otherFamily = (d.isUSB || d.isHID) && !picked.isEmpty() && !answered.isEmpty() && picked != answered;
+        if (otherFamily)
+            toastText = otherFamilyText(d.typeName, pick.typeName);
         setCurrentDevice(d);
         frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("1"));
         m_manager->getSNNumber(d.isUSB || d.isHID);
@@ -348,8 +353,11 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
         detachConnectionView();
     }
 
-    if (!isConnectionViewVisible() && !toastText.isEmpty())
-        showConnectionToast(common->getGuideing() && isAutoConnect && connected ? QString() : toastText);
+    if (!isConnectionViewVisible() && !toastText.isEmpty()) {
+        const bool plain = toastText == tr("cut_DeviceConnected") || toastText == tr("cut_DeviceDisconnected");
+        showConnectionToast(common->getGuideing() && isAutoConnect && connected && plain ? QString() : toastText,
+                            !plain);
+    }
 
     if (m_connectionView && m_connectionView->forMake() && m_connectionView->isVisible() && connected
         && !makePageVisible) {
@@ -371,11 +379,13 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
     if (common->getCalibrate() && connected && m_secondConnectionView && m_secondConnectionView->isVisible())
         m_secondConnectionView->hide();
 
-    // A wired machine on the default record says what it is with its
-    // firmware reply: the checks against the make page wait for it.
+    // A wired machine on the default record, or one without a series list,
+    // says what it is with its firmware reply: the checks against the make
+    // page wait for it.
     const KL_DEVICE_DATA defaults;
-    const bool unidentified = d.id == defaults.id && d.snPrefix.isEmpty() && d.typeName == defaults.typeName
-        && d.series == defaults.series && (d.isUSB || d.isHID);
+    const bool defaultRecord = d.id == defaults.id && d.snPrefix.isEmpty() && d.typeName == defaults.typeName
+        && d.series == defaults.series;
+    const bool unidentified = (d.isUSB || d.isHID) && (defaultRecord || !common->hasGivenDevicesData());
     if (connected && unidentified)
         m_identityCheckDue = true;
     if (connected && !unidentified && DeviceViews::isMakePageShown() && newModel != lastModelToMake
@@ -391,7 +401,7 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
     }
 }
 
-void KLDeviceMgr::showConnectionToast(const QString& text)
+void KLDeviceMgr::showConnectionToast(const QString& text, bool wrap)
 {
     if (m_toast)
         m_toast->close();
@@ -401,8 +411,8 @@ void KLDeviceMgr::showConnectionToast(const QString& text)
     if (!window)
         return;
     m_toast = new Kalvo::KLToastEx(window);
-    m_toast->setContent(text, Kalvo::KLToastEx::Info, false);
-    m_toast->showWithTimeout(3000);
+    m_toast->setContent(text, Kalvo::KLToastEx::Info, wrap);
+    m_toast->showWithTimeout(wrap ? 6000 : 3000);
     m_toast->raise();
     m_toast->move(window->mapToGlobal(QPoint(window->width() / 2 - m_toast->width() / 2, 90)));
 }
@@ -419,17 +429,37 @@ void KLDeviceMgr::disconnectCurrentDevice(bool)
         m_connectionView->setItemConnectionStatus(current, CONNECTION_FAIL);
 }
 
-void KLDeviceMgr::releaseUnansweredMachine(const KL_DEVICE_DATA& pick)
+void KLDeviceMgr::notePickedMachine(const KL_DEVICE_DATA& pick)
 {
     Common* common = Common::Instance();
     const KL_DEVICE_DATA current = common->getCurrentDevice();
-    if (!current.connected || !(current.isUSB || current.isHID) || !current.sn.isEmpty())
+    if (!current.connected)
         return;
-    if (common->machineFamily(pick.series) == common->currentMachineType())
+    const QString picked = common->familyOfDevice(pick);
+    const QString connected = common->currentMachineType();
+    if (picked.isEmpty() || connected.isEmpty() || picked == connected)
         return;
-    qCInfo(lcDevices) << "the wired machine did not answer as" << common->currentMachineType()
-                      << "; the pick" << pick.typeName << "is tried on its port";
-    disconnectCurrentDevice(false);
+    qCInfo(lcDevices) << "picked" << pick.typeName << "while a" << connected << "machine is connected";
+    showConnectionToast(otherFamilyText(current.typeName, pick.typeName), true);
+}
+
+QString KLDeviceMgr::otherFamilyText(const QString& connected, const QString& picked)
+{
+    return tr("cut_MachineAnswersAs").arg(connected, picked);
+}
+
+void KLDeviceMgr::onMachineUnanswered(const KL_DEVICE_DATA& link)
+{
+    if (m_connectionView && m_connectionView->isVisible()) {
+        m_connectionView->showMachineDidNotAnswer();
+        return;
+    }
+    if (m_secondConnectionView && m_secondConnectionView->isVisible()) {
+        m_secondConnectionView->showMachineDidNotAnswer();
+        return;
+    }
+    Q_UNUSED(link)
+    showConnectionToast(tr("cut_MachineDidNotAnswer"), true);
 }
 
 void KLDeviceMgr::disconnectConnectingDevice()

@@ -45,11 +45,10 @@ public:
     // or a wired one by the side that answered (kldevicemgr_loop.cpp).
     void initLoopForLastConnection();
     void stopLastConnectionLoop();
-    // The user says which machine they have: a wired link opened on a guess of
-    // another family, whose machine has not answered (no serial number), is
-    // let go, so the pick becomes the current machine and the next search
-    // speaks its family's protocol on that port.
-    void releaseUnansweredMachine(const Kalvo::KL_DEVICE_DATA& pick);
+    // The user says which machine they have: a connected machine of another
+    // family stays the machine in use (it answered as what it is), and a
+    // notice says so and how to use the picked one.
+    void notePickedMachine(const Kalvo::KL_DEVICE_DATA& pick);
     void reportSearchResult(const QString& bleStatus, bool found);
 
     // The connection page over the main window, and a second one over a
@@ -149,7 +148,11 @@ private:
     void onReportMachineError();
     void onSearchLog(const QString& log);
     void switchLink(int type, bool usb);
-    void showConnectionToast(const QString& text);
+    void showConnectionToast(const QString& text, bool wrap = false);
+    // The wired link's machine answered no protocol: the link is closed.
+    void onMachineUnanswered(const Kalvo::KL_DEVICE_DATA& link);
+    // The notice of a machine that answers as another family than the picked one.
+    static QString otherFamilyText(const QString& connected, const QString& picked);
     void stopLoopTimer();
     void stopLoopSearch();
 
@@ -169,6 +172,9 @@ private:
 
     // server list (kldevicemgr_server.cpp)
     void onSeriesListReply(const QByteArray& reply);
+    // The current machine after a new series list: one of the list's records
+    // of its family when the list lacks its model code.
+    void followSeriesList();
     void startThumbnailDownload(const QList<Kalvo::KL_DEVICE_DATA>& devices);
 
     // last-connection loop (kldevicemgr_loop.cpp)

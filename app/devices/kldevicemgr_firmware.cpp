@@ -10,6 +10,7 @@
 #include "firmwareupgradeview.h"
 #include "firmwareupgradeviewmodel.h"
 #include "klconfigmanager.h"
+#include "klloginmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "logcategories.h"
@@ -52,6 +53,15 @@ void KLDeviceMgr::doFirmwareUpdate(bool isAutoConnection)
     if (common->getGuideing()) {
         qCInfo(lcDevices) << "No firmware upgrade during the first-run guide, going on to make";
         enterMakeView();
+        return;
+    }
+    // On a first run whose machine picker is still to be answered, the guide
+    // is still to come (the sign-in and the picker first): its end asks for
+    // the check, so nothing is offered beneath them now.
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    KLLoginMgr* login = KLMainFrame::instance()->loginMgr();
+    if (login && login->isFirstRun() && config->isBeginnerGuide() && config->isShowDeviceSection()) {
+        qCInfo(lcDevices) << "No firmware upgrade before the first-run guide: its end checks";
         return;
     }
     // a check still running for an earlier connection gives way

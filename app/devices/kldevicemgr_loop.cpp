@@ -162,6 +162,13 @@ void KLDeviceMgr::wiredDecision()
         return;
     const KL_DEVICE_DATA device = *chosen;
     stopLastConnectionLoop();
+    // The machine on that port is connected already: it answered as what it is.
+    const KL_DEVICE_DATA link = m_manager->linkDevice();
+    if (m_manager->isDeviceConnected() && link.isUSB == device.isUSB && link.isHID == device.isHID
+        && link.address == device.address) {
+        qCInfo(lcDevices) << "the machine used last is connected already";
+        return;
+    }
     m_manager->connectToDevice(device, true);
 }
 

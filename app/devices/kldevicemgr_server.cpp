@@ -144,10 +144,30 @@ void KLDeviceMgr::onSeriesListReply(const QByteArray& reply)
             if (!read.ok)
                 return;
             startThumbnailDownload(read.devices);
-            if (!read.devices.isEmpty())
+            if (!read.devices.isEmpty()) {
                 Common::Instance()->setDevicesData(read.devices);
+                followSeriesList();
+            }
             emit sig_updateDeviceList();
         });
+}
+
+void KLDeviceMgr::followSeriesList()
+{
+    Common* common = Common::Instance();
+    const KL_DEVICE_DATA current = common->getCurrentDevice();
+    if (current.connected) {
+        // named again by what it reported, within its family
+        if (!current.sn.isEmpty())
+            identifyCurrentDevice();
+        return;
+    }
+    // A model code the new list lacks stands for the list's machine of its family.
+    KL_DEVICE_DATA known;
+    if (!common->knownDeviceFor(current.typeName, &known) || known.typeName == current.typeName)
+        return;
+    qCInfo(lcDevices) << "the machine list names" << current.typeName << "as" << known.typeName;
+    setCurrentDevice(known);
 }
 
 void KLDeviceMgr::startThumbnailDownload(const QList<KL_DEVICE_DATA>& devices)

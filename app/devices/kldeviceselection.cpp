@@ -3,6 +3,7 @@
 #include "cglobalnotifycenter.h"
 #include "common.h"
 #include "devicecommon.h"
+#include "devicemanager.h"
 #include "devicepushbutton.h"
 #include "klaccountmanager.h"
 #include "kldevicemgr.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr int kPanelWidth = 672;
 constexpr int kPanelHeight = 480;
 constexpr int kContentHeight = 222;
+// The panel's left and right margins together, and the least room kept
+// beside the panel on each side of the picker.
+constexpr int kPanelInnerMargins = 40;
+constexpr int kPanelSideMargin = 24;
 // A row of machine models: a server list far longer is cut here.
 constexpr int kMaxButtons = 64;
 
@@ -101,6 +106,35 @@ void KLDeviceSelection::buildPanel()
 
     m_buttonGroup = new QButtonGroup(this);
     m_buttonGroup->setExclusive(true);
+    connect(m_buttonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            [this] { m_userChose = true; });
+    // a machine that connects while the picker shows is preselected
+    connect(Kalvo::DeviceManager::instance(), &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, this,
+            [this](Kalvo::KL_DEVICE_DATA, bool connected) {
+                if (connected)
+                    checkConnectedMachine();
+            });
+}
+
+void KLDeviceSelection::checkConnectedMachine()
+{
+    if (m_userChose)
+        return;
+    Common* common = Common::Instance();
+    const Kalvo::KL_DEVICE_DATA current = common->getCurrentDevice();
+    if (!current.connected)
+        return;
+    const QString family = common->familyOfDevice(current);
+    DevicePushButton* byModel = nullptr;
+    DevicePushButton* byFamily = nullptr;
+    for (DevicePushButton* button : buttons()) {
+        if (button->name() == current.typeName && !byModel)
+            byModel = button;
+        else if (!byFamily && !family.isEmpty() && common->familyOfDevice(button->resolveDeviceData()) == family)
+            byFamily = button;
+    }
+    if (DevicePushButton* chosen = byModel ? byModel : byFamily)
+        chosen->setChecked(true);
 }
 
 void KLDeviceSelection::getServerDeviceInfo()
@@ -176,11 +210,12 @@ void KLDeviceSelection::initDeviceButtons(const QList<Kalvo::KL_DEVICE_DATA>& li
         }
     }
     m_rowLayout->addStretch();
+    checkConnectedMachine();
     if (list.isEmpty())
         emit CGlobalNotifyCenter::instance()->sig_hideLoadding();
     m_panel->setFixedSize(kPanelWidth, kPanelHeight);
-    centrePanel();
     updateContentSize();
+    centrePanel();
 }
 
 QList<DevicePushButton*> KLDeviceSelection::buttons() const
@@ -197,9 +232,19 @@ void KLDeviceSelection::updateContentSize()
         return;
     m_contentFrame->adjustSize();
     const int w = m_contentFrame->sizeHint().width();
+    // The panel widens to show the whole row while the picker has room;
+    // only a row wider than that scrolls.
+    if (m_panel) {
+        const int room = qMax(kPanelWidth, width() - 2 * kPanelSideMargin);
+        const int panelWidth = qBound(kPanelWidth, w + kPanelInnerMargins, room);
+        if (m_panel->width() != panelWidth) {
+            m_panel->setFixedSize(panelWidth, kPanelHeight);
+            centrePanel();
+        }
+    }
     int v = m_scrollArea->viewport()->width();
-    if (v < 1 && m_panel)
-        v = qMax(0, m_panel->width() - 40);
+    if (m_panel && (v < 1 || v < m_panel->width() - kPanelInnerMargins))
+        v = qMax(0, m_panel->width() - kPanelInnerMargins);
     m_contentFrame->setFixedSize(qMax(w, v), kContentHeight);
 }
 

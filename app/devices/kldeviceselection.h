@@ -24,6 +24,9 @@ public:
     void initDeviceButtons(const QList<Kalvo::KL_DEVICE_DATA>& list);
     void updateContentSize();
     void setContentVisible(bool visible);
+    // The card of the connected machine is checked (its model, else its
+    // family's), until the user checks one.
+    void checkConnectedMachine();
 
     // For tests.
     QFrame* panel() const { return m_panel; }
@@ -51,4 +54,5 @@ private:
     QButtonGroup* m_buttonGroup = nullptr;
     QHBoxLayout* m_rowLayout = nullptr;
     QPushButton* m_enterButton = nullptr;
+    bool m_userChose = false;
 };

@@ -77,7 +77,7 @@ void KLMainWindow::onDeviceSelected(const Kalvo::KL_DEVICE_DATA& device)
     Kalvo::KLConfigManager::instance()->setLastConnectedModelType(device.typeName);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
     if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
-        devices->releaseUnansweredMachine(device);
+        devices->notePickedMachine(device);
     emit sig_selectDevice(device);
     Kalvo::KLConfigManager::instance()->setShowDeviceSection(0);
     if (device.typeName == QLatin1String("N8"))

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -267,6 +268,9 @@ public:
     Q_INVOKABLE void loadDeviceSettingForCurrentSeries();
 
 signals:
+    // A visitor's custom materials are now the account's: the notice that
+    // says so (names, and the machine they were made for).
+    void sig_visitorMaterialsMoved(QString notice);
     void labelEditorModeChanged();
     void cuttingModeAccountChanged();
     void accountChanged();
@@ -392,8 +396,14 @@ private:
     QList<MachineLanguageEntry> m_machineLanguages;
     void initNetwork();
     // The account's custom list from the server with the visitor's materials
-    // it does not hold yet; the visitor file drops those it holds.
+    // it does not hold yet; the visitor file drops those it holds, and a
+    // notice says where they went.
     QJsonArray withUnconfirmedVisitorMaterials(const QJsonArray& serverList);
+    void tellVisitorMaterialsMoved(const QMap<QString, QStringList>& moved);
+    // The model name the server files a visitor file's materials under: the
+    // machine in use for its family, else the known machine of the family
+    // the file names (a list may call it otherwise), else the file's own.
+    static QString materialModelName(const QString& fileKey);
     // The library groups with the visitor's own changes laid over them, shown.
     void showLibrary(QJsonArray types);
     void sendProfileRequest(const QString& code);

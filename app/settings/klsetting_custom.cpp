@@ -231,10 +231,10 @@ void KLSetting::uploadCustom()
     m_touristUploading = true;
     m_touristUploadSession = session;
     for (const QString& path : _getLocalMaterFiles()) {
-        // Files are named by family; the server takes the machine's model name.
+        // Files are named by family; the server takes the machine's model
+        // name, that of the known machine of the family when another is in use.
         const QString key = _getTouristMaterModel(path);
-        const QString typeName = Common::Instance()->getCurrentDevice().typeName;
-        const QString model = key == KLCanvasCommon::materialMachineKey() && !typeName.isEmpty() ? typeName : key;
+        const QString model = materialModelName(key);
         QJsonArray entries;
         if (!readVisitorFile(path, entries))
             continue;   // a file that does not parse is left as it is
@@ -268,6 +268,15 @@ void KLSetting::uploadCustom()
     });
 }
 
+QString KLSetting::materialModelName(const QString& fileKey)
+{
+    const QString typeName = Common::Instance()->getCurrentDevice().typeName;
+    if (fileKey == KLCanvasCommon::materialMachineKey() && !typeName.isEmpty())
+        return typeName;
+    Kalvo::KL_DEVICE_DATA known;
+    return Common::Instance()->knownDeviceFor(fileKey, &known) ? known.typeName : fileKey;
+}
+
 QJsonArray KLSetting::withUnconfirmedVisitorMaterials(const QJsonArray& serverList)
 {
     QJsonArray merged = serverList;
@@ -279,6 +288,7 @@ QJsonArray KLSetting::withUnconfirmedVisitorMaterials(const QJsonArray& serverLi
             confirmed.insert(value.toObject().value(QLatin1String("localizedName")).toString());
     }
     const QString current = KLCanvasCommon::materialFilePath(QStringLiteral("customMater"), QString());
+    QMap<QString, QStringList> moved;   // names by the machine they were made for
     // A material made on this computer stays in its visitor file until the
     // account's list holds it; those of this machine are shown meanwhile.
     for (const QString& path : _getLocalMaterFiles()) {
@@ -295,8 +305,10 @@ QJsonArray KLSetting::withUnconfirmedVisitorMaterials(const QJsonArray& serverLi
                 continue;
             }
             QJsonObject entry = value.toObject();
-            if (confirmed.contains(entry.value(QLatin1String("localizedName")).toString())) {
+            const QString name = entry.value(QLatin1String("localizedName")).toString();
+            if (confirmed.contains(name)) {
                 changed = true;
+                moved[materialModelName(_getTouristMaterModel(path))] << name;
                 continue;
             }
             kept.append(entry);
@@ -315,5 +327,27 @@ QJsonArray KLSetting::withUnconfirmedVisitorMaterials(const QJsonArray& serverLi
             file.commit();
         }
     }
+    if (!moved.isEmpty())
+        tellVisitorMaterialsMoved(moved);
     return merged;
+}
+
+void KLSetting::tellVisitorMaterialsMoved(const QMap<QString, QStringList>& moved)
+{
+    // A few names of each machine's materials; the notice stays short.
+    constexpr int kNamesShown = 3;
+    constexpr int kNameChars = 40;
+    QStringList parts;
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        QStringList names;
+        for (const QString& name : it.value().mid(0, kNamesShown))
+            names << QStringLiteral("\u201C%1\u201D").arg(name.left(kNameChars));
+        if (it.value().size() > kNamesShown)
+            names << QStringLiteral("\u2026");
+        parts << QCoreApplication::translate("KLSetting", "cut_VisitorMaterialsMoved")
+                     .arg(names.join(QStringLiteral(", ")), it.key());
+    }
+    const QString notice = parts.join(QLatin1Char(' '));
+    emit sig_visitorMaterialsMoved(notice);
+    Kalvo::KLToast::showToastEx(notice, Kalvo::KLToastEx::Info, KLMainFrame::instance()->mainWindow(), true, 6000);
 }

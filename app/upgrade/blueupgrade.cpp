@@ -134,14 +134,16 @@ void BlueUpgrade::onVersionReply(const QByteArray& bytes)
     emit forcedChanged();
     if (offer.fileUrl.isEmpty())
         return;
-    const QString path = downloadOffer(
-        offer, [this](const QString&) { showUpgradeOrSkip(); }, [this] { emit sig_showMachineLangUpgrade(); });
-    if (path.isEmpty()) {
+    if (!UpgradeFiles::isFetchable(offer)) {
         qCWarning(lcUpgrade) << "blue file address refused";
         emit sig_showMachineLangUpgrade();
         return;
     }
-    m_filePath = path;
+    // The image is fetched when the user asks for the upgrade, not before.
+    UpgradeFiles::rememberOffer(offer);
+    m_fileUrl = offer.fileUrl;
+    m_filePath.clear();
+    showUpgradeOrSkip();
 }
 
 void BlueUpgrade::showUpgradeOrSkip()
@@ -160,6 +162,28 @@ void BlueUpgrade::showUpgradeOrSkip()
 
 void BlueUpgrade::upgrade()
 {
+    const bool fetched = !m_filePath.isEmpty() && UpgradeFiles::isAccepted(m_filePath);
+    if (!fetched && !m_fileUrl.isEmpty()
+        && (m_opType == Type_Upgrade_Firmware || m_opType == Type_Upgrade_Bluetooth)) {
+        // the user asked: the offered image is downloaded first
+        setUpgradeStatus(Status_Upgrade_Doing);
+        const int transfer = ++m_transfer;
+        const bool started = fetchOffer(
+            m_fileUrl,
+            [this, transfer](const QString& path) {
+                if (transfer != m_transfer)
+                    return;
+                m_filePath = path;
+                upgrade();
+            },
+            [this, transfer] {
+                if (transfer == m_transfer)
+                    setUpgradeStatus(Status_Upgrade_Failed);
+            });
+        if (!started)
+            setUpgradeStatus(Status_Upgrade_Failed);
+        return;
+    }
     m_atModeSent = false;
     m_otaSent = false;
     const QString path = (m_opType == Type_Upgrade_Firmware || m_opType == Type_Upgrade_Bluetooth) ? m_filePath : QString();

@@ -45,6 +45,9 @@ public:
     void writeProcessValue(int value);
 
     void checkUpgradeVersion();
+    // The image of the last offer: its address until the user asked for
+    // the upgrade, then the downloaded file too.
+    QString fileUrl() const { return m_fileUrl; }
     QString filePath() const { return m_filePath; }
 
     // Transfer time-out, the pause before "AT+MODE=1", the pause before the
@@ -104,6 +107,7 @@ private:
     QString m_curVer;
     QString m_lastVer;
     bool m_forced = false;
+    QString m_fileUrl;
     QString m_filePath;
     int m_upgradeStatus = Status_Upgrade_Invalid;
     int m_opType = Type_Upgrade_Bluetooth;

@@ -66,11 +66,24 @@ void FirmwareUpgradeViewModel::onVersionReply(const QByteArray& bytes, bool chec
             UpgradeHost::instance()->checkFirmwareUpgrade();
         return;
     }
-    const QString path = downloadOffer(
-        offer, [this, offer](const QString& file) { emit sig_upgradeVersion(file, offer.forced, offer.version); },
-        [this] { failCheck("download"); });
-    if (path.isEmpty())
+    if (!UpgradeFiles::isFetchable(offer)) {
         failCheck("file address refused");
+        return;
+    }
+    // The image is fetched when the user asks for the upgrade, not before.
+    UpgradeFiles::rememberOffer(offer);
+    emit sig_upgradeVersion(offer.fileUrl, offer.forced, offer.version);
+}
+
+void FirmwareUpgradeViewModel::fetchImage(const QString& fileUrl)
+{
+    const bool started = fetchOffer(
+        fileUrl, [this](const QString& path) { emit sig_imageFetched(path); },
+        [this] { emit sig_imageFetchFailed(); });
+    if (!started) {
+        qCWarning(lcUpgrade) << "no offer of that image to fetch";
+        QTimer::singleShot(0, this, [this] { emit sig_imageFetchFailed(); });
+    }
 }
 
 void FirmwareUpgradeViewModel::upgradeFirmware(const QString& path)

@@ -5,9 +5,10 @@
 #include <QMetaObject>
 #include <QString>
 
-// Asks the server for newer machine firmware and downloads it, and transfers
-// a downloaded image to a T7 or T8 machine, reporting status and progress.
-// Offers nothing itself: its callers decide on what it reports.
+// Asks the server for newer machine firmware, downloads an offered image once
+// the user asked for the upgrade, and transfers a downloaded image to a T7
+// or T8 machine, reporting status and progress. Offers nothing itself: its
+// callers decide on what it reports.
 class FirmwareUpgradeViewModel : public UpgradeModelBase
 {
     Q_OBJECT
@@ -16,8 +17,12 @@ public:
     ~FirmwareUpgradeViewModel() override;
 
     // Queries the server; with checkBle the module check follows when the
-    // firmware is up to date.
+    // firmware is up to date. An offer names its image by address: nothing
+    // is downloaded until fetchImage.
     void checkUpgradeVersion(bool checkBle);
+    // Downloads the image an offer named (sig_imageFetched with its local
+    // path, or sig_imageFetchFailed).
+    void fetchImage(const QString& fileUrl);
     void upgradeFirmware(const QString& path);
 
     // Time-out from reading the image, and the pause before the image follows its header.
@@ -26,7 +31,10 @@ public:
 
 signals:
     void sig_checkUpgradeFinish();
-    void sig_upgradeVersion(QString filePath, bool forceVersion, QString newVersion);
+    // A newer image is offered at fileUrl (not downloaded yet).
+    void sig_upgradeVersion(QString fileUrl, bool forceVersion, QString newVersion);
+    void sig_imageFetched(QString filePath);
+    void sig_imageFetchFailed();
     void sig_noLocalVersionInfo();
     void sig_alreadyLatestVersion(QString latestVersion);
     // The check could not be made: query or download failed, or the server refused.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QUrl>
 
 namespace UpgradeFiles {
@@ -164,6 +165,48 @@ bool isAccepted(const QString& path)
 {
     QByteArray image;
     return readAcceptedImage(path, &image);
+}
+
+namespace {
+// Offers of the firmware, the module and a manual check at once, and a few more.
+constexpr int kKeptOffers = 8;
+
+QList<Offer>& offers()
+{
+    static QList<Offer> kept;
+    return kept;
+}
+}
+
+bool isFetchable(const Offer& offer)
+{
+    const QUrl url(offer.fileUrl);
+    return !offer.fileUrl.isEmpty() && isAllowedUrl(url) && isImageName(fileNameOf(url));
+}
+
+void rememberOffer(const Offer& offer)
+{
+    if (!isFetchable(offer))
+        return;
+    QList<Offer>& kept = offers();
+    for (int i = kept.size() - 1; i >= 0; --i) {
+        if (kept.at(i).fileUrl == offer.fileUrl)
+            kept.removeAt(i);
+    }
+    kept.append(offer);
+    while (kept.size() > kKeptOffers)
+        kept.removeFirst();
+}
+
+bool offerAt(const QString& fileUrl, Offer* offer)
+{
+    for (const Offer& kept : qAsConst(offers())) {
+        if (!fileUrl.isEmpty() && kept.fileUrl == fileUrl) {
+            *offer = kept;
+            return true;
+        }
+    }
+    return false;
 }
 
 }

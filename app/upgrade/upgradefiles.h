@@ -56,6 +56,15 @@ bool readAcceptedImage(const QString& path, QByteArray* image);
 // True while the file at path is the accepted image, unchanged.
 bool isAccepted(const QString& path);
 
+// True for an offer whose image may be fetched: an address of a service
+// host over https (or on this computer) with a ".bin" name.
+bool isFetchable(const Offer& offer);
+// Offers a check found are kept by their image's address until the user
+// asks for the upgrade: only then is the image downloaded. The newest few
+// are kept; an address not among them is no offer.
+void rememberOffer(const Offer& offer);
+bool offerAt(const QString& fileUrl, Offer* offer);
+
 }
 
 namespace UpgradeLink {

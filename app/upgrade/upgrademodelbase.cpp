@@ -99,6 +99,15 @@ QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
     return path;
 }
 
+bool UpgradeModelBase::fetchOffer(const QString& fileUrl, const std::function<void(const QString&)>& onDone,
+                                  const std::function<void()>& onFailure)
+{
+    UpgradeFiles::Offer offer;
+    if (!UpgradeFiles::offerAt(fileUrl, &offer))
+        return false;
+    return !downloadOffer(offer, onDone, onFailure).isEmpty();
+}
+
 bool UpgradeModelBase::beginTransfer(const QString& path, QByteArray* image)
 {
     ++m_transfer;

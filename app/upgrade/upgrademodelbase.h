@@ -22,6 +22,13 @@ class UpgradeModelBase : public QObject
 public:
     ~UpgradeModelBase() override;
 
+    // Downloads the image of an offer a check found, by its address, once
+    // the user asked for the upgrade: onDone(path) when it arrived whole and
+    // as offered, else onFailure. False, nothing started, for an address no
+    // check offered.
+    bool fetchOffer(const QString& fileUrl, const std::function<void(const QString&)>& onDone,
+                    const std::function<void()>& onFailure);
+
 public slots:
     // The running transfer took too long: it failed, the machine is told to cancel.
     void slot_upgradeTimeout();

@@ -115,6 +115,7 @@ UpgradeProcessView::UpgradeProcessView(QWidget* parent)
 UpgradeProcessView::~UpgradeProcessView()
 {
     delete m_model;
+    delete m_fetcher;
 }
 
 void UpgradeProcessView::buildForm()
@@ -251,7 +252,10 @@ void UpgradeProcessView::resetView()
 
 void UpgradeProcessView::startUpgrade(const QString& filePath)
 {
-    m_filePath = filePath;
+    UpgradeFiles::Offer offer;
+    const bool offered = UpgradeFiles::offerAt(filePath, &offer);
+    m_offerUrl = offered ? filePath : QString();
+    m_filePath = offered ? QString() : filePath;
     m_t6 = Common::Instance()->currentMachineIsT6();
     if (!m_t6) {
         delete m_model;
@@ -263,9 +267,32 @@ void UpgradeProcessView::startUpgrade(const QString& filePath)
     startTransfer();
 }
 
+void UpgradeProcessView::fetchThenTransfer()
+{
+    delete m_fetcher;
+    m_fetcher = new FirmwareUpgradeViewModel;
+    FirmwareUpgradeViewModel* fetcher = m_fetcher;
+    connect(fetcher, &FirmwareUpgradeViewModel::sig_imageFetched, this, [this, fetcher](const QString& path) {
+        fetcher->deleteLater();
+        m_filePath = path;
+        startTransfer();
+    });
+    connect(fetcher, &FirmwareUpgradeViewModel::sig_imageFetchFailed, this, [this, fetcher] {
+        fetcher->deleteLater();
+        finish(false);
+    });
+    fetcher->fetchImage(m_offerUrl);
+}
+
 // Both paths can run again on retry: T6 through the device manager, the others on the same model.
 void UpgradeProcessView::startTransfer()
 {
+    // The offered image comes when the user asked for it, and again on a
+    // retry when it did not come whole.
+    if (!m_offerUrl.isEmpty() && (m_filePath.isEmpty() || !UpgradeFiles::isAccepted(m_filePath))) {
+        fetchThenTransfer();
+        return;
+    }
     if (m_t6) {
         // The machine's own transfer reads the file: only the accepted image goes.
         if (!UpgradeFiles::isAccepted(m_filePath)) {

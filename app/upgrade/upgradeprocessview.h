@@ -26,6 +26,8 @@ public:
     void centerOnParent();
     // Forced upgrade: no close, cancel or help, and Escape does not cancel.
     void resetView();
+    // The image at filePath, or the one a check offered at that address,
+    // which is downloaded first.
     void startUpgrade(const QString& filePath);
     void showFailedPage();
 
@@ -61,11 +63,15 @@ private:
     void onModelStatus(int status);
     void finish(bool success);
     void startTransfer();
+    // Downloads the offered image, then transfers it.
+    void fetchThenTransfer();
 
     bool m_forced = false;
     bool m_t6 = false;
     QString m_filePath;
     QPointer<FirmwareUpgradeViewModel> m_model;
+    QPointer<FirmwareUpgradeViewModel> m_fetcher;   // downloads the offered image
+    QString m_offerUrl;                             // the offered image's address, empty for a file
     QTimer* m_pProgressTimer = nullptr;
     int m_targetProgress = 0;
 

@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Maschine verbinden</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>Die Maschine hat nicht als T6-, T7- oder T8-Maschine geantwortet. Stellen Sie sicher, dass es eine davon ist und sie eingeschaltet ist, oder wählen Sie eine andere Maschine: Erneut suchen listet die gefundenen Maschinen auf.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Klicken Sie auf [Weiter], wenn der zu schneidende Inhalt bestätigt ist.</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>Die verbundene Maschine antwortet als %1, nicht als %2, und bleibt als %1 in Gebrauch. Um eine %2 zu nutzen, verbinden Sie stattdessen diese Maschine.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>Die Maschine am Kabel hat nicht als T6-, T7- oder T8-Maschine geantwortet und ist daher nicht verbunden. Um eine andere Maschine zu wählen, klicken Sie in der Titelleiste auf Maschine verbinden.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
     <message>
         <source>cut_SaveFailed</source>
         <translation>Speichern fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (für die %2) in Ihr Konto verschoben. Melden Sie sich an, um sie dort zu finden.</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Connect a machine</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>The machine did not answer as a T6, T7 or T8 machine. Make sure it is one of them and switched on, or pick another machine: Search again lists the machines found.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>After the content to be cut is confirmed, click [Next].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>The connected machine answers as a %1, not as a %2, and stays in use as a %1. To use a %2, connect that machine instead.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>The machine on the cable did not answer as a T6, T7 or T8 machine, so it is not connected. To pick another machine, click Connect machine in the title bar.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
     <message>
         <source>cut_SaveFailed</source>
         <translation>Saving failed. Try again.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (for the %2) moved to your account. Sign in to find them there.</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Conectar una máquina</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>La máquina no respondió como una máquina T6, T7 o T8. Asegúrese de que sea una de ellas y esté encendida, o elija otra máquina: Buscar de nuevo muestra las máquinas encontradas.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Cuando hayas confirmado el contenido que se va a cortar, haz clic en [Siguiente].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>La máquina conectada responde como %1, no como %2, y sigue en uso como %1. Para usar una %2, conecte esa máquina en su lugar.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>La máquina del cable no respondió como una máquina T6, T7 o T8, así que no está conectada. Para elegir otra máquina, haga clic en Conectar máquina en la barra de título.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
     <message>
         <source>cut_SaveFailed</source>
         <translation>Error al guardar. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (para la %2) se movieron a su cuenta. Inicie sesión para encontrarlos allí.</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Connecter une machine</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>La machine n'a pas répondu comme une machine T6, T7 ou T8. Vérifiez qu'il s'agit de l'une d'elles et qu'elle est allumée, ou choisissez une autre machine : Rechercher à nouveau liste les machines trouvées.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Une fois le contenu à découper confirmé, cliquez sur [Suivant].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>La machine connectée répond comme une %1, pas comme une %2, et reste utilisée comme %1. Pour utiliser une %2, connectez plutôt cette machine.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>La machine sur le câble n'a pas répondu comme une machine T6, T7 ou T8 ; elle n'est donc pas connectée. Pour choisir une autre machine, cliquez sur Connecter la machine dans la barre de titre.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
     <message>
         <source>cut_SaveFailed</source>
         <translation>Échec de l&apos;enregistrement. Réessayez.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (pour la %2) déplacés vers votre compte. Connectez-vous pour les y retrouver.</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Collega una macchina</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>La macchina non ha risposto come macchina T6, T7 o T8. Assicurati che sia una di queste e che sia accesa, oppure scegli un'altra macchina: Cerca di nuovo elenca le macchine trovate.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Dopo aver confermato il contenuto da tagliare, fai clic su [Avanti].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>La macchina collegata risponde come %1, non come %2, e resta in uso come %1. Per usare una %2, collega invece quella macchina.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>La macchina sul cavo non ha risposto come macchina T6, T7 o T8, quindi non è collegata. Per scegliere un'altra macchina, fai clic su Collega macchina nella barra del titolo.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
     <message>
         <source>cut_SaveFailed</source>
         <translation>Salvataggio non riuscito. Riprova.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (per la %2) spostati nel tuo account. Accedi per ritrovarli lì.</translation>
     </message>
 </context>
 <context>

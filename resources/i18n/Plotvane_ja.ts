@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>マシンを接続</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>マシンが T6、T7、T8 のマシンとして応答しませんでした。いずれかのマシンで電源が入っていることを確認するか、別のマシンを選んでください。「再検索」で見つかったマシンが一覧表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>カットする内容を確認したら、[次へ] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>接続中のマシンは %2 ではなく %1 として応答するため、%1 として使用を続けます。%2 を使うには、そのマシンを接続してください。</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>ケーブルのマシンが T6、T7、T8 のマシンとして応答しなかったため、接続されていません。別のマシンを選ぶには、タイトルバーの「マシンを接続」をクリックしてください。</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@
     <message>
         <source>cut_SaveFailed</source>
         <translation>保存に失敗しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1（%2 用）をアカウントに移しました。サインインするとそこにあります。</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Подключить устройство</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>Машина не ответила как машина T6, T7 или T8. Убедитесь, что это одна из них и она включена, или выберите другую машину: «Искать снова» покажет найденные машины.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Подтвердив содержимое для резки, нажмите [Далее].</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>Подключённая машина отвечает как %1, а не как %2, и используется как %1. Чтобы работать с %2, подключите эту машину.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>Машина на кабеле не ответила как машина T6, T7 или T8, поэтому она не подключена. Чтобы выбрать другую машину, нажмите «Подключить» в строке заголовка.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@
     <message>
         <source>cut_SaveFailed</source>
         <translation>Не удалось сохранить. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (для %2) перенесены в вашу учётную запись. Войдите, чтобы найти их там.</translation>
     </message>
 </context>
 <context>

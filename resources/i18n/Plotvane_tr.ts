@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>Makine bağla</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>Makine T6, T7 veya T8 makinesi olarak yanıt vermedi. Bunlardan biri olduğundan ve açık olduğundan emin olun ya da başka bir makine seçin: Yeniden ara, bulunan makineleri listeler.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>Kesilecek içeriği onayladıktan sonra [İleri] düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>Bağlı makine %2 olarak değil %1 olarak yanıt veriyor ve %1 olarak kullanılmaya devam ediyor. Bir %2 kullanmak için bunun yerine o makineyi bağlayın.</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>Kablodaki makine T6, T7 veya T8 makinesi olarak yanıt vermedi, bu yüzden bağlı değil. Başka bir makine seçmek için başlık çubuğunda Makine bağla'ya tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
     <message>
         <source>cut_SaveFailed</source>
         <translation>Kaydedilemedi. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1 (%2 için) hesabınıza taşındı. Orada bulmak için oturum açın.</translation>
     </message>
 </context>
 <context>

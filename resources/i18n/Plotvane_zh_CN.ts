@@ -603,6 +603,10 @@
         <source>DeviceConnectionView</source>
         <translation>连接机器</translation>
     </message>
+    <message>
+        <source>cut_MachineNotAnswering</source>
+        <translation>机器没有以 T6、T7 或 T8 机器的身份应答。请确认它是其中之一并已开机，或选择其他机器：“重新搜索”会列出找到的机器。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceStatusTipsView</name>
@@ -1225,6 +1229,14 @@
     <message>
         <source>cut_confirmmat_click</source>
         <translation>确认要切割的内容后，请点击 [下一步]。</translation>
+    </message>
+    <message>
+        <source>cut_MachineAnswersAs</source>
+        <translation>已连接的机器以 %1 而非 %2 的身份应答，将继续作为 %1 使用。要使用 %2，请改为连接那台机器。</translation>
+    </message>
+    <message>
+        <source>cut_MachineDidNotAnswer</source>
+        <translation>线缆上的机器没有以 T6、T7 或 T8 机器的身份应答，因此未连接。要选择其他机器，请点击标题栏中的“连接机器”。</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1905,10 @@
     <message>
         <source>cut_SaveFailed</source>
         <translation>保存失败，请重试。</translation>
+    </message>
+    <message>
+        <source>cut_VisitorMaterialsMoved</source>
+        <translation>%1（用于 %2）已移到您的账户。登录即可在那里找到它们。</translation>
     </message>
 </context>
 <context>

@@ -687,7 +687,10 @@ void TestUserCentreWindow::firmwareEntryWithAMachine()
         const QJsonObject found = QJsonDocument::fromJson(messages.last().at(1).toString().toUtf8()).object();
         QCOMPARE(found.value("newVersion").toString(), QStringLiteral("3.2.0"));
         QCOMPARE(found.value("forceVersion").toBool(), forced);
-        QVERIFY(QFile::exists(found.value("filePath").toString()));
+        // the offer names its image; nothing is downloaded before the user asks
+        QCOMPARE(found.value("filePath").toString(), m_server.baseUrl() + "/fw/N7_V3.2.0.bin");
+        for (const HttpTestServer::Request& request : m_server.requests())
+            QVERIFY2(!request.path.endsWith(QLatin1String(".bin")), qPrintable(request.path));
         QQuickItem* panel = popup->rootObject();
         QTRY_COMPARE(panel->property("existNewFirmwareVersion").toString(), QStringLiteral("3.2.0"));
         QCOMPARE(panel->property("firmwareForceVersion").toBool(), forced);

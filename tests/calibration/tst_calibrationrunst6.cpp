@@ -78,9 +78,11 @@ private:
 void TestCalibrationRunsT6::initTestCase()
 {
     QVERIFY(m_peer.open());
-    m_peer.setAutoAnswer(false);
     useMachine(kT6, QStringLiteral("CNP1"));
+    // the machine answers the link's first question; the test gives the rest
     QVERIFY(AdapterTest::linkTo(manager(), m_peer.portPath()));
+    m_peer.setAutoAnswer(false);
+    m_peer.clear();
 }
 
 void TestCalibrationRunsT6::init()

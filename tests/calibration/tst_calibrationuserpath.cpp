@@ -67,7 +67,6 @@ void TestCalibrationUserPath::initTestCase()
     useMats();
     Common::Instance()->setLocalPaperData({a4(), letter()});
     QVERIFY(m_peer.open());
-    m_peer.setAutoAnswer(false);
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
     Kalvo::KL_DEVICE_DATA machine;
     machine.typeName = QStringLiteral("CNP1");
@@ -78,6 +77,11 @@ void TestCalibrationUserPath::initTestCase()
     Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T6"));
     Common::Instance()->setDevicesData({machine});
     Common::Instance()->setCurrentDeviceData(machine);
+    // the machine answers the link's first question; the test gives the rest
+    QObject::connect(manager(), &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, &m_peer, [this] {
+        m_peer.setAutoAnswer(false);
+        m_peer.clear();
+    });
     manager()->connectToDevice(machine, false);
     QTRY_VERIFY_WITH_TIMEOUT(manager()->isDeviceConnected(), 10000);
     QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);

@@ -1,6 +1,8 @@
 #include "httptestserver.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "common.h"
+#include "playedmachine.h"
 #include "ptypair.h"
 #include "qmlregistration.h"
 #include "testmain.h"
@@ -488,12 +490,7 @@ void TestGreeting::firmwareCheckNeedsAMachine()
     PtyPair cable;
     if (connected) {
         QVERIFY(cable.open());
-        Kalvo::KL_DEVICE_DATA device;
-        device.isUSB = true;
-        device.address = cable.slavePath();
-        QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
-        manager->connectToDevice(device, false);
-        QVERIFY(state.wait(3000));
+        QVERIFY(PlayedMachine::link(manager, cable, Common::Instance()->getCurrentDevice().series));
     }
     QCOMPARE(manager->isDeviceConnected(), connected);
 
@@ -593,12 +590,7 @@ void TestGreeting::manualCheckOffersDeclinedFirmware()
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     PtyPair cable;
     QVERIFY(cable.open());
-    Kalvo::KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = cable.slavePath();
-    QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
-    manager->connectToDevice(device, true);
-    QVERIFY(state.wait(3000));
+    QVERIFY(PlayedMachine::link(manager, cable, Common::Instance()->getCurrentDevice().series, true));
     QVERIFY(manager->isDeviceConnected());
     KLConfigManager::instance()->setNotUpdateFirmwareVersion(QStringLiteral("1.5.0"));
 

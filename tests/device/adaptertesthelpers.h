@@ -4,6 +4,7 @@
 // pseudo-terminal peer, the event log of the ASCII adapters and generated jobs.
 #include "asciipeer.h"
 #include "cnctool.h"
+#include "playedmachine.h"
 #include "common.h"
 #include "deviceadapterascii.h"
 #include "kldevicemanagerbase.h"

@@ -101,6 +101,7 @@ private slots:
 
 private:
     bool connectTo(const QString& path);
+    bool connectToPeer(bool answering);
     bool waitForDisconnect();
 
     std::unique_ptr<AsciiPeer> m_peer;
@@ -122,6 +123,18 @@ void TestDeviceManager::cleanup()
 bool TestDeviceManager::connectTo(const QString& path)
 {
     return AdapterTest::linkTo(m_manager.get(), path);
+}
+
+// Opens the link to the test's peer, which answers the link's first
+// question; from then on it answers as `answering` says, with nothing it
+// received so far kept.
+bool TestDeviceManager::connectToPeer(bool answering)
+{
+    m_peer->setAutoAnswer(true);
+    const bool up = connectTo(m_peer->portPath());
+    m_peer->setAutoAnswer(answering);
+    m_peer->clear();
+    return up;
 }
 
 bool TestDeviceManager::waitForDisconnect()
@@ -170,9 +183,8 @@ void TestDeviceManager::familyOnlyOperationsAnswerWithoutSending()
     QFETCH(QString, operation);
     QFETCH(bool, result);
     m_peer.reset(new AsciiPeer(AsciiPeer::T7));
-    m_peer->setAutoAnswer(false);
     QVERIFY(m_peer->open());
-    QVERIFY(connectTo(m_peer->portPath()));
+    QVERIFY(connectToPeer(false));
     setCurrentMachine(series);
 
     bool answer = true;
@@ -210,9 +222,8 @@ void TestDeviceManager::checkedPlateRecordsReportAndSetsCutType()
     QFETCH(QString, plateType);
     QFETCH(QByteArray, typeCommand);
     m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
-    m_peer->setAutoAnswer(false);
     QVERIFY(m_peer->open());
-    QVERIFY(connectTo(m_peer->portPath()));
+    QVERIFY(connectToPeer(false));
     setCurrentMachine(series);
 
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
@@ -363,7 +374,7 @@ void TestDeviceManager::halfReplyBeforeDropIsForgotten()
 
     PtyPair machine;
     QVERIFY(machine.open());
-    QVERIFY(connectTo(machine.slavePath()));
+    QVERIFY(PlayedMachine::link(m, machine, series));
     QSignalSpy reads(m, &KLDeviceManagerBase::sig_readData);
     machine.write(half);
     QVERIFY(reads.wait(3000));
@@ -371,7 +382,7 @@ void TestDeviceManager::halfReplyBeforeDropIsForgotten()
     QVERIFY(waitForDisconnect());
 
     QVERIFY(machine.open());
-    QVERIFY(connectTo(machine.slavePath()));
+    QVERIFY(PlayedMachine::link(m, machine, series));
     machine.write(reply);
     QTRY_VERIFY(!events.isEmpty());
     QCOMPARE(events, QStringList{"ack:1"});
@@ -459,6 +470,7 @@ void TestDeviceManager::statusPollRunsOnlyOnHidLink()
     setCurrentMachine(kT6);
     m_manager->setFileSending();
     QVERIFY(connectTo(peer.portPath()));
+    peer.clear();   // the link's first question
     QCOMPARE(m_manager->connectKind(), int(KLDeviceManagerBase::ConnectSerial));
     QVERIFY(!m_manager->statusTimer()->isActive());
     QVERIFY(m_manager->adapterT6()->isFileSending());   // left as it was

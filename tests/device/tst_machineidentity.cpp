@@ -28,6 +28,34 @@ KL_DEVICE_DATA known(const QString& typeName, const QString& series, const QStri
     return d;
 }
 
+// The family by series, as the program's family table gives it.
+QString familyOf(const KL_DEVICE_DATA& d)
+{
+    if (d.series == QLatin1String("Crafter Notch Plus"))
+        return QStringLiteral("T6");
+    if (d.series == QLatin1String("Nova Notch Max"))
+        return QStringLiteral("T7");
+    if (d.series == QLatin1String("Flint Notch Mini"))
+        return QStringLiteral("T8");
+    return QString();
+}
+
+// A service's list that names the families otherwise than the program does.
+QList<KL_DEVICE_DATA> serviceList()
+{
+    return {known("T6", "Crafter Notch Plus", "T6SN"), known("N7", "Nova Notch Max", "T7SN"),
+            known("M8", "Flint Notch Mini", "T8SN"), known("N8", "Label", "N8SN")};
+}
+
+KL_DEVICE_DATA wiredAs(const QString& typeName, const QString& series)
+{
+    KL_DEVICE_DATA d = wired(QStringLiteral("/dev/pts/9"));
+    d.typeName = typeName;
+    d.series = series;
+    d.name = typeName + QStringLiteral("-USB");
+    return d;
+}
+
 }
 
 class TestMachineIdentity : public QObject
@@ -38,6 +66,12 @@ private slots:
     void modelCodeOfFirmwareText();
     void identify_data();
     void identify();
+    void listLackingTheModelKeepsTheFamily_data();
+    void listLackingTheModelKeepsTheFamily();
+    void asciiFamily_data();
+    void asciiFamily();
+    void recordOfFamily_data();
+    void recordOfFamily();
     void bluetoothKeepsItsName();
 };
 
@@ -109,6 +143,101 @@ void TestMachineIdentity::identify()
     QCOMPARE(d.address, connected.address);
     QVERIFY(d.isUSB);
     QVERIFY(d.connected);
+}
+
+void TestMachineIdentity::listLackingTheModelKeepsTheFamily_data()
+{
+    QTest::addColumn<QString>("ownType");
+    QTest::addColumn<QString>("ownSeries");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("series");
+    QTest::newRow("a T8 of the built-in name: the list's T8")
+        << "T8" << "Flint Notch Mini" << "0042" << "T8" << "M8" << "Flint Notch Mini";
+    QTest::newRow("a T7 the serial names, taken for a T6: the list's T7")
+        << "T6" << "Crafter Notch Plus" << "KLT7000001" << "" << "N7" << "Nova Notch Max";
+    QTest::newRow("nothing names a family: the list's of its own")
+        << "T8" << "Flint Notch Mini" << "0042" << "Q1" << "M8" << "Flint Notch Mini";
+    QTest::newRow("listed and of the family named: kept")
+        << "M8" << "Flint Notch Mini" << "T8SN80" << "Q1" << "M8" << "Flint Notch Mini";
+}
+
+void TestMachineIdentity::listLackingTheModelKeepsTheFamily()
+{
+    QFETCH(QString, ownType);
+    QFETCH(QString, ownSeries);
+    QFETCH(QString, serial);
+    QFETCH(QString, model);
+    const QList<KL_DEVICE_DATA> list{known("T6", "Crafter Notch Plus", ""), known("N7", "Nova Notch Max", ""),
+                                     known("M8", "Flint Notch Mini", "")};
+    const KL_DEVICE_DATA d = Identity::identify(wiredAs(ownType, ownSeries), list, serial, model, QString(), familyOf);
+    QTEST(d.typeName, "typeName");
+    QTEST(d.series, "series");
+    QCOMPARE(d.name, d.typeName + QStringLiteral("-USB"));
+    QCOMPARE(d.address, QStringLiteral("/dev/pts/9"));
+}
+
+void TestMachineIdentity::asciiFamily_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the list's prefix") << true << "T7SN70" << QStringList{"T8"} << "T7";
+    QTest::newRow("the serial names it") << false << "T7SN70" << QStringList{"T8"} << "T7";
+    QTest::newRow("a T6 prefix is no ASCII family") << true << "T6SN60" << QStringList{"T7"} << "T7";
+    QTest::newRow("the first ASCII guess") << false << "0042" << QStringList{"T6", "T7"} << "T7";
+    QTest::newRow("nothing tells") << false << "" << QStringList{"T6", ""} << "T8";
+}
+
+void TestMachineIdentity::asciiFamily()
+{
+    QFETCH(bool, withList);
+    QFETCH(QString, serial);
+    QFETCH(QStringList, guesses);
+    QTEST(Identity::asciiFamily(withList ? serviceList() : QList<KL_DEVICE_DATA>(), serial, guesses, familyOf),
+          "family");
+}
+
+void TestMachineIdentity::recordOfFamily_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<QString>("linkType");
+    QTest::addColumn<QString>("linkSeries");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("series");
+    QTest::newRow("the list's prefix") << true << "T6" << "Crafter Notch Plus" << "T8" << "T8SN80" << "M8"
+                                       << "Flint Notch Mini";
+    QTest::newRow("the link's own series of the family") << true << "M8" << "Flint Notch Mini" << "T8" << "0042"
+                                                         << "M8" << "Flint Notch Mini";
+    QTest::newRow("opened as a T8, a T6 answered: the list's T6")
+        << true << "M8" << "Flint Notch Mini" << "T6" << "0042" << "T6" << "Crafter Notch Plus";
+    QTest::newRow("built-in: the family's record") << false << "T8" << "Flint Notch Mini" << "T6" << "T6SN60"
+                                                   << "T6" << "Crafter Notch Plus";
+    QTest::newRow("a list without the family") << true << "M8" << "Flint Notch Mini" << "T5" << "0042" << "T5"
+                                               << "";
+}
+
+void TestMachineIdentity::recordOfFamily()
+{
+    QFETCH(bool, withList);
+    QFETCH(QString, linkType);
+    QFETCH(QString, linkSeries);
+    QFETCH(QString, family);
+    QFETCH(QString, serial);
+    const QList<KL_DEVICE_DATA> builtIn{known("T8", "Flint Notch Mini", ""), known("T7", "Nova Notch Max", ""),
+                                        known("T6", "Crafter Notch Plus", "")};
+    const KL_DEVICE_DATA link = wiredAs(linkType, linkSeries);
+    const KL_DEVICE_DATA d = Identity::recordOfFamily(link, withList ? serviceList() : builtIn, family, serial, familyOf);
+    QTEST(d.typeName, "typeName");
+    QTEST(d.series, "series");
+    QCOMPARE(d.name, d.typeName + QStringLiteral("-USB"));
+    // the link stays as it is
+    QCOMPARE(d.address, link.address);
+    QVERIFY(d.isUSB);
 }
 
 void TestMachineIdentity::bluetoothKeepsItsName()

@@ -340,7 +340,7 @@ void TestPLTManager::halfReplyBeforeDropIsForgotten()
 {
     PtyPair machine;
     QVERIFY(machine.open());
-    QVERIFY(linkTo(machine.slavePath()));
+    QVERIFY(PlayedMachine::link(DeviceManager::instance(), machine, kT8));
     DeviceManager* device = DeviceManager::instance();
     QSignalSpy reads(device, &KLDeviceManagerBase::sig_readData);
     machine.write("01");
@@ -351,7 +351,7 @@ void TestPLTManager::halfReplyBeforeDropIsForgotten()
 
     QSignalSpy next(m_plt.get(), &PLT_Manager::sig_cutNextCali);
     QVERIFY(machine.open());
-    QVERIFY(linkTo(machine.slavePath()));
+    QVERIFY(PlayedMachine::link(DeviceManager::instance(), machine, kT8));
     machine.write("0100;");
     QVERIFY(next.wait(3000));
     QCOMPARE(next.size(), 1);

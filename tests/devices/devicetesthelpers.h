@@ -45,6 +45,19 @@ inline Kalvo::KL_DEVICE_DATA usbLink(const QString& typeName, const QString& ser
     return d;
 }
 
+// The peer answers the link's first question (the machine's serial number,
+// which tells its protocol); what the connection manager asks once the
+// machine is connected, the test answers itself: from the connect on the
+// peer is silent and has nothing it received kept.
+template<class Manager, class Peer>
+void answerOnlyTheLinksQuestion(Manager* connections, Peer& peer)
+{
+    QObject::connect(connections, &Manager::sig_connectStateChanged, &peer, [&peer] {
+        peer.setAutoAnswer(false);
+        peer.clear();
+    });
+}
+
 // The extra serial port that discovery lists (empty: none).
 inline void listSerialPort(const QString& path)
 {

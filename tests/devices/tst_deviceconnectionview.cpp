@@ -113,6 +113,7 @@ private slots:
     void connectedPaneShowsMachine_data();
     void connectedPaneShowsMachine();
     void bleRowFollowsSeries();
+    void detailCaptionsLineUpWithTheirValues();
     void failedAttemptShowsFailurePage_data();
     void failedAttemptShowsFailurePage();
     void closingPreviousLinkIsNoFailure();
@@ -667,6 +668,48 @@ void TestDeviceConnectionView::bleRowFollowsSeries()
     page()->updateConnectedDeviceMacToUI(QStringLiteral("M:1"));
     QCOMPARE(form()->labDeviceBleVer->text(), QStringLiteral("B9"));
     QCOMPARE(form()->labDeviceMac->text(), QStringLiteral("M:1"));
+}
+
+// Each detail of the connected machine reads as one line: its caption and
+// its value share the row's middle, the Bluetooth module's too.
+void TestDeviceConnectionView::detailCaptionsLineUpWithTheirValues()
+{
+    KL_DEVICE_DATA current;
+    current.series = kT7;
+    current.typeName = QStringLiteral("N7");
+    current.name = QStringLiteral("N7-USB");
+    current.isUSB = true;
+    current.connected = true;
+    current.sn = QStringLiteral("T7SN70");
+    current.firmwareVersion = QStringLiteral("3.0.2");
+    current.bleVersion = QStringLiteral("1.05");
+    current.address = QStringLiteral("A1:B2:C3:D4:E5:F6");
+    Common::Instance()->setCurrentDeviceData(current);
+    m_host->show();
+    page()->show();
+    page()->setItemConnectionStatus(current, CONNECTION_SUCCESS);
+    page()->updateCurrentDeviceInfo();
+    page()->updateConnectedDeviceBleVerToUI(current.bleVersion);
+    QTRY_VERIFY(form()->widgetBleVer->isVisible());
+    const QList<QPair<QLabel*, QLabel*>> rows{{form()->label_6, form()->labDeviceName},
+                                              {form()->label_13, form()->labDeviceBleVer},
+                                              {form()->label_9, form()->labDeviceFirmwareVer},
+                                              {form()->label_7, form()->labDeviceSN}};
+    for (const auto& row : rows) {
+        QLabel* caption = row.first;
+        QLabel* value = row.second;
+        const QString what = caption->text() + QLatin1Char('/') + value->text();
+        QVERIFY2(!value->text().isEmpty(), qPrintable(what));
+        const QFontMetrics metrics(caption->font());
+        const int top = caption->contentsRect().top();
+        // where the first line of each text is drawn, in the row
+        const int captionLine = caption->mapTo(caption->parentWidget(), QPoint(0, 0)).y()
+            + (caption->alignment() & Qt::AlignVCenter ? (caption->height() - caption->heightForWidth(caption->width())) / 2 : top);
+        const int valueLine = value->mapTo(value->parentWidget(), QPoint(0, 0)).y()
+            + (value->alignment() & Qt::AlignVCenter ? (value->height() - metrics.height()) / 2 : value->contentsRect().top());
+        QVERIFY2(qAbs(captionLine - valueLine) <= 2, qPrintable(what + QStringLiteral(" %1 %2").arg(captionLine).arg(valueLine)));
+        QVERIFY2(caption->heightForWidth(caption->width()) < 2 * metrics.lineSpacing(), qPrintable(what));
+    }
 }
 
 void TestDeviceConnectionView::failedAttemptShowsFailurePage_data()

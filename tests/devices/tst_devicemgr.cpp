@@ -211,8 +211,8 @@ void TestDeviceMgr::garbledSerialNumberIsAskedAgain()
     QFETCH(int, queries);
     AsciiPeer peer(AsciiPeer::T7);
     openPeer(peer);
-    peer.setAutoAnswer(false);   // the test gives the answers, one at a time
     m_mgr = std::make_unique<KLDeviceMgr>();
+    answerOnlyTheLinksQuestion(m_mgr.get(), peer);   // the test gives the answers, one at a time
     QSignalSpy state(m_mgr.get(), &KLDeviceMgr::sig_connectStateChanged);
     KL_DEVICE_DATA d = model(QStringLiteral("N7"), kT7);
     d.name = QStringLiteral("N7-USB");
@@ -247,10 +247,10 @@ void TestDeviceMgr::madeSerialNumberWrittenToT6OnlyWhenConfirmed()
     QFETCH(int, writes);
     T6Peer peer;
     QVERIFY(peer.open());
-    peer.setAutoAnswer(false);   // the test gives the answers, one at a time
     Common::Instance()->setDevicesData({model(QStringLiteral("M712"), kT6)});
     Common::Instance()->setCurrentDeviceData(model(QStringLiteral("M712"), kT6));
     m_mgr = std::make_unique<KLDeviceMgr>();
+    answerOnlyTheLinksQuestion(m_mgr.get(), peer);   // the test gives the answers, one at a time
     QSignalSpy state(m_mgr.get(), &KLDeviceMgr::sig_connectStateChanged);
     dm()->connectToDevice(usbLink(QStringLiteral("M712"), kT6, peer.portPath()), false);
     QTRY_COMPARE(state.count(), 1);

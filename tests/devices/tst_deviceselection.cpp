@@ -220,13 +220,19 @@ void TestDeviceSelection::failedPictureShowsSeriesPicture()
 void TestDeviceSelection::rowFillsViewOrScrolls_data()
 {
     QTest::addColumn<int>("models");
-    QTest::newRow("one model") << 1;
-    QTest::newRow("more than the view holds") << 6;
+    QTest::addColumn<int>("panelWidth");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("one model") << 1 << 672 << false;
+    // the three families and the label machine: every card in sight
+    QTest::newRow("four models widen the panel") << 4 << 4 * 192 + 3 * 16 + 2 * 12 + 40 << false;
+    QTest::newRow("more than the picker holds") << 7 << 1200 - 2 * 24 << true;
 }
 
 void TestDeviceSelection::rowFillsViewOrScrolls()
 {
     QFETCH(int, models);
+    QFETCH(int, panelWidth);
+    QFETCH(bool, scrolls);
     QList<KL_DEVICE_DATA> known;
     for (int i = 0; i < models; ++i)
         known << model(QStringLiteral("N%1").arg(i), kT7);
@@ -238,8 +244,9 @@ void TestDeviceSelection::rowFillsViewOrScrolls()
     picker->setContentVisible(true);
     QVERIFY(picker->scrollArea()->isVisible());
     picker->updateContentSize();
-    QCOMPARE(picker->panel()->size(), QSize(672, 480));
-    QCOMPARE(picker->panel()->pos(), QPoint((1200 - 672) / 2, (800 - 480) / 2));
+    QCOMPARE(picker->panel()->size(), QSize(panelWidth, 480));
+    QCOMPARE(picker->panel()->pos(), QPoint((1200 - panelWidth) / 2, (800 - 480) / 2));
+    QTRY_COMPARE(picker->scrollArea()->width(), panelWidth - 40);
     const int view = picker->scrollArea()->viewport()->width();
     QFrame* content = picker->contentFrame();
     QCOMPARE(content->height(), 222);
@@ -247,11 +254,17 @@ void TestDeviceSelection::rowFillsViewOrScrolls()
         QCOMPARE(content->width(), view);
         DevicePushButton* only = picker->buttons().first();
         QVERIFY(qAbs(only->geometry().center().x() - content->width() / 2) <= 1);
-        QVERIFY(!picker->scrollArea()->horizontalScrollBar()->isVisible());
-    } else {
+    }
+    if (scrolls) {
         QVERIFY(content->width() > view);
         QVERIFY(content->width() >= models * 192);
         QTRY_VERIFY(picker->scrollArea()->horizontalScrollBar()->isVisible());
+    } else {
+        QVERIFY(content->width() <= view);
+        QVERIFY(!picker->scrollArea()->horizontalScrollBar()->isVisible());
+        // the last card lies wholly in the view
+        const QRect last = picker->buttons().last()->geometry();
+        QVERIFY(last.right() < view);
     }
 }
 

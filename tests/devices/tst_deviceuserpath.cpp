@@ -3,6 +3,7 @@
 #include "webtest.h"
 #include "asciipeer.h"
 #include "logcapture.h"
+#include "ptypair.h"
 #include "t6peer.h"
 #include "common.h"
 #include "deviceconnectionview.h"
@@ -15,6 +16,7 @@
 #include "devicelistview.h"
 #include "devicemanager.h"
 #include "kldevicemgr.h"
+#include "klloginmgr.h"
 #include "kltoastex.h"
 #include "kluserinfoviewmgr.h"
 #include "kldeviceselection.h"
@@ -58,6 +60,19 @@ DeviceConnectionView* connectFromMachineTab(WindowTabButton* tab)
     return page;
 }
 
+// The connection manager's toast shows and says the text.
+bool toastSays(KLDeviceMgr* devices, const QString& text)
+{
+    Kalvo::KLToastEx* toast = devices->toast();
+    if (!toast || !toast->isVisible())
+        return false;
+    for (QLabel* label : toast->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
 }
 
 // A user's path on the shown page over the real main window: the page
@@ -74,8 +89,11 @@ private slots:
     void closingThePageKeepsTheMachine();
     void makeWithoutMachineOpensPage();
     void firmwareOfferAfterConnectInWindow();
+    void firstRunOffersFirmwareOnceTheGuideEnds();
     void goPrintOpensPrinterDialog();
-    void wiredGuessGivesWayToThePickedFamily();
+    void wiredGuessGivesWayToTheFamilyThatAnswers();
+    void pickerFollowsTheConnectedMachine();
+    void silentMachineIsSaidNotToAnswer();
     void pickerChoiceIsStored();
     void guideShowsMatConfirmationAfterConnect();
     void foundMachineGoesByTheNameItReports();
@@ -201,7 +219,7 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
     QVERIFY(peer.open());
     Kalvo::DeviceManager::instance()->connectToDevice(
         DeviceTest::usbLink(QStringLiteral("N7"), DeviceTest::kT7, peer.portPath()), false);
-    QTRY_VERIFY(devices->toast());
+    QTRY_VERIFY(Kalvo::DeviceManager::instance()->isDeviceConnected() && devices->toast());
     QPointer<Kalvo::KLToastEx> connectedToast = devices->toast();
     QVERIFY(connectedToast->isVisible());
     peer.unplug();
@@ -264,6 +282,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     server.setReply("GET", QStringLiteral("/fw/N7_V3.1.0.bin"), image);
     KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
     KLConfigManager::instance()->setNotUpdateFirmwareVersion(QString());
+    KLConfigManager::instance()->setShowDeviceSection(0);   // past the first start's picker
     AsciiPeer peer(AsciiPeer::T7);
     QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
     KLDeviceMgr* devices = frame()->deviceMgr();
@@ -291,6 +310,61 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+}
+
+// On a first run the machine connects while the sign-in and the machine
+// picker are still to come: nothing is offered beneath them; the guide's
+// end asks for the check, and the offer comes then, once.
+void TestDeviceUserPath::firstRunOffersFirmwareOnceTheGuideEnds()
+{
+    KLLoginMgr* login = frame()->loginMgr();
+    if (!login || !login->isFirstRun())
+        QSKIP("not a first run");
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                        QJsonObject{{"ok", true},
+                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
+                                                         {"version", "3.1.0"},
+                                                         {"forcedFlag", false}}}});
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setHost(QStringLiteral("api"), server.baseUrl());
+    config->setNotUpdateFirmwareVersion(QString());
+    config->setBeginnerGuide(1);
+    config->setShowDeviceSection(1);   // the picker still to come
+    auto restore = qScopeGuard([config] {
+        config->setBeginnerGuide(0);
+        config->setShowDeviceSection(0);
+        config->setHost(QStringLiteral("api"), QString());
+    });
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    Kalvo::DeviceManager::instance()->connectToDevice(
+        DeviceTest::usbLink(QStringLiteral("N7"), DeviceTest::kT7, peer.portPath()), true);
+    QTRY_COMPARE_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().firmwareVersion, QStringLiteral("3.0.3"), 15000);
+    QTest::qWait(1000);
+    QVERIFY(!devices->upgradeView());
+    auto checks = [&server] {
+        int n = 0;
+        for (const HttpTestServer::Request& request : server.requests())
+            n += request.path == QLatin1String("/firmware/version/latest") ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(checks(), 0);
+
+    // the picker answered, the guide ends: its check offers the firmware
+    config->setShowDeviceSection(0);
+    frame()->queryLastestFirmwareVersion();
+    QTRY_VERIFY_WITH_TIMEOUT(devices->upgradeView() && devices->upgradeView()->isVisible(), 15000);
+    QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
+    QTest::mouseClick(offer->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!offer);
+    QCOMPARE(checks(), 1);
+
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
 }
 
 void TestDeviceUserPath::goPrintOpensPrinterDialog()
@@ -374,10 +448,11 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
 }
 
 // A first run without a series list: the listed port is opened on the first
-// family's guess, the T6 on it does not answer that family's words; the
-// machine picker offers the families, and the T6 picked is spoken to in its
-// own frames on the same port.
-void TestDeviceUserPath::wiredGuessGivesWayToThePickedFamily()
+// family's guess (T8). The T6 on it does not answer the T8 words but its own
+// frames, so it is connected as a T6 and never shown as the guess; the
+// machine picker offers the families with the T6 checked, and keeping it
+// keeps the machine connected.
+void TestDeviceUserPath::wiredGuessGivesWayToTheFamilyThatAnswers()
 {
     T6Peer peer;
     peer.setSerialNumber("T6SN66");
@@ -389,39 +464,163 @@ void TestDeviceUserPath::wiredGuessGivesWayToThePickedFamily()
     const Kalvo::KL_DEVICE_DATA guess = common->getDevicesData().first();
     QCOMPARE(guess.typeName, QStringLiteral("T8"));
     common->setCurrentDeviceData(guess);
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QSignalSpy shown(devices, &KLDeviceMgr::sig_updateDeviceConnectionStatus);
+    QSignalSpy connectedAs(devices, &KLDeviceMgr::sig_connectStateChanged);
     Kalvo::DeviceManager::instance()->connectToDevice(
         DeviceTest::usbLink(guess.typeName, guess.series, peer.portPath()), true);
-    QTRY_VERIFY(common->getCurrentDevice().connected);
-    QTest::qWait(1500);   // the guessed family's serial query has gone unanswered
-    QVERIFY(common->getCurrentDevice().sn.isEmpty());
-
-    KLConfigManager* config = KLConfigManager::instance();
-    config->setBeginnerGuide(0);
-    config->setShowDeviceSection(1);
-    LogCapture log;
-    // leaving the sign-in on a first run offers the picker
-    window()->rebindSelectDevice();
-    KLDeviceSelection* picker = window()->deviceSelection();
-    QVERIFY(picker && picker->isVisible());
-    QTRY_COMPARE(picker->buttons().size(), 4);
-    QStringList names;
-    for (DevicePushButton* button : picker->buttons())
-        names << button->nameLabel()->text();
-    QCOMPARE(names, (QStringList{"T8", "T7", "T6", "N8"}));
-    QTest::mouseClick(picker->buttons().at(2), Qt::LeftButton);
-    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
-
     QTRY_COMPARE_WITH_TIMEOUT(common->getCurrentDevice().sn, QStringLiteral("T6SN66"), 20000);
     QVERIFY(common->currentMachineIsT6());
     QCOMPARE(common->getCurrentDevice().name, QStringLiteral("T6-USB"));
     QTRY_COMPARE(common->getCurrentDevice().firmwareVersion, QStringLiteral("1.0.6"));
     QTRY_COMPARE(window()->tabButton(5)->title(), QStringLiteral("T6-USB"));
-    QVERIFY(peer.commands().contains(QByteArray::fromHex("aa00790000")));
+    // connected once, as what it answered; the guess was never named
+    QCOMPARE(connectedAs.count(), 1);
+    QCOMPARE(connectedAs.first().at(0).value<Kalvo::KL_DEVICE_DATA>().typeName, QStringLiteral("T6"));
+    for (const QList<QVariant>& status : qAsConst(shown))
+        QVERIFY2(!status.at(1).toString().startsWith(QLatin1String("T8")), qPrintable(status.at(1).toString()));
+    QCOMPARE(peer.commands().first(), QByteArray::fromHex("aa00790000"));
+
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setBeginnerGuide(0);
+    config->setShowDeviceSection(1);
+    LogCapture log;
+    // leaving the sign-in on a first run offers the picker, the T6 checked
+    window()->rebindSelectDevice();
+    QPointer<KLDeviceSelection> picker = window()->deviceSelection();
+    QVERIFY(picker && picker->isVisible());
+    auto dropPicker = qScopeGuard([&picker] { delete picker.data(); });   // the next first run builds its own
+    QTRY_COMPARE(picker->buttons().size(), 4);
+    QStringList names;
+    for (DevicePushButton* button : picker->buttons())
+        names << button->nameLabel()->text();
+    QCOMPARE(names, (QStringList{"T8", "T7", "T6", "N8"}));
+    QVERIFY(picker->buttons().at(2)->isChecked());
+    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+
+    // the pick starts the reconnect loop once more; the T6 stays connected
+    QTRY_VERIFY(devices->loopTimer() || devices->connectProcessRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->loopTimer() && !devices->connectProcessRunning(), 30000);
+    QVERIFY(common->getCurrentDevice().connected);
+    QCOMPARE(common->getCurrentDevice().sn, QStringLiteral("T6SN66"));
+    QCOMPARE(window()->tabButton(5)->title(), QStringLiteral("T6-USB"));
     // the device links were set up again before the search for the pick
     QVERIFY(log.contains(QStringLiteral("device links initialised")));
 
-    delete picker;   // the next first run builds its own
     Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+// A T7 connected while the picker shows is preselected, though the picker
+// was built on the first family's card; a T8 picked all the same leaves
+// the T7 in use and says so, with the way to use the T8.
+void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    AsciiPeer peer(AsciiPeer::T7);
+    peer.setSerialNumber("T7SN79");
+    peer.setFirmwareText("T7_V3.0.2");
+    QVERIFY(peer.open());
+    DeviceTest::listSerialPort(peer.portPath());
+    Common* common = Common::Instance();
+    common->setDevicesData({});
+    common->setCurrentDeviceData(common->getDevicesData().first());
+    common->seralizeRecentUsedMachine(QString());
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setBeginnerGuide(0);
+    config->setShowDeviceSection(1);
+    window()->rebindSelectDevice();
+    QPointer<KLDeviceSelection> picker = window()->deviceSelection();
+    QVERIFY(picker && picker->isVisible());
+    auto dropPicker = qScopeGuard([&picker] { delete picker.data(); });   // the next first run builds its own
+    QTRY_COMPARE(picker->buttons().size(), 4);
+    QVERIFY(picker->buttons().at(0)->isChecked());   // nothing connected: the first card
+
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    Kalvo::DeviceManager::instance()->connectToDevice(
+        DeviceTest::usbLink(QStringLiteral("T8"), DeviceTest::kT8, peer.portPath()), true);
+    QTRY_COMPARE_WITH_TIMEOUT(common->getCurrentDevice().sn, QStringLiteral("T7SN79"), 20000);
+    QVERIFY(common->currentMachineIsT7());
+    QTRY_VERIFY(picker->buttons().at(1)->isChecked());
+
+    QTest::mouseClick(picker->buttons().at(0), Qt::LeftButton);
+    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+    QTRY_VERIFY(toastSays(devices, QStringLiteral("The connected machine answers as a T7, not as a T8, and stays in "
+                                                  "use as a T7. To use a T8, connect that machine instead.")));
+    QVERIFY(common->currentMachineIsT7());
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->loopTimer() && !devices->connectProcessRunning(), 30000);
+    QVERIFY(common->getCurrentDevice().connected);
+
+    common->seralizeRecentUsedMachine(QString());
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+// A listed port whose machine answers neither the T6 frames nor the ASCII
+// words is never shown connected: picked in the connect window, its
+// failure page says it did not answer and offers the search again; opened
+// by the program itself, a notice says so and where to pick another.
+void TestDeviceUserPath::silentMachineIsSaidNotToAnswer()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    Kalvo::MachineProbe* probe = Kalvo::DeviceManager::instance()->probe();
+    const int answerMs = probe->answerMs();
+    const int rounds = probe->rounds();
+    probe->setTimings(300, 1);
+    auto restore = qScopeGuard([probe, answerMs, rounds] { probe->setTimings(answerMs, rounds); });
+    PtyPair silent;
+    QVERIFY(silent.open());
+    DeviceTest::listSerialPort(silent.slavePath());
+    Common::Instance()->setDevicesData({});
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QSignalSpy shown(devices, &KLDeviceMgr::sig_updateDeviceConnectionStatus);
+    // the page is built again in English, and again after the test
+    delete devices->connectionView();
+    auto dropPage = qScopeGuard([devices] { delete devices->connectionView(); });
+
+    WindowTabButton* tab = window()->tabButton(5);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    QTRY_VERIFY(devices->isConnectionViewVisible());
+    DeviceConnectionView* page = devices->connectionView();
+    QListWidget* list = page->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(page->form()->stkMainRight->currentWidget(), page->form()->pageConnectUSBFailed, 10000);
+    QTRY_VERIFY(page->form()->labUSBNotAnswering->isVisible());
+    QCOMPARE(page->form()->labUSBNotAnswering->text(),
+             QStringLiteral("The machine did not answer as a T6, T7 or T8 machine. Make sure it is one of them and "
+                            "switched on, or pick another machine: Search again lists the machines found."));
+    QVERIFY(page->form()->btnSearchAgainUSBFailed->isVisible());
+    QVERIFY(!Kalvo::DeviceManager::instance()->isDeviceConnected());
+    QVERIFY(!Common::Instance()->getCurrentDevice().connected);
+    for (const QList<QVariant>& status : qAsConst(shown))
+        QVERIFY(!status.at(0).toBool());
+    QVERIFY(tab->title() != page->form()->labDeviceName->text() || page->form()->labDeviceName->text().isEmpty());
+    // a search again starts without the notice
+    QTest::mouseClick(page->form()->btnSearchAgainUSBFailed, Qt::LeftButton);
+    QTRY_VERIFY(!page->form()->labUSBNotAnswering->isVisible());
+    devices->detachConnectionView();
+    QTRY_VERIFY(!devices->isConnectionViewVisible());
+
+    // the program's own attempt: a notice over the window
+    Kalvo::DeviceManager::instance()->connectToDevice(
+        DeviceTest::usbLink(QStringLiteral("T8"), DeviceTest::kT8, silent.slavePath()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(toastSays(devices, QStringLiteral("The machine on the cable did not answer as a T6, T7 "
+                                                               "or T8 machine, so it is not connected. To pick "
+                                                               "another machine, click Connect machine in the title "
+                                                               "bar.")),
+                             10000);
+    QVERIFY(!Kalvo::DeviceManager::instance()->isDeviceConnected());
+
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
 }

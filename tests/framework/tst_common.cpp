@@ -102,6 +102,9 @@ private slots:
     void familyFollowsSeries();
     void familyTableTakesNewModelsAndKeepsThem();
     void withoutAGivenListTheDrivenFamiliesAreKnown();
+    void givenListTeachesItsModelCodesTheirFamily();
+    void storedModelCodeStandsForItsFamilysMachine_data();
+    void storedModelCodeStandsForItsFamilysMachine();
     void deviceChangeAnnouncesNewModelOnly();
     void readersNeverSeeTornDeviceRecords();
     void defaultMatFollowsFlagAndChoice();
@@ -236,6 +239,56 @@ void TestCommon::withoutAGivenListTheDrivenFamiliesAreKnown()
     QCOMPARE(common->getFirstDeviceT6().typeName, QString("M916"));   // none: a default record
     common->setDevicesData({});
     QCOMPARE(modelsOf(common->getDevicesData()), builtIn);
+}
+
+// A list naming the families by other model codes (N7, M8): the codes take
+// their series' family, kept for a run without the list.
+void TestCommon::givenListTeachesItsModelCodesTheirFamily()
+{
+    Common* common = Common::Instance();
+    QCOMPARE(common->machineFamily("Q7"), QString());
+    common->setDevicesData({device("Nova Notch Max", "Q7"), device("Flint Notch Mini", "Q8"), device("Label", "Q9")});
+    QCOMPARE(common->machineFamily("Q7"), QString("T7"));
+    QCOMPARE(common->machineFamily("Q8"), QString("T8"));
+    QCOMPARE(common->machineFamily("Q9"), QString());
+    QCOMPARE(common->familyOfDevice(device("", "Q7")), QString("T7"));
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/platform.ini";
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.value("MachineFamily/Q8").toString(), QString("T8"));
+    QVERIFY(!settings.contains("MachineFamily/Q9"));
+    common->setDevicesData({});
+    QCOMPARE(common->machineFamily("Q7"), QString("T7"));
+}
+
+void TestCommon::storedModelCodeStandsForItsFamilysMachine_data()
+{
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("found");   // empty: none
+    QTest::newRow("built-in, its own") << false << "T7" << "T7";
+    QTest::newRow("list, its own") << true << "N7" << "N7";
+    QTest::newRow("list lacks the built-in T8: the list's T8") << true << "T8" << "M8";
+    QTest::newRow("list lacks the built-in T7: never the first of the list") << true << "T7" << "N7";
+    QTest::newRow("built-in, a list's code learnt before") << false << "M8" << "T8";
+    QTest::newRow("unknown code") << true << "Z1" << "";
+    QTest::newRow("nothing stored") << true << "" << "";
+}
+
+void TestCommon::storedModelCodeStandsForItsFamilysMachine()
+{
+    QFETCH(bool, withList);
+    QFETCH(QString, stored);
+    QFETCH(QString, found);
+    Common* common = Common::Instance();
+    const QList<Kalvo::KL_DEVICE_DATA> list{device("Crafter Notch Plus", "T6"), device("Nova Notch Max", "N7"),
+                                            device("Flint Notch Mini", "M8"), device("Label", "N8")};
+    common->setDevicesData(list);   // the list's codes are learnt
+    common->setDevicesData(withList ? list : QList<Kalvo::KL_DEVICE_DATA>());
+    Kalvo::KL_DEVICE_DATA known;
+    known.typeName = QStringLiteral("untouched");
+    QCOMPARE(common->knownDeviceFor(stored, &known), !found.isEmpty());
+    QCOMPARE(known.typeName, found.isEmpty() ? QString("untouched") : found);
+    common->setDevicesData({});
 }
 
 void TestCommon::deviceChangeAnnouncesNewModelOnly()

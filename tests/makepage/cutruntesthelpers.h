@@ -71,6 +71,7 @@ void linkMachine(QTranslator& translator, Peer& peer, const QString& series)
     QVERIFY(peer.open());
     useSeries(series);
     QVERIFY(linkTo(peer.portPath()));
+    peer.clear();   // the link's first question, the machine's serial number
 }
 
 // Short waits for the T7 and T8 adapters, so that a test's many exchanges run quickly.

@@ -10,12 +10,14 @@
 #include "userpathtesthelpers.h"
 
 #include "devicepushbutton.h"
+#include "klcommondialog.h"
 #include "matersetwidget.h"
 #include "platepushbutton.h"
 #include "kldeviceselection.h"
 #include "windowtabbutton.h"
 
 #include <QProcess>
+#include <QPushButton>
 
 namespace RoadTest {
 
@@ -87,12 +89,12 @@ inline bool shown(const QString& action)
 
 // A first run with the peer's port listed: the window starts, and its own
 // machine set-up opens the port on a guess.
-inline void startFirstRun(QTranslator& translator, PeerHost& peer, const QString& family)
+inline void startWithMachine(QTranslator& translator, PeerHost& peer, const QString& family, bool firstRun)
 {
     QVERIFY(peer.start(family));
     KLConfigManager* config = KLConfigManager::instance();
     config->setLayerValue(QStringLiteral("device/serialPorts"), peer.port());
-    config->setShowDeviceSection(1);
+    config->setShowDeviceSection(firstRun ? 1 : 0);
     config->setBeginnerGuide(0);
     Common::Instance()->setDevicesData({});
     WebTest::useBuiltWebFolder();
@@ -104,9 +106,30 @@ inline void startFirstRun(QTranslator& translator, PeerHost& peer, const QString
     QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 30000);
 }
 
+inline void startFirstRun(QTranslator& translator, PeerHost& peer, const QString& family)
+{
+    startWithMachine(translator, peer, family, true);
+}
+
 // The machine picker a first run offers on leaving the sign-in: the family
 // named by its model code is picked, and the machine is then connected as
 // it: the title bar names it and its serial number and firmware are known.
+// After the picker's Enter, the machine is connected as `model`: the
+// reconnect loop has run once more, the title bar names the machine, its
+// serial number and firmware are known.
+inline void connectedAfterThePick(const QString& model, const QString& serialNumber)
+{
+    // the pick starts the reconnect loop once more: it searches and connects
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTRY_VERIFY(devices->loopTimer() || devices->connectProcessRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->loopTimer() && !devices->connectProcessRunning(), 30000);
+    const QString name = model + QStringLiteral("-USB");
+    QTRY_COMPARE_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().sn, serialNumber, 30000);
+    QTRY_COMPARE(Common::Instance()->getCurrentDevice().name, name);
+    QTRY_VERIFY(!Common::Instance()->getCurrentDevice().firmwareVersion.isEmpty());
+    QTRY_COMPARE(window()->tabButton(5)->title(), name);
+}
+
 inline void pickFamily(const QString& model, const QString& serialNumber)
 {
     window()->rebindSelectDevice();
@@ -121,15 +144,28 @@ inline void pickFamily(const QString& model, const QString& serialNumber)
     QVERIFY(chosen);
     QTest::mouseClick(chosen, Qt::LeftButton);
     QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
-    // the pick starts the reconnect loop once more: it searches and connects
-    KLDeviceMgr* devices = frame()->deviceMgr();
-    QTRY_VERIFY(devices->loopTimer() || devices->connectProcessRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!devices->loopTimer() && !devices->connectProcessRunning(), 30000);
-    const QString name = model + QStringLiteral("-USB");
-    QTRY_COMPARE_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().sn, serialNumber, 30000);
-    QTRY_COMPARE(Common::Instance()->getCurrentDevice().name, name);
-    QTRY_VERIFY(!Common::Instance()->getCurrentDevice().firmwareVersion.isEmpty());
-    QTRY_COMPARE(window()->tabButton(5)->title(), name);
+    connectedAfterThePick(model, serialNumber);
+}
+
+// The machine picker a first run offers on leaving the sign-in checks the
+// card of the machine connected: a newcomer who keeps it and presses Enter
+// goes on with that machine.
+inline void keepThePickersChoice(const QString& model, const QString& serialNumber)
+{
+    window()->rebindSelectDevice();
+    KLDeviceSelection* picker = window()->deviceSelection();
+    QVERIFY(picker && picker->isVisible());
+    QTRY_COMPARE(picker->buttons().size(), 4);
+    auto checkedName = [picker] {
+        for (DevicePushButton* button : picker->buttons()) {
+            if (button->isChecked())
+                return button->nameLabel()->text();
+        }
+        return QString();
+    };
+    QTRY_COMPARE(checkedName(), model);
+    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+    connectedAfterThePick(model, serialNumber);
 }
 
 // Two shapes of two colours with the basic cut: two mats. The mats of the
@@ -166,6 +202,60 @@ inline MakePageWindow* makeAndNext()
 inline void pickMaterial(const QString& name)
 {
     QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"%1\"]").arg(name)));
+}
+
+// The "Cutting Tips" box on screen, or null.
+inline Kalvo::KLCommonDialog* cuttingTips()
+{
+    for (Kalvo::KLCommonDialog* dialog : window()->findChildren<Kalvo::KLCommonDialog*>()) {
+        if (dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Two mats of vinyl cut on a T7 or T8 peer through the home page's make
+// steps: each mat is checked and started, its packets go to the machine,
+// which reports its progress, and the page moves on to the next mat by
+// itself until every mat is cut. With `calibrationOffered`, the job's first
+// Start offers the blade-pressure calibration once, and the user skips it.
+inline void cutTwoMatsOfVinyl(PeerHost& peer, bool calibrationOffered)
+{
+    openTwoColourDesign();
+    if (QTest::currentTestFailed())
+        return;
+    MakePageWindow* page = makeAndNext();
+    QVERIFY(page);
+    for (int mat = 1; mat <= 2; ++mat) {
+        QCOMPARE(page->currentIndex(), mat);
+        const int packets = peer.count("packet ");
+        pickMaterial(QStringLiteral("Vinyl"));
+        QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("The mat is checked. Press Start."), 15000);
+        QCOMPARE(peer.count("packet "), packets);
+        QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+        if (mat == 1 && calibrationOffered) {
+            // the first start of the job offers the calibration; the user skips it
+            QTRY_VERIFY_WITH_TIMEOUT(cuttingTips(), 10000);
+            QPushButton* skip = nullptr;
+            for (QPushButton* button : cuttingTips()->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Skip the calibration"))
+                    skip = button;
+            }
+            QVERIFY(skip);
+            QTest::mouseClick(skip, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(peer.count("packet ") > packets, 20000);
+        // not offered again for the job's next mat
+        QVERIFY(!cuttingTips());
+        QTRY_VERIFY_WITH_TIMEOUT(page->materSetMap().value(mat)->isCutting(), 20000);
+        if (mat == 1) {
+            QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), 2, 10000);
+            QTRY_COMPARE(note(), QStringLiteral("Next mat: choose its material."));
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Every mat is cut."), 10000);
+    QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
+    QTRY_VERIFY(!page->isVisible());
 }
 
 }

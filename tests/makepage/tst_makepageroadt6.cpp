@@ -1,8 +1,10 @@
-// The T6 road as a user takes it: the peer host plays a T6 on a listed
-// serial port, the first run's picker names the T6, and a design of two mats
-// is cut through the home page's make steps: each mat is fed, checked,
-// started, its cut file goes to the machine, the machine reports it cut and
-// puts it out, until every mat is cut.
+// The T6 road as a newcomer takes it: the peer host plays a T6 on a listed
+// serial port, the program's own start-up finds it answering in T6 frames
+// (never shows it as another family), the first run's picker has the T6
+// checked and is kept as it is, and a design of two mats is cut through the
+// home page's make steps: each mat is fed, checked, started, its cut file
+// goes to the machine, the machine reports it cut and puts it out, until
+// every mat is cut.
 #include "testmain.h"
 #include "roadtesthelpers.h"
 
@@ -13,7 +15,8 @@ class TestMakePageRoadT6 : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void theT6IsPickedAndAnswersInItsFrames();
+    void theT6IsConnectedAsItAnswers();
+    void theGuidesChoiceIsKept();
     void everyMatIsCut();
     void cleanupTestCase();
 
@@ -32,9 +35,17 @@ void TestMakePageRoadT6::cleanupTestCase()
     disconnectMachine();
 }
 
-void TestMakePageRoadT6::theT6IsPickedAndAnswersInItsFrames()
+// Connected at once as a T6: the title bar names no other family meanwhile.
+void TestMakePageRoadT6::theT6IsConnectedAsItAnswers()
 {
-    pickFamily(QStringLiteral("T6"), QStringLiteral("T6SN60"));
+    QVERIFY(Common::Instance()->currentMachineIsT6());
+    QCOMPARE(window()->tabButton(5)->title(), QStringLiteral("T6-USB"));
+    QTRY_COMPARE_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().sn, QStringLiteral("T6SN60"), 15000);
+}
+
+void TestMakePageRoadT6::theGuidesChoiceIsKept()
+{
+    keepThePickersChoice(QStringLiteral("T6"), QStringLiteral("T6SN60"));
     QVERIFY(Common::Instance()->currentMachineIsT6());
     QCOMPARE(Common::Instance()->getCurrentDevice().firmwareVersion, QStringLiteral("1.0.6"));
 }

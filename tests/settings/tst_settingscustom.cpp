@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -87,6 +89,7 @@ private slots:
     void deleteOutcomes_data();
     void deleteOutcomes();
     void visitorUploadsPerModelFile();
+    void visitorFileOfAFamilyGoesUnderTheListsName();
     void failedUploadKeepsTheVisitorFile();
     void signInWhileAnUploadSettlesIsServedAfterIt();
 
@@ -309,6 +312,57 @@ void TestSettingsCustom::visitorUploadsPerModelFile()
     QTRY_COMPARE(fileArray(folder() + "/customMater_M712_.json").size(), 1);
     QCOMPARE(fileArray(folder() + "/customMater_M712_.json").at(0).toObject().value("id").toInt(), 2);
     QTRY_COMPARE(fileArray(folder() + "/customMater_M916_.json").size(), 0);
+}
+
+// A visitor's T7 material, signed in while a T8 of a service's list is in
+// use: it goes to the account under the list's name of the T7, never under
+// the machine in use, and the visitor is told where it went.
+void TestSettingsCustom::visitorFileOfAFamilyGoesUnderTheListsName()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    Common* common = Common::Instance();
+    auto model = [](const QString& typeName, const QString& series) {
+        Kalvo::KL_DEVICE_DATA d;
+        d.typeName = typeName;
+        d.series = series;
+        return d;
+    };
+    common->setDevicesData({model("T6", "Crafter Notch Plus"), model("N7", "Nova Notch Max"),
+                            model("M8", "Flint Notch Mini")});
+    auto dropList = qScopeGuard([common] { common->setDevicesData({}); });
+    Kalvo::KL_DEVICE_DATA inUse = model("M8", "Flint Notch Mini");
+    inUse.connected = true;
+    common->setCurrentDeviceData(inUse);
+    writeArray(folder() + "/customMater_T7_.json",
+               {QJsonObject{{"id", 1}, {"localizedName", "Felt of mine"}, {"materialTypeId", -29}}});
+    writeArray(folder() + "/customMater_T8_.json",
+               {QJsonObject{{"id", 2}, {"localizedName", "Card of mine"}, {"materialTypeId", -29}}});
+    signIn();
+    m_setting->uploadCustom();
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(*m_server, "/customMaterial/add").size(), 2, 5000);
+    QStringList models;
+    for (const auto& add : requestsTo(*m_server, "/customMaterial/add"))
+        models << QJsonDocument::fromJson(add.body).object().value("deviceTypeName").toString();
+    models.sort();
+    QCOMPARE(models, (QStringList{"M8", "N7"}));
+
+    QSignalSpy moved(m_setting.get(), &KLSetting::sig_visitorMaterialsMoved);
+    m_server->setJsonReply("POST", "/customMaterial/queryList",
+                           QJsonObject{{"ok", true},
+                                       {"data", QJsonArray{QJsonObject{{"id", 40}, {"localizedName", "Felt of mine"},
+                                                                       {"materialTypeId", -29}}}}});
+    m_setting->getCustomByHttp();
+    QTRY_COMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toString(),
+             QString::fromUtf8("\u201CFelt of mine\u201D (for the N7) moved to your account. Sign in to find them "
+                               "there."));
+    QTRY_COMPARE(fileArray(folder() + "/customMater_T7_.json").size(), 0);
+    QCOMPARE(fileArray(folder() + "/customMater_T8_.json").size(), 1);   // not in the account yet
+    QTest::qWait(100);
+    QCOMPARE(moved.count(), 1);   // told once
 }
 
 void TestSettingsCustom::failedUploadKeepsTheVisitorFile()

@@ -20,6 +20,8 @@ private slots:
     void offerDecision_data();
     void offerDecision();
     void emptyAddress();
+    void imageComesOnlyWhenAskedFor_data();
+    void imageComesOnlyWhenAskedFor();
     void noRequest_data();
     void noRequest();
     void firmwareKindQuery();
@@ -46,7 +48,7 @@ private:
 void TestBlueUpgrade::initTestCase()
 {
     QVERIFY(m_pty.open());
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
 }
 
 void TestBlueUpgrade::init()
@@ -91,12 +93,7 @@ bool TestBlueUpgrade::relink(bool automatic)
 {
     DeviceManager* manager = DeviceManager::instance();
     manager->disconnectDevice();
-    QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
-    Kalvo::KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = m_pty.slavePath();
-    manager->connectToDevice(device, automatic);
-    return (!state.isEmpty() || state.wait(10000)) && manager->isDeviceConnected();
+    return PlayedMachine::link(manager, m_pty, Common::Instance()->getCurrentDevice().series, automatic);
 }
 
 void TestBlueUpgrade::offerDecision_data()
@@ -143,6 +140,53 @@ void TestBlueUpgrade::offerDecision()
     QCOMPARE(events.first(), QString(offered ? "offer" : "lang"));
     QCOMPARE(m->lastVer(), lastVer);
     QCOMPARE(m->forced(), forced);
+}
+
+void TestBlueUpgrade::imageComesOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<bool>("fetches");
+    QTest::newRow("offer taken: fetched, then sent") << true;
+    QTest::newRow("image missing on the server: failed") << false;
+}
+
+// The offer shows without its image; "Upgrade now" fetches it and only then
+// sends it to the machine, and a retry fetches it again when it never came.
+void TestBlueUpgrade::imageComesOnlyWhenAskedFor()
+{
+    QFETCH(bool, fetches);
+    const QByteArray image("MODULE-IMAGE-1.0.3");
+    if (fetches)
+        m_server->setReply("GET", "/f/ble.bin", bytesReply(image));
+    m_server->setJsonReply("POST", "/firmware/version/latestWithType",
+                           offer(m_server->baseUrl() + "/f/ble.bin", QStringLiteral("1.0.3")));
+    auto m = model();
+    m->setCurVer(QStringLiteral("1.0.2"));
+    QSignalSpy offered(m.get(), &BlueUpgrade::sig_showBleUpgrade);
+    m->checkUpgradeVersion();
+    QVERIFY(offered.wait());
+    QTest::qWait(100);
+    QCOMPARE(m_server->requests().size(), 1);   // the query alone
+    QCOMPARE(m->fileUrl(), m_server->baseUrl() + "/f/ble.bin");
+    QVERIFY(m->filePath().isEmpty());
+
+    m->upgrade();
+    QCOMPARE(m->upgradeStatus(), int(Status_Upgrade_Doing));
+    if (!fetches) {
+        QTRY_COMPARE(m->upgradeStatus(), int(Status_Upgrade_Failed));
+        QVERIFY(m_pty.received().isEmpty());
+        // asked again: the image is asked for again
+        m_server->setReply("GET", "/f/ble.bin", bytesReply(image));
+    } else {
+        PortData p;
+        QVERIFY(waitForSent(m_pty, p.bleStartCmd() + p.crc16Bytes(image)));
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().last().method, QByteArray("GET"));
+        return;
+    }
+    m->retry();
+    PortData p;
+    QVERIFY(waitForSent(m_pty, p.bleStartCmd() + p.crc16Bytes(image)));
+    QCOMPARE(m_server->requests().size(), 3);
 }
 
 // No file named: no offer and no language-pack step.

@@ -29,6 +29,9 @@ private slots:
     void upToDateFollowUp();
     void checkFailures_data();
     void checkFailures();
+    void fetchFailures_data();
+    void fetchFailures();
+    void fetchNeedsAnOffer();
     void downloadFolder();
     void refusedPaths_data();
     void refusedPaths();
@@ -58,7 +61,7 @@ void TestFirmwareUpgrade::initTestCase()
     // The module check after an up-to-date firmware runs through the host.
     klSubWinManager::instance();
     QVERIFY(m_pty.open());
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
 }
 
 void TestFirmwareUpgrade::init()
@@ -181,16 +184,12 @@ void TestFirmwareUpgrade::checkFailures_data()
     QTest::newRow("reply ok false") << "okfalse";
     QTest::newRow("reply not json") << "garbage";
     QTest::newRow("reply too large") << "huge";
-    QTest::newRow("download error") << "download404";
     QTest::newRow("remote plain http") << "remotehttp";
     QTest::newRow("name ..") << "dotdot";
     QTest::newRow("name empty") << "emptyname";
     QTest::newRow("https host not configured") << "foreignhttps";
     QTest::newRow("loopback host not configured") << "otherloopback";
     QTest::newRow("name not .bin") << "notbin";
-    QTest::newRow("truncated download") << "truncated";
-    QTest::newRow("digest does not match") << "wrongdigest";
-    QTest::newRow("md5 does not match") << "wrongmd5";
     QTest::newRow("digest not a digest") << "baddigest";
 }
 
@@ -254,8 +253,71 @@ void TestFirmwareUpgrade::checkFailures()
     QTRY_COMPARE(events, (QStringList{"finish", "failed"}));
     QTest::qWait(50);
     QCOMPARE(events.size(), 2);
-    // nothing of a refused image is left to flash
+    // nothing of a refused image is left to flash, nor fetched
     QVERIFY(!QFile::exists(UpgradeFiles::downloadFolder() + "fw.bin"));
+    for (const HttpTestServer::Request& request : m_server->requests())
+        QCOMPARE(request.method, QByteArray("POST"));
+}
+
+void TestFirmwareUpgrade::fetchFailures_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::newRow("download error") << "download404";
+    QTest::newRow("truncated download") << "truncated";
+    QTest::newRow("digest does not match") << "wrongdigest";
+    QTest::newRow("md5 does not match") << "wrongmd5";
+}
+
+// The offer is made without its image; what goes wrong when the user asks
+// for it leaves nothing to flash.
+void TestFirmwareUpgrade::fetchFailures()
+{
+    QFETCH(QString, case_);
+    const QString base = m_server->baseUrl();
+    QJsonObject reply = offer(base + "/f/fw.bin");
+    if (case_ == "download404") {
+        reply = offer(base + "/f/missing.bin");
+    } else if (case_ == "truncated") {
+        HttpTestServer::Reply half = bytesReply(QByteArray(200000, 'i'));
+        half.closeMidBody = true;
+        m_server->setReply("GET", "/f/fw.bin", half);
+    } else {
+        m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
+        QJsonObject data = reply.value("data").toObject();
+        if (case_ == "wrongdigest")
+            data.insert("sha256", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex()));
+        else
+            data.insert("md5", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Md5).toHex()));
+        reply.insert("data", data);
+    }
+    m_server->setJsonReply("POST", "/firmware/version/latest", reply);
+    auto m = model();
+    QSignalSpy offered(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion);
+    QSignalSpy failedCheck(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFailed);
+    m->checkUpgradeVersion(false);
+    QVERIFY(offered.wait());
+    QCOMPARE(failedCheck.count(), 0);
+    QCOMPARE(m_server->requests().size(), 1);   // the query alone
+    QSignalSpy fetched(m.get(), &FirmwareUpgradeViewModel::sig_imageFetched);
+    QSignalSpy failed(m.get(), &FirmwareUpgradeViewModel::sig_imageFetchFailed);
+    m->fetchImage(offered.first().at(0).toString());
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(fetched.count(), 0);
+    QVERIFY(!QFile::exists(UpgradeFiles::downloadFolder() + "fw.bin"));
+    QVERIFY(!QFile::exists(UpgradeFiles::downloadFolder() + "missing.bin"));
+}
+
+// Only an address a check offered is fetched.
+void TestFirmwareUpgrade::fetchNeedsAnOffer()
+{
+    m_server->setReply("GET", "/f/never.bin", bytesReply("image"));
+    auto m = model();
+    QSignalSpy failed(m.get(), &FirmwareUpgradeViewModel::sig_imageFetchFailed);
+    m->fetchImage(m_server->baseUrl() + "/f/never.bin");
+    QVERIFY(failed.wait());
+    QVERIFY(m_server->requests().isEmpty());
+    m->fetchImage(QString());
+    QTRY_COMPARE(failed.count(), 2);
 }
 
 // Images land in the model's own folder under the address's last segment;
@@ -274,9 +336,16 @@ void TestFirmwareUpgrade::downloadFolder()
     QSignalSpy offered(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion);
     m->checkUpgradeVersion(false);
     QVERIFY(offered.wait());
-    QCOMPARE(offered.first().at(0).toString(), folder + "fw_2.0.1.bin");
+    QCOMPARE(offered.first().at(0).toString(), m_server->baseUrl() + "/f/fw_2.0.1.bin");
     QCOMPARE(offered.first().at(1).toBool(), true);
     QCOMPARE(offered.first().at(2).toString(), QStringLiteral("2.1.0"));
+    // offered, not fetched: the folder is as it was
+    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY(QFile::exists(folder + "old.bin"));
+    QSignalSpy fetched(m.get(), &FirmwareUpgradeViewModel::sig_imageFetched);
+    m->fetchImage(offered.first().at(0).toString());
+    QVERIFY(fetched.wait());
+    QCOMPARE(fetched.first().at(0).toString(), folder + "fw_2.0.1.bin");
     QFile file(folder + "fw_2.0.1.bin");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), image);
@@ -480,7 +549,9 @@ void TestFirmwareUpgrade::endToEnd()
     m_server->setJsonReply("POST", "/firmware/version/latest", reply);
     const LogCapture log;
     auto m = model();
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, m.get(),
+    // the user takes the offer: the image is fetched, then flashed
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, m.get(), [&](QString url) { m->fetchImage(url); });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_imageFetched, m.get(),
             [&](QString path) { m->upgradeFirmware(path); });
     m->checkUpgradeVersion(true);
     QVERIFY(waitForSent(m_pty, image));

@@ -3,6 +3,7 @@
 #include "devicemanager.h"
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
+#include "portdata.h"
 #include "t6peer.h"
 #include "testmain.h"
 #include "upgradefiles.h"
@@ -34,6 +35,7 @@ private slots:
     void delayedDisconnect();
     void helpThenRetry();
     void retryRunsAgain();
+    void offeredImageIsFetchedWhenTheUpgradeStarts();
     void t6RetryRestartsTransfer();
 
 private:
@@ -59,7 +61,7 @@ void TestUpgradeProcessView::init()
 
 void TestUpgradeProcessView::relink()
 {
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
 }
 
 QString TestUpgradeProcessView::writeImage(const QByteArray& image)
@@ -257,6 +259,41 @@ void TestUpgradeProcessView::retryRunsAgain()
     QTest::mouseClick(view.findChild<QPushButton*>("btnRetry"), Qt::LeftButton);
     QCOMPARE(page(&view), int(UpgradeProcessView::PageDoing));
     QVERIFY(waitForSent(m_pty, image));
+    m_pty.write(QByteArray("\0\0", 2) + QByteArray::fromHex(PortData().crc32String(image).toLatin1()));
+    QTRY_COMPARE(page(&view), int(UpgradeProcessView::PageSuccess));
+}
+
+// An offer names its image by address: the card fetches it once the user
+// took the offer, then sends it; an image that does not come fails the card,
+// and a retry fetches it again.
+void TestUpgradeProcessView::offeredImageIsFetchedWhenTheUpgradeStarts()
+{
+    const QByteArray image("offered firmware");
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    useServer(server);
+    UpgradeFiles::Offer offer;
+    offer.ok = true;
+    offer.fileUrl = server.baseUrl() + QStringLiteral("/f/fw_3.1.0.bin");
+    offer.version = QStringLiteral("3.1.0");
+    UpgradeFiles::rememberOffer(offer);
+    UpgradeProcessView view;
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.show();
+    view.startUpgrade(offer.fileUrl);
+    QTRY_COMPARE(page(&view), int(UpgradeProcessView::PageFailed));   // not on the server yet
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(m_pty.received().isEmpty());
+
+    HttpTestServer::Reply reply;
+    reply.body = image;
+    server.setReply("GET", QStringLiteral("/f/fw_3.1.0.bin"), reply);
+    QTest::mouseClick(view.findChild<QPushButton*>("btnRetry"), Qt::LeftButton);
+    QCOMPARE(page(&view), int(UpgradeProcessView::PageDoing));
+    QVERIFY(view.model());
+    view.model()->setTimings(5000, 10);
+    QVERIFY(waitForSent(m_pty, image));
+    QCOMPARE(server.requests().size(), 2);
     m_pty.write(QByteArray("\0\0", 2) + QByteArray::fromHex(PortData().crc32String(image).toLatin1()));
     QTRY_COMPARE(page(&view), int(UpgradeProcessView::PageSuccess));
 }

@@ -57,7 +57,7 @@ void TestUpgradeWindow::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&m_host));
     UpgradeWindow::install(&m_host);
     QVERIFY(m_pty.open());
-    QVERIFY(linkTo(m_pty.slavePath()));
+    QVERIFY(linkTo(m_pty));
     BlueUpgrade::Timings timings;
     timings.timeoutMs = 5000;
     timings.creepMs = 20;

@@ -6,6 +6,7 @@
 #include "devicemanager.h"
 #include "httptestserver.h"
 #include "klconfigmanager.h"
+#include "playedmachine.h"
 #include "ptypair.h"
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +38,17 @@ inline bool linkTo(const QString& path)
     device.address = path;
     manager->connectToDevice(device, false);
     return (!state.isEmpty() || state.wait(10000)) && manager->isDeviceConnected();
+}
+
+// Opens the device manager's link to the machine the test plays on the
+// pseudo-terminal, which answers the link's first question as a machine of
+// the current series does.
+inline bool linkTo(PtyPair& machine)
+{
+    DeviceManager* manager = DeviceManager::instance();
+    if (manager->isDeviceConnected())
+        return true;
+    return PlayedMachine::link(manager, machine, Common::Instance()->getCurrentDevice().series);
 }
 
 // True once `bytes` stand in what the machine received.
