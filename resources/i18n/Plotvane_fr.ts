@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>cut_MachineNotAnswering</source>
-        <translation>La machine n'a pas répondu comme une machine T6, T7 ou T8. Vérifiez qu'il s'agit de l'une d'elles et qu'elle est allumée, ou choisissez une autre machine : Rechercher à nouveau liste les machines trouvées.</translation>
+        <translation>La machine n&apos;a pas répondu comme une machine T6, T7 ou T8. Vérifiez qu&apos;il s&apos;agit de l&apos;une d&apos;elles et qu&apos;elle est allumée, ou choisissez une autre machine : Rechercher à nouveau liste les machines trouvées.</translation>
     </message>
 </context>
 <context>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>cut_MachineDidNotAnswer</source>
-        <translation>La machine sur le câble n'a pas répondu comme une machine T6, T7 ou T8 ; elle n'est donc pas connectée. Pour choisir une autre machine, cliquez sur Connecter la machine dans la barre de titre.</translation>
+        <translation>La machine sur le câble n&apos;a pas répondu comme une machine T6, T7 ou T8 ; elle n&apos;est donc pas connectée. Pour choisir une autre machine, cliquez sur Connecter la machine dans la barre de titre.</translation>
     </message>
 </context>
 <context>

@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>cut_MachineNotAnswering</source>
-        <translation>La macchina non ha risposto come macchina T6, T7 o T8. Assicurati che sia una di queste e che sia accesa, oppure scegli un'altra macchina: Cerca di nuovo elenca le macchine trovate.</translation>
+        <translation>La macchina non ha risposto come macchina T6, T7 o T8. Assicurati che sia una di queste e che sia accesa, oppure scegli un&apos;altra macchina: Cerca di nuovo elenca le macchine trovate.</translation>
     </message>
 </context>
 <context>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>cut_MachineDidNotAnswer</source>
-        <translation>La macchina sul cavo non ha risposto come macchina T6, T7 o T8, quindi non è collegata. Per scegliere un'altra macchina, fai clic su Collega macchina nella barra del titolo.</translation>
+        <translation>La macchina sul cavo non ha risposto come macchina T6, T7 o T8, quindi non è collegata. Per scegliere un&apos;altra macchina, fai clic su Collega macchina nella barra del titolo.</translation>
     </message>
 </context>
 <context>

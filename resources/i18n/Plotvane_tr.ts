@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>cut_MachineDidNotAnswer</source>
-        <translation>Kablodaki makine T6, T7 veya T8 makinesi olarak yanıt vermedi, bu yüzden bağlı değil. Başka bir makine seçmek için başlık çubuğunda Makine bağla'ya tıklayın.</translation>
+        <translation>Kablodaki makine T6, T7 veya T8 makinesi olarak yanıt vermedi, bu yüzden bağlı değil. Başka bir makine seçmek için başlık çubuğunda Makine bağla&apos;ya tıklayın.</translation>
     </message>
 </context>
 <context>
