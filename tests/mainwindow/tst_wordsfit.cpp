@@ -29,10 +29,12 @@
 #include "quickitems.h"
 #include "toolbaritem.h"
 #include "uisignalmanager.h"
+#include "svgelementshape.h"
 #include "windowtabbutton.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +42,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QQuickItem>
+#include <QRadioButton>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 
 using namespace UserPathTest;
@@ -104,6 +108,8 @@ public:
                     label_(label);
                 else if (auto* tab = qobject_cast<WindowTabButton*>(widget))
                     tab_(tab);
+                else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                    button_(button);
                 else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
                     items(quick->quickWindow()->contentItem());
             }
@@ -157,6 +163,23 @@ private:
             room = qMin(room, (label->geometry() & parent->rect()).width());
         if (needed > room)
             fault(QStringLiteral("\"%1\" needs %2 px, has %3 (%4)").arg(text).arg(needed).arg(room).arg(placeOf(label)));
+    }
+
+    // A button's own text (the program's buttons of several parts show theirs
+    // in labels): its words and icon inside the button.
+    void button_(QAbstractButton* button)
+    {
+        const QString text = button->text().trimmed();
+        if (text.isEmpty() || !reachable(button))
+            return;
+        int needed = widthOf(text, button->font());
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            needed += button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button);
+        if (needed > button->width())
+            fault(QStringLiteral("button \"%1\" needs %2 px, has %3 (%4)")
+                      .arg(text).arg(needed).arg(button->width()).arg(placeOf(button)));
     }
 
     void tab_(WindowTabButton* tab)
@@ -378,6 +401,45 @@ void TestWordsFit::walkInTheLanguage()
     design()->editorView()->SelectAll();
     QTRY_VERIFY(bar->layoutItem()->flipButton()->isEnabled());
     walk.screen(QStringLiteral("design tab"));
+
+    // The text alone: the text panel, its style menu and the curvature popup.
+    ToolBarItem* text = bar->textItem();
+    CSVGDocument* doc = design()->editorView()->document();
+    CSVGElement* textElement = nullptr;
+    for (const ELEMENT_DATA& data : design()->getShownElementDataList()) {
+        if (!data.text.isEmpty())
+            textElement = doc->GetElementById(data.attributes.value(QStringLiteral("id")).toStdWString());
+    }
+    QVERIFY(textElement);
+    const QRectF onCanvas =
+        doc->GetViewTransform().mapRect(static_cast<CSVGElementShape*>(textElement)->GetRotatedBoundRect());
+    EditorView* canvas = design()->editorView();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, canvas->rect().bottomRight() - QPoint(40, 40));
+    QTRY_COMPARE(doc->GetSelectedList().size(), size_t(0));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, onCanvas.center().toPoint());
+    QTRY_COMPARE(doc->GetSelectedList().size(), size_t(1));
+    QTRY_VERIFY(text->curveButton()->isEnabled());
+    walk.screen(QStringLiteral("text panel"));
+    walkMenu(walk, text->fontStyleButton(), text->fontStyleMenu(), QStringLiteral("font style menu"));
+    QTest::mouseClick(text->curveButton(), Qt::LeftButton);
+    QTRY_VERIFY(text->curvePopup() && text->curvePopup()->isVisible() && text->curvePopup()->rootObject());
+    QVERIFY(QTest::qWaitForWindowExposed(text->curvePopup()));
+    walk.screen(QStringLiteral("curvature popup"));
+    text->slot_closeCurvature();
+    QTRY_VERIFY(!text->curvePopup());
+
+    // Both again: the distortion popup.
+    design()->editorView()->SelectAll();
+    ToolBarItem* warp = bar->warpItem();
+    QTRY_VERIFY(warp->warpButton()->isEnabled());
+    QTest::mouseClick(warp->warpButton(), Qt::LeftButton);
+    QTRY_VERIFY(warp->distortPopup() && warp->distortPopup()->isVisible() && warp->distortPopup()->rootObject());
+    QVERIFY(QTest::qWaitForWindowExposed(warp->distortPopup()));
+    walk.screen(QStringLiteral("distortion popup"));
+    warp->slot_distortionHide();
+    QTRY_VERIFY(!warp->distortPopup());
+    design()->editorView()->SelectAll();
+    QTRY_VERIFY(bar->layoutItem()->flipButton()->isEnabled());
 
     // The arrange drop-downs and the other menus of the toolbar.
     ToolBarItem* layout = bar->layoutItem();
