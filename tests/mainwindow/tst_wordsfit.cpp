@@ -497,6 +497,9 @@ void TestWordsFit::walkInTheLanguage()
     if (MakePageWindow* page = openAndMake(kDesign, 2)) {
         QTRY_VERIFY(!page->isApplying());
         walk.screen(QStringLiteral("make page"));
+        QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+        QTRY_VERIFY(page->isCutting());
+        walk.screen(QStringLiteral("make steps"));
     }
     window()->showCanvasView();
 
@@ -505,7 +508,7 @@ void TestWordsFit::walkInTheLanguage()
     host->onSettingClicked();
     QTRY_VERIFY_WITH_TIMEOUT(host->settingDialog() && host->settingDialog()->rootObject()
                                  && host->settingDialog()->isVisible(), 10000);
-    for (int page = 0; page < 6; ++page) {
+    for (int page = 0; page < 7; ++page) {
         QVERIFY(QMetaObject::invokeMethod(host->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, page)));
         QTest::qWait(0);
         walk.screen(QStringLiteral("settings page %1").arg(page));
