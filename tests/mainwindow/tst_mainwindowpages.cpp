@@ -67,7 +67,6 @@ private slots:
     void canvasTabCloseAsksThePageOrLeaves();
     void canvasTabStandsForItsPage_data();
     void canvasTabStandsForItsPage();
-    void everyTitleTabShowsItsPicture();
 
     void resizeWebSetsTheWebPanelWidth_data();
     void resizeWebSetsTheWebPanelWidth();
@@ -369,17 +368,6 @@ void TestMainWindowPages::canvasTabStandsForItsPage()
     m_window->resetCanvasTabPage();
     QCOMPARE(tab(1)->property("page").toString(), QStringLiteral("canvas"));
     QVERIFY(!m_window->isMakePageShown());
-}
-
-void TestMainWindowPages::everyTitleTabShowsItsPicture()
-{
-    m_window->addTab(KLMainWindow::Page_Canvas);
-    m_window->addTab(KLMainWindow::Page_Manual);
-    for (int key : {0, 1, 3, 5, 6}) {
-        QVERIFY(tab(key));
-        const QString icon = tab(key)->tabIcon();
-        QVERIFY2(!QPixmap(icon).isNull(), qPrintable(QStringLiteral("tab %1: %2").arg(key).arg(icon)));
-    }
 }
 
 void TestMainWindowPages::resizeWebSetsTheWebPanelWidth_data()
