@@ -1,11 +1,12 @@
 // Every word shows whole in German, French and Russian, through the real
 // window: the program starts in the language (this test run again as a child
 // per language), and the title bar, the sign-in window and the user centre,
-// the design tab with its toolbar, menus and offset panel, the connection
-// window, the make page with a machine on a pseudo-terminal and every page
-// of the settings are walked. A label whose text is wider than the room it
-// has, a title tab that elides, a QML text that is elided, wider than its
-// item or drawn over a picture beside it, is a fault.
+// the design tab with its toolbar, menus, popups and offset panel, the
+// connection window, the make page with a machine on a pseudo-terminal and
+// every page of the settings are walked. A label or button whose text is
+// wider than the room it has, a title tab that elides, a QML text that is
+// elided, wider than its item, drawn over a picture beside it or past the
+// edge of what clips it, is a fault.
 
 #include "testmain.h"
 #include "userpathtesthelpers.h"
@@ -28,8 +29,8 @@
 #include "qmlregistration.h"
 #include "quickitems.h"
 #include "toolbaritem.h"
-#include "uisignalmanager.h"
 #include "svgelementshape.h"
+#include "uisignalmanager.h"
 #include "windowtabbutton.h"
 
 #include <QAbstractButton>
@@ -42,11 +43,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QQuickItem>
-#include <QRadioButton>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -105,25 +107,31 @@ public:
                 if (!widget->isVisible())
                     continue;
                 if (auto* label = qobject_cast<QLabel*>(widget))
-                    label_(label);
+                    checkLabel(label);
                 else if (auto* tab = qobject_cast<WindowTabButton*>(widget))
-                    tab_(tab);
+                    checkTab(tab);
                 else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                    button_(button);
+                    checkButton(button);
                 else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
-                    items(quick->quickWindow()->contentItem());
+                    checkItems(quick->quickWindow()->contentItem());
             }
         }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             auto* quick = qobject_cast<QQuickWindow*>(window);
             if (quick && quick->isVisible() && quick->isExposed())
-                items(quick->contentItem());
+                checkItems(quick->contentItem());
         }
-        faults.removeDuplicates();
     }
 
 private:
-    void fault(const QString& what) { faults << m_where + ": " + what; }
+    // Each fault once, on the first screen that shows it.
+    void fault(const QString& what)
+    {
+        if (!m_seen.contains(what)) {
+            m_seen.insert(what);
+            faults << m_where + ": " + what;
+        }
+    }
 
     // A widget a user can see: inside its window, or in a scrolled area,
     // where scrolling brings it in.
@@ -139,7 +147,7 @@ private:
         return false;
     }
 
-    void label_(QLabel* label)
+    void checkLabel(QLabel* label)
     {
         const QString text = plain(label->text()).trimmed();
         if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || !reachable(label))
@@ -167,7 +175,7 @@ private:
 
     // A button's own text (the program's buttons of several parts show theirs
     // in labels): its words and icon inside the button.
-    void button_(QAbstractButton* button)
+    void checkButton(QAbstractButton* button)
     {
         const QString text = button->text().trimmed();
         if (text.isEmpty() || !reachable(button))
@@ -182,23 +190,23 @@ private:
                       .arg(text).arg(needed).arg(button->width()).arg(placeOf(button)));
     }
 
-    void tab_(WindowTabButton* tab)
+    void checkTab(WindowTabButton* tab)
     {
         if (!tab->title().isEmpty() && tab->text() != tab->title())
             fault(QStringLiteral("title tab \"%1\" shows \"%2\"").arg(tab->title(), tab->text()));
     }
 
-    void items(QQuickItem* item)
+    void checkItems(QQuickItem* item)
     {
         if (!item->isVisible() || item->opacity() <= 0)
             return;
         if (item->inherits("QQuickText"))
-            text_(item);
+            checkText(item);
         for (QQuickItem* child : item->childItems())
-            items(child);
+            checkItems(child);
     }
 
-    void text_(QQuickItem* text)
+    void checkText(QQuickItem* text)
     {
         const QString shown = plain(text->property("text").toString()).trimmed();
         if (shown.isEmpty())
@@ -246,6 +254,7 @@ private:
     }
 
     QString m_where;
+    QSet<QString> m_seen;
 };
 
 QByteArray report(const QStringList& faults)
