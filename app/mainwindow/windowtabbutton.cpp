@@ -5,6 +5,7 @@
 #include "klconfigmanager.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -116,8 +117,30 @@ void WindowTabButton::updateTabWidth()
 
     const int width = std::clamp(total, m_minWidth, std::max(m_minWidth, m_maxWidth));
     setFixedWidth(width);
-    if (!m_title.isEmpty())
+    if (!m_title.isEmpty()) {
+        fitTitleFont(width - reserved);
         setText(fontMetrics().elidedText(m_title, Qt::ElideRight, width - reserved));
+    }
+}
+
+void WindowTabButton::fitTitleFont(int room)
+{
+    if (m_titlePixels) {
+        m_titlePixels = 0;
+        setStyleSheet(QString());
+    }
+    if (fontMetrics().horizontalAdvance(m_title) <= room)
+        return;
+    const int natural = QFontInfo(font()).pixelSize();
+    for (int pixels = natural - 1; pixels >= kSmallestTitlePixels; --pixels) {
+        QFont smaller = font();
+        smaller.setPixelSize(pixels);
+        if (QFontMetrics(smaller).horizontalAdvance(m_title) <= room) {
+            m_titlePixels = pixels;
+            setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; }").arg(pixels));
+            return;
+        }
+    }
 }
 
 void WindowTabButton::showEvent(QShowEvent* event)

@@ -8,7 +8,8 @@ class QLabel;
 
 // One checkable title tab: icon, title elided to the tab's width, a red mark
 // while its document has unsaved changes and, on hover, a close button. The
-// width follows the title within a range.
+// width follows the title within a range; a title wider than the widest tab
+// shows in a smaller font (not below 10 px) before its end is elided.
 class WindowTabButton : public QPushButton
 {
     Q_OBJECT
@@ -41,7 +42,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    static constexpr int kSmallestTitlePixels = 10;
+
     void updateTabWidth();
+    // The natural font, or the largest smaller one the title fits in.
+    void fitTitleFont(int room);
 
     QHBoxLayout* m_layout = nullptr;
     QString m_iconPath;
@@ -54,4 +59,5 @@ private:
     bool m_keepOnClose = false;
     int m_minWidth = 100;
     int m_maxWidth = 150;
+    int m_titlePixels = 0;   // the smaller font's size; 0 for the natural font
 };

@@ -218,6 +218,8 @@ void MaterSetWidget::initWin()
     auto* mirrorLabel = new QLabel(this);
     mirrorLabel->setObjectName(QStringLiteral("MAKE_MATERSET_LABEL"));
     mirrorLabel->setFont(font);
+    // a longer word takes a second line beside the switch
+    mirrorLabel->setWordWrap(true);
     mirrorLabel->setText(tr("cut_MirrorImage"));
     mirrorRow->addWidget(mirrorLabel);
     m_mirrorTipBtn = new KLPushButton(this, 8);

@@ -49,7 +49,7 @@ KLSetting::KLSetting(QObject* parent) : QObject(parent)
     qRegisterMetaType<QList<ToolConfig*>>("QList<ToolConfig*>");
     qRegisterMetaType<MaterialModel*>("MaterialModel*");
     qRegisterMetaType<MaterialTypeModel*>("MaterialTypeModel*");
-    m_machineLanguages = {{QStringLiteral("cut_English"), 1, QString(), 0}, {QStringLiteral("cut_de"), 3, QString(), 0}};
+    m_machineLanguages = builtInMachineLanguages();
     for (const MachineLanguageEntry& entry : m_machineLanguages) {
         m_machineLanguageCodes.append(entry.code);
         m_machineLanguageList.append(entry.name);

@@ -339,6 +339,8 @@ signals:
     void showAccountWindowRequested(QString page, bool isEmail);
 
 private:
+    // The packs every machine has, English and German, before the server's list.
+    static QList<MachineLanguageEntry> builtInMachineLanguages();
     void uploadCustomIfAskedMeanwhile();
     template <typename T, typename S>
     void assign(T& field, const T& value, S signal)

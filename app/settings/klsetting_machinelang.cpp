@@ -56,12 +56,20 @@ int preferenceRank(int code)
     return found == end ? int(std::size(kPreferred)) : int(found - std::begin(kPreferred));
 }
 
-QList<MachineLanguageEntry> builtInLanguages()
+MachineLanguageEntry builtInLanguage(const QString& name, int code)
 {
-    return {{QStringLiteral("cut_English"), kEnglish, QString(), 0}, {QStringLiteral("cut_de"), kGerman, QString(), 0}};
+    MachineLanguageEntry entry;
+    entry.name = name;
+    entry.code = code;
+    return entry;
 }
 
 } // namespace
+
+QList<MachineLanguageEntry> KLSetting::builtInMachineLanguages()
+{
+    return {builtInLanguage(QStringLiteral("cut_English"), kEnglish), builtInLanguage(QStringLiteral("cut_de"), kGerman)};
+}
 
 void KLSetting::queryMachineLanguageList()
 {
@@ -98,7 +106,7 @@ void KLSetting::getMachineLanguageFinished(const QByteArray& reply)
         qCWarning(lcSettings) << "data array is empty";
         return;
     }
-    QList<MachineLanguageEntry> entries = builtInLanguages();
+    QList<MachineLanguageEntry> entries = builtInMachineLanguages();
     for (const QJsonValue& value : data) {
         if (entries.size() >= kMaxMachineLanguages)
             break;

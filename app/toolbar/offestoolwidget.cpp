@@ -236,7 +236,10 @@ offestoolWidget::offestoolWidget()
     m_weldBtn->setCursor(Qt::PointingHandCursor);
     m_weldBtn->setFontPixelSize(14);
     m_weldBtn->setObjectName(QStringLiteral("OFFEST_WELD"));
-    main->addWidget(m_weldBtn);
+    // at the left as wide as the box and its word
+    if (QLayout* inner = m_weldBtn->layout())
+        m_weldBtn->setMinimumWidth(inner->sizeHint().width());
+    main->addWidget(m_weldBtn, 0, Qt::AlignLeft);
 
     auto* buttonRow = new QHBoxLayout();
     buttonRow->setContentsMargins(0, 0, 0, 0);

@@ -361,9 +361,11 @@ void ToolBarItem::buildLayoutPanel(QVBoxLayout* panel)
     connect(m_pSelectAllBtn, &KLPushButton::clicked, this, [this] { onSelectAllClicked(); });
     row->addWidget(m_pSelectAllBtn);
 
+    // At least the given width, wider where the word needs it.
     auto menuButton = [this](const char* textKey, int width) {
         KLPushButton* button = dropDownButton(textKey);
-        button->setFixedWidth(width);
+        button->setMinWidth(width);
+        button->setText(tr(textKey));
         return button;
     };
     auto pair = [&](const char* icon1, const char* tip1, KLPushButton* button1, const char* icon2, const char* tip2,

@@ -36,6 +36,7 @@ using namespace FrameFixture;
 
 namespace {
 
+#ifdef FERROW_SIGNIN_RECORD
 QByteArray utf16(const QString& text)
 {
     QByteArray bytes;
@@ -45,6 +46,7 @@ QByteArray utf16(const QString& text)
     }
     return bytes;
 }
+#endif
 
 }
 

@@ -518,7 +518,7 @@ void TestCalibrationRunsT6::pauseAndContinue()
     reply(t6Query(0x63, {}));
     QTRY_COMPARE_WITH_TIMEOUT(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Stop"), 20000);
     QCOMPARE(w->calibratingHintLabel()->text(), QStringLiteral("cut_Press"));
-    QVERIFY(w->calibratingImageLabel()->pixmap() && !w->calibratingImageLabel()->pixmap()->isNull());
+    QVERIFY(!w->calibratingImageLabel()->pixmap(Qt::ReturnByValue).isNull());
     reply(t6Query(0x64, {}));
     QTRY_COMPARE_WITH_TIMEOUT(w->calibratingTitleLabel()->text(), QStringLiteral("cut_Calibrating"), 20000);
     QCOMPARE(w->calibratingHintLabel()->text(), QStringLiteral("cut_pressbtn_pause"));

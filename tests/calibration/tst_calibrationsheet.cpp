@@ -270,7 +270,7 @@ void TestCalibrationSheet::printedPageOffersNextAndPrintAgain()
     QCOMPARE(w->printButton()->text(), QStringLiteral("cut_Next"));
     QCOMPARE(w->printDescLabel()->text(), QStringLiteral("cut_click_next"));
     QCOMPARE(w->printedButton()->text(), QStringLiteral("cut_send"));
-    QVERIFY(w->printImageLabel()->pixmap() && !w->printImageLabel()->pixmap()->isNull());
+    QVERIFY(!w->printImageLabel()->pixmap(Qt::ReturnByValue).isNull());
 
     // The second button prints again.
     DialogAnswer again;

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "logcapture.h"
 #include "commonmanager.h"
 #include "klwebcommon.h"
 #include "qmlregistration.h"
@@ -52,6 +53,7 @@ private slots:
     void dispatchedPropertiesReachQmlBindings();
     void webCommonIsCreatableWithoutParent();
     void uiSignalManagerIsSharedAndKept();
+    void enginesTakeTheSingletonsWithoutContextWarnings();
     void localeNotifiesAsSpecified();
 };
 
@@ -205,6 +207,43 @@ void TestQmlSingletons::uiSignalManagerIsSharedAndKept()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(manager);
+}
+
+void TestQmlSingletons::enginesTakeTheSingletonsWithoutContextWarnings()
+{
+    const QByteArray qml = "import QtQml 2.15\nimport Kalvocore 1.0\nimport IvraCore 1.0\n"
+                           "QtObject {\n"
+                           "    property string name: CommonManager.projectName\n"
+                           "    property string locale: UISignalManager.locale\n"
+                           "    function send(method) { CommonManager.sendMsg(method, \"\") }\n"
+                           "}\n";
+    KLWebCommon* global = CommonManager::globalWebCommon();
+    UISignalManager* manager = UISignalManager::instance();
+    LogCapture log;
+    QString errors;
+    QQmlEngine first;
+    QQmlEngine second;
+    QQmlEngine third;
+    auto a = make(first, qml, &errors);
+    QVERIFY2(a, qPrintable(errors));
+    auto b = make(second, qml, &errors);
+    QVERIFY2(b, qPrintable(errors));
+    auto c = make(third, qml, &errors);
+    QVERIFY2(c, qPrintable(errors));
+    QVERIFY2(!log.contains(QStringLiteral("already has a QQmlContext")), qPrintable(log.lines().join('\n')));
+
+    // every engine, the first one included, still follows and calls the same objects
+    global->setProjectName(QStringLiteral("Compass"));
+    manager->setLocale(QStringLiteral("fr"));
+    for (QObject* user : {a.get(), b.get(), c.get()}) {
+        QCOMPARE(user->property("name").toString(), QStringLiteral("Compass"));
+        QCOMPARE(user->property("locale").toString(), QStringLiteral("fr"));
+    }
+    QSignalSpy sent(global, &KLWebCommon::recvFromJs);
+    QVERIFY(QMetaObject::invokeMethod(a.get(), "send", Q_ARG(QVariant, QStringLiteral("pageReady"))));
+    QCOMPARE(sent.count(), 1);
+    manager->setLocale(QStringLiteral("zh"));
+    global->setProjectName(QString());
 }
 
 void TestQmlSingletons::localeNotifiesAsSpecified()

@@ -86,7 +86,7 @@ void TestFontFilter::allRulesWithinAGroup()
     KLFontFilterWidget popup;
     popup.initUI(standardGroups());
     popup.show();
-    for (const QString& step : steps.split(' ', QString::SkipEmptyParts)) {
+    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         QAbstractButton* target = step == "a" ? static_cast<QAbstractButton*>(allBox(popup, 0))
                                               : item(popup, step.mid(1).toInt());
         QVERIFY(target);

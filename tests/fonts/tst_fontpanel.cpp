@@ -763,14 +763,14 @@ void TestFontPanel::previewsFromTheServer()
     QVERIFY(elsewhere.requests().first().header("x-access-token").isEmpty());
     auto pictureOf = [&](int index) { return cardAt(panel.data(), 0, index)->findChild<QLabel*>("labFontPic"); };
     QVERIFY(pictureOf(0));
-    QTRY_VERIFY(pictureOf(0)->pixmap() && !pictureOf(0)->pixmap()->isNull());
-    QTRY_VERIFY(pictureOf(4)->pixmap() && !pictureOf(4)->pixmap()->isNull());
+    QTRY_VERIFY(!pictureOf(0)->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_VERIFY(!pictureOf(4)->pixmap(Qt::ReturnByValue).isNull());
     // a failed request shows the placeholder
-    QTRY_VERIFY(pictureOf(1)->pixmap() && !pictureOf(1)->pixmap()->isNull());
+    QTRY_VERIFY(!pictureOf(1)->pixmap(Qt::ReturnByValue).isNull());
     // every preview request has had its answer (each goes once answered)
     QTRY_VERIFY(panel->findChildren<KLHttp*>().isEmpty());
     for (int index : {2, 3})
-        QVERIFY(!pictureOf(index)->pixmap() || pictureOf(index)->pixmap()->isNull());
+        QVERIFY(pictureOf(index)->pixmap(Qt::ReturnByValue).isNull());
 }
 
 // ---- loading ----

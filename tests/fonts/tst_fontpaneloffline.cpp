@@ -118,7 +118,7 @@ void TestFontPanelOffline::installedFontsAreTheCards()
     QVERIFY(serif);
     auto* picture = serif->findChild<QLabel*>("labFontPic");
     QVERIFY(picture);
-    QTRY_VERIFY(picture->pixmap() && !picture->pixmap()->isNull());
+    QTRY_VERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(networkErrors.size(), 0);
 }
 

@@ -38,8 +38,7 @@ LayerCtrlFrameItem* makeRow(QWidget* parent, const ELEMENT_DATA& record, LayerCt
 
 QImage labelImage(LayerCtrlFrameItem* row)
 {
-    const QPixmap* pixmap = row->iconLabel()->pixmap();
-    return pixmap ? pixmap->toImage() : QImage();
+    return row->iconLabel()->pixmap(Qt::ReturnByValue).toImage();
 }
 
 // The data a path shares with its copies: a QPainterPath holds nothing but

@@ -139,8 +139,7 @@ QStringList panelLooks(const LayerCtrlFrame& panel)
 
 QImage pictureOf(LayerCtrlFrameItem* row)
 {
-    const QPixmap* pixmap = row->iconLabel()->pixmap();
-    return pixmap ? pixmap->toImage() : QImage();
+    return row->iconLabel()->pixmap(Qt::ReturnByValue).toImage();
 }
 
 }

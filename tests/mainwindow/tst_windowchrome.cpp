@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,8 @@ private slots:
     void tabWidthFollowsTitle_data();
     void tabWidthFollowsTitle();
     void longTitleIsElidedToTheTab();
+    void titleJustTooWideShowsWholeInASmallerFont_data();
+    void titleJustTooWideShowsWholeInASmallerFont();
     void widthRangeWaitsForTheNextTitle();
     void emptyTitleKeepsTextAndTakesMinimumWidth();
     void hoverShowsMarkOrCloseButton_data();
@@ -122,6 +125,47 @@ void TestWindowChrome::longTitleIsElidedToTheTab()
     QVERIFY(tab.text().endsWith(QChar(0x2026)));
     QVERIFY(tab.fontMetrics().horizontalAdvance(tab.text()) <= 170 - 58);
     QCOMPARE(tab.toolTip(), title);
+}
+
+void TestWindowChrome::titleJustTooWideShowsWholeInASmallerFont_data()
+{
+    QTest::addColumn<bool>("closable");
+    QTest::addColumn<int>("reserved");   // the tab's width beside its text
+    QTest::newRow("not closable") << false << 39;
+    QTest::newRow("closable") << true << 58;
+}
+
+void TestWindowChrome::titleJustTooWideShowsWholeInASmallerFont()
+{
+    QFETCH(bool, closable);
+    QFETCH(int, reserved);
+    WindowTabButton tab;
+    tab.setObjectName(QStringLiteral("TAB_BTN_2"));
+    tab.setWidthRange(100, 180);
+    tab.setClosable(closable);
+    tab.show();
+    tab.setTitle(QStringLiteral("Home"));
+    const int natural = QFontInfo(tab.font()).pixelSize();
+    QCOMPARE(natural, 13);
+    // a title a few pixels wider than the widest tab leaves for it
+    const int room = 180 - reserved;
+    const QString words = QStringLiteral("Connecter la machine de la maison");
+    QString title;
+    for (int length = 1; tab.fontMetrics().horizontalAdvance(title) <= room; ++length)
+        title = words.left(length);
+    QVERIFY(tab.fontMetrics().horizontalAdvance(title) <= room + 12);
+    tab.setTitle(title);
+    QCOMPARE(tab.width(), 180);
+    QCOMPARE(tab.text(), title);
+    QVERIFY(QFontInfo(tab.font()).pixelSize() < natural);
+    QVERIFY(QFontInfo(tab.font()).pixelSize() >= 10);
+    QVERIFY(tab.fontMetrics().horizontalAdvance(tab.text()) <= room);
+    QCOMPARE(tab.toolTip(), title);
+
+    // a short title takes the natural font again
+    tab.setTitle(QStringLiteral("Home"));
+    QCOMPARE(QFontInfo(tab.font()).pixelSize(), natural);
+    QCOMPARE(tab.text(), QStringLiteral("Home"));
 }
 
 void TestWindowChrome::widthRangeWaitsForTheNextTitle()

@@ -184,7 +184,7 @@ void TestMaterSetPicture::paintDrawsThePictureOnce()
     card.grab();
     QVERIFY(!card.plateImageDirty());
     QCOMPARE(card.getPreviewPixmap().size(), QSize(160, 170));
-    QCOMPARE(card.previewLabel()->pixmap()->toImage(), card.getPreviewPixmap().toImage());
+    QCOMPARE(card.previewLabel()->pixmap(Qt::ReturnByValue).toImage(), card.getPreviewPixmap().toImage());
     // Hovering marks it again; the next paint brings full opacity.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&card, &enter);

@@ -149,8 +149,8 @@ namespace {
 
 QColor previewPixel(MaterSetWidget* card, const QPoint& at)
 {
-    const QPixmap* shown = card->previewLabel()->pixmap();
-    return shown ? shown->toImage().pixelColor(at) : QColor();
+    const QPixmap shown = card->previewLabel()->pixmap(Qt::ReturnByValue);
+    return shown.isNull() ? QColor() : shown.toImage().pixelColor(at);
 }
 
 bool near(const QColor& a, const QColor& b)

@@ -471,7 +471,7 @@ void TestPrintView::nullPreviewKeepsThePrevious()
     QVERIFY(!log.lines().isEmpty());
     QVERIFY2(log.linesWithCjk().isEmpty(), qPrintable(log.linesWithCjk().join(QLatin1Char('\n'))));
     QCOMPARE(d.view->previewPixmap().cacheKey(), before);
-    QCOMPARE(d.child<QLabel>("labPreviewPic")->pixmap()->size(), QSize(170, 340));
+    QCOMPARE(d.child<QLabel>("labPreviewPic")->pixmap(Qt::ReturnByValue).size(), QSize(170, 340));
 }
 
 void TestPrintView::tipsButtonOpensTipsBelowIt()

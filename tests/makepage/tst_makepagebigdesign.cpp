@@ -214,7 +214,7 @@ void TestMakePageBigDesign::cancelStopsARunningJob()
     m_peer.setAcknowledge(true);
     m_peer.send("0100;");
     m_peer.send("SSSUPLOADFINISH;");
-    QTest::qWaitFor([&] { return !m_peer.packets().isEmpty(); }, 500);
+    (void)QTest::qWaitFor([&] { return !m_peer.packets().isEmpty(); }, 500);
     QVERIFY2(m_peer.packets().isEmpty(),
              qPrintable(QStringLiteral("%1 packets after the cancel").arg(m_peer.packets().size())));
     QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_MakeView));

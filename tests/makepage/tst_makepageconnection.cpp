@@ -169,7 +169,7 @@ AsciiPeer* TestMakePageConnection::useAscii(const QString& series)
     }
     // what an earlier case sent has arrived once a probe after it has
     manager()->checkedPlate(3, 3, QStringLiteral("General"));
-    QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
+    (void)QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
     peer->clear();
     return m_linked == peer ? peer : nullptr;
 }

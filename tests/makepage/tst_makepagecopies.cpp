@@ -59,17 +59,6 @@ ELEMENT_INFO placed(const STRUCT_ELEMENT_DATA& design, const STRUCT_BASE_PLATE_D
     return element;
 }
 
-Elements copiesOf(const STRUCT_ELEMENT_DATA& element, int count)
-{
-    Elements list;
-    for (int i = 0; i < count; ++i) {
-        STRUCT_ELEMENT_DATA e = element;
-        e.attributes.insert(QStringLiteral("id"), QStringLiteral("e%1").arg(i));
-        list << e;
-    }
-    return list;
-}
-
 QList<ELEMENT_INFO> repeated(const ELEMENT_INFO& element, int count)
 {
     QList<ELEMENT_INFO> list;

@@ -184,7 +184,8 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.packets().join().endsWith("!PG;"), 20000);
     QVERIFY(m_peer.packets().size() > 1);
     QVERIFY(m_peer.packets().join().startsWith("IN;"));
-    QCOMPARE(m_peer.packets().toSet().size(), m_peer.packets().size());
+    const QList<QByteArray> packets = m_peer.packets();
+    QCOMPARE(QSet<QByteArray>(packets.begin(), packets.end()).size(), packets.size());
     QCOMPARE(m_peer.badPackets(), 0);
     QCOMPARE(m_peer.strayBytes(), 0);
     QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));

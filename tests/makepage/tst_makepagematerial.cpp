@@ -176,7 +176,7 @@ void TestMakePageMaterial::useAscii(const QString& series)
     }
     // what an earlier case sent has arrived once a probe after it has
     manager()->checkedPlate(3, 3, QStringLiteral("General"));
-    QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
+    (void)QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
     QVERIFY(m_linked);
     peer->clear();
 }

@@ -158,7 +158,7 @@ AsciiPeer* TestMakePageSteps::useAscii(const QString& series)
     }
     // what an earlier case sent has arrived once a probe after it has
     manager()->checkedPlate(3, 3, QStringLiteral("General"));
-    QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
+    (void)QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
     peer->clear();
     return m_linked == peer ? peer : nullptr;
 }
@@ -496,7 +496,7 @@ void TestMakePageSteps::startRefusesAMatWithNothingToMake()
         QVERIFY(!warning->contentLabel()->text().startsWith(QLatin1String("cut_")));
     }
     bool counted = false;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         for (const QByteArray& command : peer->commands())
             counted = counted || command.startsWith("SSSDDDTOTALCUT:");
         return counted;

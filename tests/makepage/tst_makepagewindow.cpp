@@ -35,11 +35,6 @@ using namespace PageTest;
 
 namespace {
 
-QString pageText(const char* key)
-{
-    return QCoreApplication::translate("MakePageWindow", key);
-}
-
 // The page properties the tracking library adds to every later event.
 QJsonObject trackedPage()
 {

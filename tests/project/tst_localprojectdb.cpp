@@ -228,7 +228,7 @@ void TestLocalProjectDb::olderTablesGainThePreviousFileAndRepointKeepsOne()
     info.imageFileData = QStringLiteral("i");
     info.updateTime = QStringLiteral("t2");
     QStringList dropped;
-    for (const QString& file : {"/b.json", "/c.json", "/c.json", "/d.json"}) {
+    for (const char* file : {"/b.json", "/c.json", "/c.json", "/d.json"}) {
         CProjectSqliteOperator db(path);
         QVERIFY(db.openDb());
         info.jsonFilePath = file;

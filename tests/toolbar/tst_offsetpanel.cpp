@@ -333,6 +333,21 @@ private slots:
         QVERIFY(panel->weldButton()->isVisible());
     }
 
+    // The weld box sits at the left, its word right beside it and whole.
+    void weldBoxSitsBesideItsWord()
+    {
+        offestoolWidget* panel = freshPanel();
+        showPanel(panel);
+        KLPushButton* weld = panel->weldButton();
+        QLabel* box = weld->iconLabel();
+        QLabel* word = weld->textLabel();
+        QVERIFY(box && word);
+        QCOMPARE(weld->x(), panel->cancelButton()->x());
+        QCOMPARE(word->x() - box->geometry().right() - 1, 8);
+        QVERIFY(word->fontMetrics().horizontalAdvance(word->text()) <= word->width());
+        QVERIFY(weld->geometry().right() <= panel->applyButton()->geometry().right());
+    }
+
     void focusElsewhereClosesThePanel()
     {
         QWidget other;

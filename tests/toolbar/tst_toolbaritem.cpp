@@ -8,8 +8,10 @@
 #include "toolbartesthelpers.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace ToolBarTest;
 using Kalvo::KLToolMenu;
@@ -35,6 +37,21 @@ QVariantHash sizeState(double w, double h)
     return state({{"size", true}, {"sizeW", true}, {"sizeH", true},
                   {"sizeWH", QRectF(0, 0, w * 28.35, h * 28.35)}});
 }
+
+// The toolbar's words of one language, for the keys it is given.
+class Words : public QTranslator
+{
+public:
+    explicit Words(const QHash<QByteArray, QString>& words) : m_words(words) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QByteArray(context) == "ToolBarItem" ? m_words.value(QByteArray(source)) : QString();
+    }
+
+private:
+    QHash<QByteArray, QString> m_words;
+};
 
 }
 
@@ -160,6 +177,52 @@ private slots:
         QCOMPARE(menuRows(item.alignMenu()),
                  (QStringList{"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align",
                               "bottom_align", "center_align", "|", "ver_distribution", "hor_distribution"}));
+    }
+
+    // The arrange drop-downs are as wide as their words need, never narrower
+    // than their own widths.
+    void layoutDropDownsShowTheirWordsWhole_data()
+    {
+        QTest::addColumn<QStringList>("words");   // bring forward, send backward, flip, align, group
+        QTest::addColumn<QList<int>>("widths");   // each drop-down's width, 0 for wider than its own
+        QTest::newRow("short words") << QStringList{"Up", "Down", "Flip", "Align", "Group"}
+                                     << QList<int>{121, 121, 80, 80, 80};
+        QTest::newRow("German") << QStringList{"Eine Ebene nach vorne", "Eine Ebene nach hinten", "Spiegeln",
+                                               "Ausrichten", "Gruppieren"}
+                                << QList<int>{0, 0, 80, 0, 0};
+        QTest::newRow("Russian") << QStringList{QString::fromUtf8("Переместить вперёд"),
+                                                QString::fromUtf8("Переместить назад"), QString::fromUtf8("Отразить"),
+                                                QString::fromUtf8("Выровнять"), QString::fromUtf8("Сгруппировать")}
+                                 << QList<int>{0, 0, 80, 0, 0};
+    }
+
+    void layoutDropDownsShowTheirWordsWhole()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, widths);
+        const char* keys[] = {"cut_MoveUp", "cut_MoveDown", "cut_Flip", "cut_elementAlignment", "cut_Combo"};
+        QHash<QByteArray, QString> table;
+        for (int i = 0; i < 5; ++i)
+            table.insert(keys[i], words.at(i));
+        Words language(table);
+        QCoreApplication::installTranslator(&language);
+        ToolBarItem item(nullptr, ToolBarItem::KindLayout, QString());
+        QCoreApplication::removeTranslator(&language);
+        item.show();
+        const QList<KLPushButton*> buttons{item.moveUpButton(), item.moveDownButton(), item.flipButton(),
+                                           item.alignButton(), item.groupButton()};
+        const int ownWidths[] = {121, 121, 80, 80, 80};
+        for (int i = 0; i < 5; ++i) {
+            KLPushButton* button = buttons.at(i);
+            QLabel* label = button->textLabel();
+            QCOMPARE(label->text(), words.at(i));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(words.at(i)));
+            QVERIFY(label->geometry().right() < button->width());
+            if (widths.at(i))
+                QCOMPARE(button->width(), widths.at(i));
+            else
+                QVERIFY2(button->width() > ownWidths[i], qPrintable(words.at(i)));
+        }
     }
 
     void alignWithNothingToAlignSaysWhy_data()

@@ -7,6 +7,7 @@
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
 #include "klsubwinmanager.h"
+#include "logcapture.h"
 #include "qmlhostwidget.h"
 #include "testmain.h"
 #include "upgradefiles.h"
@@ -31,6 +32,7 @@ private slots:
     void cleanup();
     void offer_data();
     void offer();
+    void closeButtonShowsItsPicture();
     void progressHasNoCancel();
     void immediateFailureShowsResult();
     void retry_data();
@@ -138,6 +140,27 @@ void TestUpgradeWindow::offer()
         QCOMPARE(lang.count(), 1);
         QCOMPARE(Kalvo::KLConfigManager::instance()->getNotUpdateBleVersion(), QStringLiteral("1.0.9"));
     }
+}
+
+// The offer's close button shows its picture, and opening the window misses
+// no resource.
+void TestUpgradeWindow::closeButtonShowsItsPicture()
+{
+    LogCapture log;
+    openWindow();
+    QQuickItem* close = item("offerClose");
+    QVERIFY(close);
+    QVERIFY(close->isVisible());
+    QQuickItem* picture = nullptr;
+    for (QQuickItem* child : close->childItems()) {
+        if (child->inherits("QQuickImage"))
+            picture = child;
+    }
+    QVERIFY(picture);
+    QCOMPARE(picture->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/login/close.png")));
+    QTRY_COMPARE(picture->property("status").toInt(), 1);   // Image.Ready
+    QVERIFY(picture->property("sourceSize").toSize().isValid());
+    QVERIFY2(!log.contains(QStringLiteral("Cannot open")), qPrintable(log.lines().join(QLatin1Char('\n'))));
 }
 
 void TestUpgradeWindow::progressHasNoCancel()

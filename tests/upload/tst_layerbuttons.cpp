@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(blue.imageData().curImage.pixelColor(10, 10), QColor("#0000FF"));
         QCOMPARE(red.imageData().color, QString("#FF0000"));
         const QLabel* label = red.findChild<QLabel*>();
-        QCOMPARE(label->pixmap()->toImage().pixelColor(14, 14), QColor("#FF0000"));
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(14, 14), QColor("#FF0000"));
     }
 
     void tabsSelectByClickAndIndex()

@@ -225,7 +225,7 @@ private slots:
         m_pages = {QJsonObject{{"ok", false}, {"data", page({image("a")}, 1).value("data")}}};
         ImageFilterPageView view(nullptr, 1);
         QTRY_COMPARE(listRequests(), 1);
-        QTest::qWaitFor([] { return false; }, 100);
+        (void)QTest::qWaitFor([] { return false; }, 100);
         QCOMPARE(view.cloudCards().size(), 0);
     }
 

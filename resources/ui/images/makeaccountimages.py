@@ -46,11 +46,24 @@ def ring(colour):
     return pixel
 
 
+def cross(colour):
+    # Two strokes 1.6 px wide between the corners of the middle third.
+    def pixel(x, y, size):
+        lo, hi = size / 3.0, size * 2 / 3.0
+        alpha = 0.0
+        if lo - 1 <= x <= hi + 1 and lo - 1 <= y <= hi + 1:
+            d = min(abs(x - y), abs(x + y - size)) / math.sqrt(2)
+            alpha = max(0.0, min(1.0, 1.3 - d))
+        return bytes(colour) + bytes([int(alpha * 255)])
+    return pixel
+
+
 PICTURES = {
     "login/apple_icon.png": (20, disc((40, 40, 40))),
     "login/google_icon.png": (20, disc((66, 133, 244), (255, 255, 255))),
     "login/facebook_icon.png": (20, disc((24, 119, 242))),
     "login/phone_icon.png": (20, ring((43, 195, 140))),
+    "login/close.png": (28, cross((25, 26, 26))),
     "userinfo/default_avatar.png": (80, disc((200, 204, 208), (245, 246, 247))),
     "userinfo/set.png": (20, ring((96, 96, 96))),
     "userinfo/help.png": (20, ring((43, 195, 140))),

@@ -132,6 +132,9 @@ Rectangle {
                 x: 64
                 anchors.verticalCenter: parent.verticalCenter
                 width: 190
+                // a longer word in a smaller font; only a name too long for that is elided
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
                 font.pixelSize: 18
                 color: "#191919"

@@ -29,10 +29,26 @@ Rectangle {
     property int verticalPadding: 0
     property int spacing: 4
     property int maximumLineCount: 1
+    // A text the button cannot hold at fontSize in maximumLineCount lines
+    // shows in a smaller size, down to minimumFontSize (0: it is elided).
+    property int minimumFontSize: 0
+    property int shownFontSize: fontSize
     readonly property bool hovered: mouse.containsMouse
     readonly property bool pressed: mouse.pressed
 
     signal clicked()
+
+    function fitText() {
+        shownFontSize = fontSize
+        while (minimumFontSize > 0 && label.truncated && shownFontSize > minimumFontSize)
+            shownFontSize -= 1
+    }
+    onTextChanged: fitText()
+    onFontSizeChanged: fitText()
+    onMinimumFontSizeChanged: fitText()
+    onWidthChanged: fitText()
+    onMaximumLineCountChanged: fitText()
+    Component.onCompleted: fitText()
 
     readonly property bool showsText: buttonStyle !== 2 && text.length > 0
     readonly property bool showsImage: buttonStyle !== 1 && imageSource != ""
@@ -75,7 +91,7 @@ Rectangle {
             objectName: "buttonText"
             visible: button.showsText
             text: button.text
-            font.pixelSize: button.fontSize
+            font.pixelSize: button.shownFontSize
             maximumLineCount: button.maximumLineCount
             wrapMode: button.maximumLineCount > 1 ? Text.Wrap : Text.NoWrap
             elide: Text.ElideRight

@@ -109,9 +109,11 @@ Item {
                 width: parent.width
                 spacing: 8
                 Text { text: I18n.tr("cut_contour_setting"); font.pixelSize: 14; color: "#191A1A" }
+                // The slider takes what the words, the field and the unit leave.
                 Row {
                     spacing: 8
                     Text {
+                        id: outlineInward
                         objectName: "outlineInward"
                         anchors.verticalCenter: parent.verticalCenter
                         text: I18n.tr("cut_outlineInward")
@@ -125,10 +127,12 @@ Item {
                         from: -4
                         to: 4
                         value: page.outlineValue
-                        width: 220
+                        width: Math.max(80, Math.min(220, outlineBlock.width - outlineInward.width - outlineOutward.width
+                                                          - outlineField.width - outlineUnit.width - 4 * parent.spacing))
                         onValueChangedByUser: page.setOutlineByUser(value)
                     }
                     Text {
+                        id: outlineOutward
                         objectName: "outlineOutward"
                         anchors.verticalCenter: parent.verticalCenter
                         text: I18n.tr("cut_outlineOutward")
@@ -155,6 +159,7 @@ Item {
                     }
                     // Kept in whole millimetres; in inch mode the inch value follows.
                     Text {
+                        id: outlineUnit
                         objectName: "outlineUnit"
                         anchors.verticalCenter: parent.verticalCenter
                         text: SettingModel.unitIndex === 1

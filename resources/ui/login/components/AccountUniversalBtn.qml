@@ -15,6 +15,7 @@ Rectangle {
     signal clicked()
 
     Image {
+        id: picture
         visible: button.icon !== ""
         source: button.icon
         width: 20
@@ -23,9 +24,14 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
     }
+    // Centred, clear of the icon on both sides; a longer title in a smaller font.
     Text {
         id: label
         anchors.centerIn: parent
+        width: button.width - 2 * (picture.visible ? picture.x + picture.width + 8 : 16)
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         font.pixelSize: 14
         font.bold: true
         color: button.primary ? "#FFFFFF" : "#191919"

@@ -275,6 +275,7 @@ Item {
                                   : hovered ? "qrc:/images/elementDistortion/restore_hovered.png"
                                             : "qrc:/images/elementDistortion/restore.png"
             fontSize: 14
+            minimumFontSize: 10
             spacing: 8
             horizontalPadding: 8
             verticalPadding: 8
