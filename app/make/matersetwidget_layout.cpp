@@ -32,13 +32,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QPixmap* picture = pixmap();
-        if (!picture || picture->isNull())
+        const QPixmap picture = pixmap(Qt::ReturnByValue);
+        if (picture.isNull())
             return;
-        QRect target(QPoint(0, 0), picture->size() / picture->devicePixelRatio());
+        QRect target(QPoint(0, 0), picture.size() / picture.devicePixelRatio());
         target.moveCenter(rect().center());
         QPainter painter(this);
-        painter.drawPixmap(target, *picture);
+        painter.drawPixmap(target, picture);
     }
 };
 

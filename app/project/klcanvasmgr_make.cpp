@@ -599,7 +599,6 @@ bool KLCanvasMgr::severalMatsUsable(const QList<ELEMENT_DATA>& printGroup, const
 
 void KLCanvasMgr::dispatchMake(QList<ELEMENT_DATA> elementDataList)
 {
-    Common* common = Common::Instance();
     sendToMainPage(QStringLiteral("onMakeViewType"), QStringLiteral("0"));
     uploadGoodsInfo(elementDataList);
 

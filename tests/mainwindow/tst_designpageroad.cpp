@@ -241,7 +241,7 @@ void TestDesignPageRoad::titleTabsShowTheirIcons()
     QVERIFY2(!QPixmap(tab->tabIcon()).isNull(), qPrintable(tab->tabIcon()));
     QLabel* icon = nullptr;
     for (QLabel* label : tab->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->size() == QSize(16, 16) && label->pixmap() == nullptr)
+        if (label->isVisible() && label->size() == QSize(16, 16) && label->pixmap(Qt::ReturnByValue).isNull())
             icon = label;
     }
     QVERIFY(icon);
