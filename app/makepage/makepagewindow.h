@@ -799,6 +799,7 @@ private:
     int m_groupBuildIndex = 0;
     int m_buildCardNumber = 0;
     bool m_bBuilding = false;
+    void showPageWarning(QPointer<QWidget>& shown, const QString& title, const QString& text);
     void showNothingToCut();
     void showCutDataRefused();
     QPointer<QWidget> m_pNothingToCutWarning;

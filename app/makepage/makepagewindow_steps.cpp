@@ -260,10 +260,11 @@ bool MakePageWindow::everyMatHasWork() const
     return true;
 }
 
-void MakePageWindow::showNothingToCut()
+// One warning over the page's content at a time: shown again, it is raised.
+void MakePageWindow::showPageWarning(QPointer<QWidget>& shown, const QString& title, const QString& text)
 {
-    if (m_pNothingToCutWarning && m_pNothingToCutWarning->isVisible()) {
-        m_pNothingToCutWarning->raise();
+    if (shown && shown->isVisible()) {
+        shown->raise();
         return;
     }
     QWidget* host = contentWidgetOf(this);
@@ -271,33 +272,23 @@ void MakePageWindow::showNothingToCut()
         host = window();
     auto* warning = new KLWarningWidget(host);
     warning->setFixedSize(host->size());
-    warning->setTitle(tr("cut_NothingToCutTitle"));
-    warning->setContent(tr("cut_NothingToCut"));
+    warning->setTitle(title);
+    warning->setContent(text);
     warning->setContentSize(480, 180);
     warning->move(0, 0);
     warning->show();
     warning->raise();
-    m_pNothingToCutWarning = warning;
+    shown = warning;
+}
+
+void MakePageWindow::showNothingToCut()
+{
+    showPageWarning(m_pNothingToCutWarning, tr("cut_NothingToCutTitle"), tr("cut_NothingToCut"));
 }
 
 void MakePageWindow::showCutDataRefused()
 {
-    if (m_pCutDataWarning && m_pCutDataWarning->isVisible()) {
-        m_pCutDataWarning->raise();
-        return;
-    }
-    QWidget* host = contentWidgetOf(this);
-    if (!host)
-        host = window();
-    auto* warning = new KLWarningWidget(host);
-    warning->setFixedSize(host->size());
-    warning->setTitle(tr("cut_CutDataRefusedTitle"));
-    warning->setContent(tr("cut_CutDataRefused"));
-    warning->setContentSize(480, 180);
-    warning->move(0, 0);
-    warning->show();
-    warning->raise();
-    m_pCutDataWarning = warning;
+    showPageWarning(m_pCutDataWarning, tr("cut_CutDataRefusedTitle"), tr("cut_CutDataRefused"));
 }
 
 void MakePageWindow::slot_start()
