@@ -121,6 +121,7 @@ void klSubWinManager::connectLoginMgr(KLLoginMgr* loginMgr)
     connect(loginMgr, &KLLoginMgr::sig_closeVerificationCodeView, this, &klSubWinManager::onCaptchaResult);
     connect(m_subBridge, &SubBridge::sig_login, loginMgr, &KLLoginMgr::onlogin2);
     connect(m_subBridge, &SubBridge::sig_savedSignInRefused, loginMgr, &KLLoginMgr::onSavedSignInRefused);
+    connect(m_subBridge, &SubBridge::sig_savedSignInUnanswered, loginMgr, &KLLoginMgr::onSavedSignInUnanswered);
 }
 
 void klSubWinManager::onCaptchaResult(const QString& code)

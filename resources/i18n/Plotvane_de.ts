@@ -4916,6 +4916,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <source>cut_SignInNotKept</source>
         <translation>Sie sind angemeldet, aber die Anmeldung konnte auf diesem Computer nicht gespeichert werden: Beim nächsten Start müssen Sie sich erneut anmelden.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>der Kontodienst hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Ihre gespeicherte Anmeldung konnte noch nicht verwendet werden (%1). Neuer Versuch in %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Ihre gespeicherte Anmeldung konnte nicht verwendet werden (%1). Melden Sie sich jetzt an, oder sie wird beim nächsten Start erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

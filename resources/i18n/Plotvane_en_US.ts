@@ -4923,6 +4923,18 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_SignInNotKept</source>
         <translation>You are signed in, but the sign-in could not be saved on this computer: you will need to log in again at the next start.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>the account service did not answer</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Your saved sign-in could not be used yet (%1). Trying again in %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Your saved sign-in could not be used (%1). Log in now, or it is tried again at the next start.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

@@ -4916,6 +4916,18 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
         <source>cut_SignInNotKept</source>
         <translation>Has iniciado sesión, pero no se pudo guardar en este ordenador: tendrás que volver a iniciar sesión la próxima vez.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>el servicio de cuentas no respondió</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Aún no se pudo usar tu inicio de sesión guardado (%1). Se volverá a intentar en %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>No se pudo usar tu inicio de sesión guardado (%1). Inicia sesión ahora o se volverá a intentar en el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

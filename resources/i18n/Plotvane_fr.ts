@@ -4916,6 +4916,18 @@ Si le problème persiste, contactez le service client.</translation>
         <source>cut_SignInNotKept</source>
         <translation>Vous êtes connecté, mais la connexion n&apos;a pas pu être enregistrée sur cet ordinateur : vous devrez vous reconnecter au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>le service de compte n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Votre connexion enregistrée n&apos;a pas encore pu être utilisée (%1). Nouvel essai dans %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Votre connexion enregistrée n&apos;a pas pu être utilisée (%1). Connectez-vous maintenant, ou elle sera réessayée au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

@@ -4916,6 +4916,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <source>cut_SignInNotKept</source>
         <translation>Hai effettuato l&apos;accesso, ma non è stato possibile salvarlo su questo computer: al prossimo avvio dovrai accedere di nuovo.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>il servizio account non ha risposto</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Non è stato ancora possibile usare l&apos;accesso salvato (%1). Nuovo tentativo tra %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Non è stato possibile usare l&apos;accesso salvato (%1). Accedi ora, oppure verrà ritentato al prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

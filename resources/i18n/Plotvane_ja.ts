@@ -4916,6 +4916,18 @@
         <source>cut_SignInNotKept</source>
         <translation>サインインしましたが、このコンピューターにサインインを保存できませんでした。次回の起動時にもう一度ログインする必要があります。</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>アカウントサービスが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>保存されたサインインをまだ使用できません（%1）。%2 秒後にもう一度試します。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>保存されたサインインを使用できませんでした（%1）。今すぐログインするか、次回の起動時にもう一度試します。</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

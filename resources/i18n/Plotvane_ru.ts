@@ -4916,6 +4916,18 @@
         <source>cut_SignInNotKept</source>
         <translation>Вы вошли, но вход не удалось сохранить на этом компьютере: при следующем запуске нужно будет войти снова.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>сервис учётных записей не ответил</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Сохранённый вход пока не удалось использовать (%1). Повторная попытка через %2 с.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Сохранённый вход не удалось использовать (%1). Войдите сейчас, или попытка повторится при следующем запуске.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

@@ -4916,6 +4916,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <source>cut_SignInNotKept</source>
         <translation>Oturum açtınız, ancak oturum bu bilgisayara kaydedilemedi: bir sonraki başlatmada yeniden oturum açmanız gerekecek.</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>hesap hizmeti yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Kayıtlı oturumunuz henüz kullanılamadı (%1). %2 sn sonra yeniden denenecek.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Kayıtlı oturumunuz kullanılamadı (%1). Şimdi oturum açın veya bir sonraki başlatmada yeniden denenecek.</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

@@ -4916,6 +4916,18 @@
         <source>cut_SignInNotKept</source>
         <translation>您已登录，但登录信息无法保存在此电脑上：下次启动时需要重新登录。</translation>
     </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>账号服务没有响应</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>暂时无法使用已保存的登录信息（%1）。将在 %2 秒后重试。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>无法使用已保存的登录信息（%1）。请立即登录，或在下次启动时重试。</translation>
+    </message>
 </context>
 <context>
     <name>View_PenBrushWidget</name>

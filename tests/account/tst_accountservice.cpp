@@ -45,6 +45,8 @@ private slots:
     void timeOffset_data();
     void timeOffset();
     void networkErrorToastOnce();
+    void refusalWithAStatusSaysTheServicesWords_data();
+    void refusalWithAStatusSaysTheServicesWords();
     void recordBySignInKind_data();
     void recordBySignInKind();
     void insecureHostGetsNothing();
@@ -381,6 +383,51 @@ void TestAccountService::networkErrorToastOnce()
     QCOMPARE(toast.count(), 1);
     QVERIFY(hide.count() >= 1);
     QCOMPARE(toast.first().at(1).value<Kalvo::KLToastEx::ToastType>(), Kalvo::KLToastEx::Error);
+}
+
+void TestAccountService::refusalWithAStatusSaysTheServicesWords_data()
+{
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("errorMsg");
+    QTest::addColumn<int>("status");
+    QTest::newRow("503 with a reason") << 503 << QByteArray(R"({"ok":false,"code":503,"message":"down for maintenance"})")
+                                       << "down for maintenance" << 503;
+    QTest::newRow("reason under msg") << 503 << QByteArray(R"({"ok":false,"msg":"busy"})") << "busy" << 503;
+    QTest::newRow("the service's own code") << 403 << QByteArray(R"({"code":5051,"message":"locked"})")
+                                            << "locked" << 5051;
+    QTest::newRow("no body") << 503 << QByteArray() << SubBridge::tr("cut_ServiceRefused").arg(503) << 503;
+    // an error status never signs in, whatever its body says
+    QTest::newRow("tokens under an error status") << 500 << QJsonDocument(tokensReply("r-1", "t-1")).toJson()
+                                                  << SubBridge::tr("cut_ServiceRefused").arg(500) << 500;
+}
+
+// A refusal that comes with an HTTP error status is the service's refusal,
+// in its words, under the field: not a network error.
+void TestAccountService::refusalWithAStatusSaysTheServicesWords()
+{
+    QFETCH(int, httpStatus);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, errorMsg);
+    QFETCH(int, status);
+    SubBridge* b = bridge();
+    b->onRequestError("drain");
+    HttpTestServer::Reply reply;
+    reply.status = httpStatus;
+    reply.body = body;
+    m_server->setReply("POST", "/logister/api/login", reply);
+    QSignalSpy statusSpy(b, &SubBridge::registeredStatusChanged);
+    QSignalSpy toasts(b, &SubBridge::sig_showToast);
+    QSignalSpy hide(b, &SubBridge::sig_hideLoading);
+    QSignalSpy login(b, &SubBridge::sig_login);
+    b->onLoginBtnClick("ann@example.com", "pw");
+    QVERIFY(statusSpy.wait());
+    QCOMPARE(b->registeredStatus(), status);
+    QCOMPARE(b->errorMsg(), errorMsg);
+    QVERIFY(hide.count() >= 1);
+    QCOMPARE(login.count(), 0);
+    for (const QList<QVariant>& toast : toasts)
+        QVERIFY2(toast.at(0).toString() != SubBridge::tr("cut_NetworkError"), qPrintable(toast.at(0).toString()));
 }
 
 void TestAccountService::recordBySignInKind_data()

@@ -63,6 +63,7 @@ private slots:
     void countryPickerFollowsTheSystem();
     void signInThroughTheWindow();
     void toastsInsideClearOfTheHeader();
+    void closeWorksWhileASlowSignInWaits();
     void helpWithoutAccountSaysWhatToDo();
     void helpTipFollowsTheMode_data();
     void helpTipFollowsTheMode();
@@ -415,6 +416,34 @@ void TestAccountWindow::toastsInsideClearOfTheHeader()
     const QString before = host()->lastAccountToast();
     bridge()->showToast("Over the main window", 2);
     QCOMPARE(host()->lastAccountToast(), before);
+}
+
+// A slow service covers the window with "Loading", but its close button
+// still closes it; the answer that comes late signs nobody in.
+void TestAccountWindow::closeWorksWhileASlowSignInWaits()
+{
+    HttpTestServer::Reply slow;
+    slow.body = QJsonDocument(tokensReply("refresh-late", "token-late")).toJson();
+    slow.delayMs = 2000;
+    m_server->setReply("POST", "/logister/api/login", slow);
+    openAt(1);
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    QObject* login = page("loginPage");
+    login->setProperty("account", QStringLiteral("ann@example.com"));
+    login->setProperty("password", QStringLiteral("secret-1"));
+    QSignalSpy signedIn(bridge(), &SubBridge::sig_login);
+    QVERIFY(click("loginButton"));
+    QQuickItem* overlay = findItem(account()->contentItem(), "loadingOverlay");
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isVisible());
+    QTRY_COMPARE(requestsTo(*m_server, "/logister/api/login").size(), 1);
+    // where the header's close button is, under the overlay
+    QQuickItem* close = findItem(account()->contentItem(), "closeButton");
+    QVERIFY(close);
+    QTest::mouseClick(account(), Qt::LeftButton, {}, centreOf(close));
+    QTRY_VERIFY(!account()->isVisible());
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(!signedIn.wait(slow.delayMs + 1500));
 }
 
 // "Didn't receive the code?" with nothing typed says what to type first.
