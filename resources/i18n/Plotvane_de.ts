@@ -1867,6 +1867,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <source>cut_SaveFailed</source>
         <translation>Speichern fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Auf diesem Computer gespeichert. Die Antwort des Dienstes konnte nicht gelesen werden, daher enthält Ihr Konto dieses Material vielleicht schon: Sehen Sie in der Liste nach, bevor Sie es erneut speichern.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

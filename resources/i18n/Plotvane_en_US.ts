@@ -1867,6 +1867,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
         <source>cut_SaveFailed</source>
         <translation>Saving failed. Try again.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Saved on this computer. The service&apos;s answer could not be read, so your account may already hold this material: look in the list before saving it again.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1867,6 +1867,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <source>cut_SaveFailed</source>
         <translation>Error al guardar. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Guardado en este equipo. No se pudo leer la respuesta del servicio, así que es posible que tu cuenta ya tenga este material: revisa la lista antes de guardarlo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1867,6 +1867,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <source>cut_SaveFailed</source>
         <translation>Échec de l&apos;enregistrement. Réessayez.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Enregistré sur cet ordinateur. La réponse du service est illisible : votre compte contient peut-être déjà ce matériau. Vérifiez la liste avant de l&apos;enregistrer de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1867,6 +1867,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <source>cut_SaveFailed</source>
         <translation>Salvataggio non riuscito. Riprova.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Salvato su questo computer. La risposta del servizio non è leggibile, quindi il tuo account potrebbe già contenere questo materiale: controlla l&apos;elenco prima di salvarlo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1867,6 +1867,10 @@
         <source>cut_SaveFailed</source>
         <translation>保存に失敗しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>このコンピューターに保存しました。サービスの応答を読み取れなかったため、この素材はすでにアカウントに保存されている可能性があります。もう一度保存する前に一覧を確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

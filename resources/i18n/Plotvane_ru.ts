@@ -1867,6 +1867,10 @@
         <source>cut_SaveFailed</source>
         <translation>Не удалось сохранить. Попробуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Сохранено на этом компьютере. Не удалось прочитать ответ сервиса, поэтому этот материал, возможно, уже есть в вашей учётной записи: проверьте список, прежде чем сохранять его снова.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

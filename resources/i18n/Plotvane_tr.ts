@@ -1867,6 +1867,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <source>cut_SaveFailed</source>
         <translation>Kaydedilemedi. Yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Bu bilgisayara kaydedildi. Hizmetin yanıtı okunamadı; bu malzeme hesabınızda zaten olabilir: yeniden kaydetmeden önce listeye bakın.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

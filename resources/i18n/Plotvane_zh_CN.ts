@@ -1867,6 +1867,10 @@
         <source>cut_SaveFailed</source>
         <translation>保存失败，请重试。</translation>
     </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>已保存在本电脑上。无法读取服务的响应，您的账号中可能已有此材料：再次保存前请先查看列表。</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>
