@@ -237,7 +237,9 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
         return;
     }
     emit m_subBridge->jumpPage(page, isEmail);
+    m_accountShowPending = true;
     QTimer::singleShot(100, this, [this] {
+        m_accountShowPending = false;
         if (!m_accountWnd)
             return;
         if (m_userInfoView)
@@ -245,7 +247,22 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
         centreAccountWindow();
         m_accountWnd->show();
         m_accountWnd->raise();
+        if (!m_pendingSignInToast.isEmpty()) {
+            showBridgeToast(m_pendingSignInToast, m_pendingSignInToastType, true, 3000);
+            m_pendingSignInToast.clear();
+        }
     });
+}
+
+void klSubWinManager::showToastOverSignIn(const QString& content, Kalvo::KLToastEx::ToastType type)
+{
+    // Over the main window it would sit behind the account window.
+    if (m_accountShowPending && m_accountWnd) {
+        m_pendingSignInToast = content;
+        m_pendingSignInToastType = type;
+        return;
+    }
+    showBridgeToast(content, type, true, 3000);
 }
 
 QWindow* klSubWinManager::hideAccountWindow()

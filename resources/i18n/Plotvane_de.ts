@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Favoriten erfordern eine Anmeldung, die in dieser Version noch nicht verfügbar ist</translation>
+        <translation>Favoriten werden in Ihrem Konto gespeichert: Melden Sie sich an oder registrieren Sie sich, und markieren Sie die Schrift dann erneut.</translation>
     </message>
     <message>
         <source>cut_Font</source>

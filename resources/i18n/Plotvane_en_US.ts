@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Favourites need signing in, which is not available in this version yet</translation>
+        <translation>Favourites are kept in your account: log in or sign up, then mark the font again.</translation>
     </message>
     <message>
         <source>cut_Font</source>

@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Los favoritos requieren iniciar sesión, algo que aún no está disponible en esta versión</translation>
+        <translation>Los favoritos se guardan en tu cuenta: inicia sesión o regístrate y vuelve a marcar la fuente.</translation>
     </message>
     <message>
         <source>cut_Font</source>

@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Les favoris nécessitent une connexion, qui n&apos;est pas encore disponible dans cette version</translation>
+        <translation>Les favoris sont enregistrés dans votre compte : connectez-vous ou inscrivez-vous, puis marquez de nouveau la police.</translation>
     </message>
     <message>
         <source>cut_Font</source>

@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>I preferiti richiedono l&apos;accesso, che non è ancora disponibile in questa versione</translation>
+        <translation>I preferiti sono salvati nel tuo account: accedi o registrati, poi contrassegna di nuovo il font.</translation>
     </message>
     <message>
         <source>cut_Font</source>

@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>お気に入りにはログインが必要ですが、このバージョンではまだ利用できません</translation>
+        <translation>お気に入りはアカウントに保存されます。ログインまたは登録してから、もう一度フォントをお気に入りに追加してください。</translation>
     </message>
     <message>
         <source>cut_Font</source>

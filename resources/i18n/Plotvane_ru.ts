@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Для избранного нужен вход в аккаунт, который в этой версии пока недоступен</translation>
+        <translation>Избранное хранится в вашей учётной записи: войдите или зарегистрируйтесь, затем отметьте шрифт снова.</translation>
     </message>
     <message>
         <source>cut_Font</source>

@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Favoriler için giriş yapmak gerekir; bu da bu sürümde henüz kullanılamıyor</translation>
+        <translation>Favoriler hesabınızda saklanır: oturum açın veya kaydolun, ardından yazı tipini yeniden işaretleyin.</translation>
     </message>
     <message>
         <source>cut_Font</source>

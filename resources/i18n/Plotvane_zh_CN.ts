@@ -1261,7 +1261,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>收藏需要登录，此版本暂不提供登录</translation>
+        <translation>收藏保存在您的账号中：请登录或注册，然后重新收藏该字体。</translation>
     </message>
     <message>
         <source>cut_Font</source>
