@@ -100,6 +100,11 @@ klSubWinManager::klSubWinManager()
     connect(caliBridge, &CaliBridge::recvFromCali, this, &klSubWinManager::recvFromCali);
     connect(caliBridge, &CaliBridge::qmlHeightChanged, this, &klSubWinManager::onCailHeightChanged);
     connect(m_subBridge, &SubBridge::sig_showToast, this, &klSubWinManager::showBridgeToast);
+    connect(m_subBridge, &SubBridge::sig_showToastIfAway, this,
+            [this](const QString& content, Kalvo::KLToastEx::ToastType type) {
+                if (!accountWindowShown())
+                    showToast(content, type, false, 3000);
+            });
     connect(m_subBridge, &SubBridge::sig_showLogin, this, [this] {
         emit m_subBridge->sig_hideUser();
         KLMainFrame::instance()->showLoginView();

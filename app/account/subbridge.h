@@ -174,6 +174,9 @@ signals:
     // A toast inside the account window (the host sends the bridge's toasts
     // there while it is shown).
     void accountToast(QString content, int type);
+    // A toast over the main window only while the account window is not
+    // shown: shown, its page says the same under a field.
+    void sig_showToastIfAway(QString content, Kalvo::KLToastEx::ToastType type);
 
 private:
     struct Verification

@@ -111,7 +111,9 @@ bool SubBridge::secretsAllowed(const QString& url)
         qCWarning(lcAccount) << "the account service is neither https nor loopback; nothing is sent";
         text = tr("cut_AccountServiceNotSecure");
     }
-    emit sig_showToast(text, Kalvo::KLToastEx::Info, false, 3000);
+    // The window's page shows it under its field; a toast says it only
+    // where no page shows (the saved sign-in at start).
+    emit sig_showToastIfAway(text, Kalvo::KLToastEx::Info);
     emit sig_hideLoading();
     setErrorMsg(text);
     setRegisteredStatus(kStatusNoService);

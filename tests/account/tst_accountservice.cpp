@@ -472,10 +472,11 @@ void TestAccountService::insecureHostGetsNothing()
     Kalvo::KLConfigManager::instance()->setHost("account", "http://192.0.2.1:9");
     SubBridge* b = bridge();
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
-    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    QSignalSpy toast(b, &SubBridge::sig_showToastIfAway);
     b->onLoginBtnClick("a", "secret");
     QCOMPARE(hide.count(), 1);
     QCOMPARE(toast.count(), 1);
+    QCOMPARE(b->errorMsg(), SubBridge::tr("cut_AccountServiceNotSecure"));
 }
 
 void TestAccountService::withoutServiceSaysSo_data()
@@ -497,7 +498,8 @@ void TestAccountService::withoutServiceSaysSo()
     for (const char* name : {"api", "apiNoSsl", "account"})
         config->setHost(QLatin1String(name), QString());
     SubBridge* b = bridge();
-    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    QSignalSpy toast(b, &SubBridge::sig_showToastIfAway);
+    QSignalSpy shownAnyway(b, &SubBridge::sig_showToast);
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
     QSignalSpy captcha(b, &SubBridge::sig_showVerificationCodeView);
     switch (step) {
@@ -508,8 +510,10 @@ void TestAccountService::withoutServiceSaysSo()
     default: b->resetPassword({{"account", "ann@example.com"}, {"password", "secret-1"}}); break;
     }
     const QString word = SubBridge::tr("cut_NoAccountService");
+    // a toast only where no page says it under its field
     QCOMPARE(toast.count(), 1);
     QCOMPARE(toast.first().first().toString(), word);
+    QCOMPARE(shownAnyway.count(), 0);
     QVERIFY(word != SubBridge::tr("cut_NetworkError"));
     QCOMPARE(b->errorMsg(), word);
     QCOMPARE(b->registeredStatus(), SubBridge::kStatusNoService);

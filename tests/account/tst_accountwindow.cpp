@@ -57,6 +57,7 @@ private slots:
     void openOnPageAndRaiseOnly();
     void statusHandling_data();
     void statusHandling();
+    void tooManyAttemptsOnTheSignInPageIsSaidOnce();
     void codeSentOnHelpPage();
     void localRefusals_data();
     void localRefusals();
@@ -217,8 +218,21 @@ void TestAccountWindow::statusHandling()
     // A status the window keeps to itself leaves the page's errors alone.
     if (status == 7 || status == 5045)
         QCOMPARE(flow->property("codeError").toString(), QString());
+    // Said once: the window's toast, not again under the code field.
     if (status == 5049)
-        QCOMPARE(flow->property("codeError").toString(), QStringLiteral("server says no"));
+        QCOMPARE(flow->property("codeError").toString(), QString());
+}
+
+void TestAccountWindow::tooManyAttemptsOnTheSignInPageIsSaidOnce()
+{
+    openAt(1);
+    QObject* login = page("loginPage");
+    login->setProperty("errorText", QString());
+    QSignalSpy toast(bridge(), &SubBridge::sig_showToast);
+    bridge()->setErrorMsg("server says no");
+    bridge()->setRegisteredStatus(5049);
+    QCOMPARE(toasts(toast), QStringList{"You have made too many attempts. Please try again later."});
+    QCOMPARE(login->property("errorText").toString(), QString());
 }
 
 // On the help page a sent code is told once and starts the help page's
@@ -379,11 +393,13 @@ void TestAccountWindow::signInThroughTheWindow()
         config->setHost(QLatin1String(name), QString());
     m_server->clearRequests();
     type(passwordInput, "y");
+    QSignalSpy inside(bridge(), &SubBridge::accountToast);
     QVERIFY(click("loginButton"));
     const QString word = QStringLiteral("No account service is set up. Ferrow works on this computer without an account.");
     QTRY_COMPARE(loginError->property("text").toString(), word);
     QVERIFY(loginError->isVisible());
-    QCOMPARE(host()->lastAccountToast(), word);
+    // said once, under the field
+    QCOMPARE(inside.count(), 0);
     QVERIFY(!find("loadingOverlay")->property("visible").toBool());
     QVERIFY(m_server->requests().isEmpty());
 }
