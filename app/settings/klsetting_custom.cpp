@@ -47,9 +47,10 @@ bool replyOk(const QByteArray& reply, QJsonObject* root = nullptr)
 
 void showToast(const char* key, Kalvo::KLToastEx::ToastType type)
 {
-    const bool longText = type == Kalvo::KLToastEx::Warning;
+    // a warning has more to read
+    const int shownMs = type == Kalvo::KLToastEx::Warning ? 6000 : 3000;
     Kalvo::KLToast::showToastEx(QCoreApplication::translate("KLSetting", key), type,
-                                KLMainFrame::instance()->mainWindow(), longText, longText ? 6000 : 3000);
+                                KLMainFrame::instance()->mainWindow(), false, shownMs);
 }
 
 // What the service said of a save: kept, refused ("ok" false), or nothing
