@@ -353,6 +353,9 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QQuickItem* panel = popup->rootObject();
     QTRY_VERIFY(panel->property("login").toBool());
+    // as a user waits: a click while the pop-up shows "Loading" goes to its
+    // loading layer
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->property("userLoaded").toBool(), 20000);
     QQuickItem* row = findVisible(panel, QStringLiteral("avatarRow"));
     QVERIFY(row);
     QVERIFY(row->property("acts").toBool());
@@ -360,7 +363,17 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QCursor::setPos(popup->mapToGlobal(centreOf(row)));
     QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
     QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(row));
-    QTRY_VERIFY_WITH_TIMEOUT(users()->settingsHost()->settingDialog(), 20000);
+    // what the pop-up and the program were in, should the click not open it
+    const auto state = [popup, panel]() {
+        QWindow* modal = QGuiApplication::modalWindow();
+        return QStringLiteral("popup visible %1 exposed %2, login %3, loading %4, visitor %5, dimmed %6, modal %7")
+            .arg(popup->isVisible()).arg(popup->isExposed()).arg(panel->property("login").toBool())
+            .arg(panel->property("userLoaded").toBool()).arg(klSubWinManager::instance()->subBridge()->visitor())
+            .arg(klSubWinManager::instance()->subBridge()->logoutDisabled())
+            .arg(modal ? modal->objectName() + QLatin1Char(' ') + QString::fromLatin1(modal->metaObject()->className())
+                       : QStringLiteral("none"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(users()->settingsHost()->settingDialog(), qPrintable(state()), 20000);
     QQuickItem* dialog = nullptr;
     QTRY_VERIFY((dialog = users()->settingsHost()->settingDialog()->rootObject()));
     QTRY_COMPARE(dialog->property("currentNavigation").toInt(), 0);
