@@ -347,6 +347,11 @@ int KLConfigManager::httpDeadlineMs() const
     return boundedInt(read(QStringLiteral("httpDeadlineMs")), 120000, 1000, 3600000);
 }
 
+int KLConfigManager::signInRetryMs() const
+{
+    return boundedInt(read(QStringLiteral("signInRetryMs")), 10000, 50, 600000);
+}
+
 int KLConfigManager::httpMinBytesPerSecond() const
 {
     return boundedInt(read(QStringLiteral("httpMinBytesPerSecond")), 16 * 1024, 1024, 1 << 30);

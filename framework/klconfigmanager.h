@@ -116,6 +116,11 @@ public:
     int httpDeadlineMs() const;
     int httpMinBytesPerSecond() const;
 
+    // The wait before a saved sign-in that met no answer at start is tried
+    // again ("signInRetryMs", default 10 s); each later wait is twice the
+    // one before. Held to sane bounds.
+    int signInRetryMs() const;
+
 private:
     KLConfigManager() = default;
     QVariant read(const QString& key, const QVariant& fallback = QVariant()) const;

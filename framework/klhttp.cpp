@@ -306,10 +306,26 @@ QJsonValue KLHttp::replyData(const QJsonObject& reply)
     return QJsonValue(QJsonValue::Undefined);
 }
 
-void KLHttp::failLater(const QString& error)
+void KLHttp::failLater(const QString& error, const QString& requestCode)
 {
     qCWarning(lcFramework) << "http request failed:" << error;
-    QMetaObject::invokeMethod(this, [this, error] { emit signalHttpError(error); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, error, requestCode] { emitHttpError(error, requestCode, 0, {}); },
+                              Qt::QueuedConnection);
+}
+
+void KLHttp::emitHttpError(const QString& error, const QString& requestCode, int status, const QByteArray& body)
+{
+    m_lastErrorCode = requestCode;
+    m_lastErrorStatus = status;
+    m_lastErrorBody = body;
+    const QPointer<KLHttp> self(this);
+    emit signalHttpError(error);
+    // Only the handlers of this error see it.
+    if (self) {
+        m_lastErrorCode.clear();
+        m_lastErrorStatus = 0;
+        m_lastErrorBody.clear();
+    }
 }
 
 bool KLHttp::answerFromStandIn(const QString& requestCode, const QUrl& url, const QJsonObject& body)
@@ -323,7 +339,8 @@ bool KLHttp::answerFromStandIn(const QString& requestCode, const QUrl& url, cons
             if (KLLocalFontService::reply(url, body, bytes) && !bytes.isEmpty())
                 emit signalReceiveResults(requestCode, bytes);
             else
-                emit signalHttpError(QStringLiteral("%1: the local font library has no answer").arg(requestCode));
+                emitHttpError(QStringLiteral("%1: the local font library has no answer").arg(requestCode), requestCode,
+                              0, {});
         },
         Qt::QueuedConnection);
     return true;
@@ -336,7 +353,7 @@ bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        failLater(QStringLiteral("%1: no valid server address (%2)").arg(requestCode, loggable(url)));
+        failLater(QStringLiteral("%1: no valid server address (%2)").arg(requestCode, loggable(url)), requestCode);
         return false;
     }
     request.setUrl(url);
@@ -384,7 +401,7 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
         if (!pending->file->open(QIODevice::WriteOnly)) {
             delete pending;
             delete multiPart;
-            failLater(QStringLiteral("%1: cannot write the download file").arg(loggable(request.url())));
+            failLater(QStringLiteral("%1: cannot write the download file").arg(loggable(request.url())), requestCode);
             return;
         }
     }
@@ -494,16 +511,25 @@ void KLHttp::finish(Pending* pending)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     QString error;
-    if (pending->tooLarge)
+    int refusedStatus = 0;
+    QByteArray refusedBody;
+    if (pending->tooLarge) {
         error = QStringLiteral("%1: reply larger than %2 bytes").arg(where).arg(pending->maxBytes);
-    else if (pending->deadlinePassed)
+    } else if (pending->deadlinePassed) {
         error = QStringLiteral("%1: no whole reply within %2 ms").arg(where).arg(pending->deadlineMs);
-    else if (pending->timedOut)
+    } else if (pending->timedOut) {
         error = QStringLiteral("%1: no answer within %2 ms").arg(where).arg(pending->timeoutMs);
-    else if (status >= 400)
+    } else if (status >= 400) {
         error = QStringLiteral("%1: HTTP %2").arg(where).arg(status);
-    else if (reply->error() != QNetworkReply::NoError)
+        // The server's own words on the refusal, within the cap.
+        refusedStatus = status;
+        if (!pending->file) {
+            const QByteArray rest = reply->read(qMax<qint64>(0, pending->maxBytes - pending->received));
+            refusedBody = pending->data + rest;
+        }
+    } else if (reply->error() != QNetworkReply::NoError) {
         error = QStringLiteral("%1: %2").arg(where, reply->errorString());
+    }
 
     QByteArray data;
     if (error.isEmpty()) {
@@ -536,7 +562,7 @@ void KLHttp::finish(Pending* pending)
         qCWarning(lcFramework) << "http request" << code << "failed:" << error;
         if (relogin)
             emit notifyCenter()->requireRelogin();
-        emit signalHttpError(error);
+        emitHttpError(error, code, refusedStatus, refusedBody);
     } else if (isDownload) {
         emit signalDownloadFinish();
     } else {
@@ -663,7 +689,7 @@ void KLHttp::sendMultipart(const QString& requestCode, const QString& url,
         auto* device = new QFile(file.second, multiPart);
         if (!device->open(QIODevice::ReadOnly)) {
             delete multiPart;
-            failLater(QStringLiteral("%1: cannot read a file to send").arg(requestCode));
+            failLater(QStringLiteral("%1: cannot read a file to send").arg(requestCode), requestCode);
             return;
         }
         const QString fileName = QFileInfo(file.second).fileName().replace(QLatin1Char('"'), QLatin1Char('_'));

@@ -105,6 +105,14 @@ public:
     // Requests of every KLHttp not yet answered and cleaned up.
     static int requestsAlive();
 
+    // Of the request whose signalHttpError is being emitted: its request
+    // code, and when the server answered with a status of 400 or more, that
+    // status and the reply body (within the reply cap); 0 and empty for a
+    // failure without an answer. Only the error handlers see them.
+    QString lastErrorRequestCode() const { return m_lastErrorCode; }
+    int lastErrorStatus() const { return m_lastErrorStatus; }
+    QByteArray lastErrorBody() const { return m_lastErrorBody; }
+
 signals:
     void signalReceiveResults(QString requestCode, QByteArray data);
     void signalHttpError(QString error);
@@ -121,7 +129,8 @@ private:
                const QByteArray& body, QHttpMultiPart* multiPart, const QString& downloadPath);
     void finish(Pending* pending);
     void onMetaData(Pending* pending);
-    void failLater(const QString& error);
+    void failLater(const QString& error, const QString& requestCode = QString());
+    void emitHttpError(const QString& error, const QString& requestCode, int status, const QByteArray& body);
     // Answers a request of the font library stand-in (KLLocalFontService)
     // from the event loop; false when the stand-in does not take it.
     bool answerFromStandIn(const QString& requestCode, const QUrl& url, const QJsonObject& body);
@@ -136,4 +145,7 @@ private:
     int m_deadlineMs;
     int m_minBytesPerSecond;
     QList<Pending*> m_pending;
+    QString m_lastErrorCode;
+    int m_lastErrorStatus = 0;
+    QByteArray m_lastErrorBody;
 };

@@ -1,10 +1,12 @@
 // The account service's replies as the account window's bridge takes them
 // (SubBridge::onReceivedHttpResults), for every request code it sends. The
 // first byte picks the request code and whether the rest is the reply or
-// the payload enciphered under "dataKey" (with a code of 0 or a refusal).
+// the payload enciphered under "dataKey" (with a code of 0 or a refusal), or
+// the body of a refusal that came with an HTTP error status
+// (SubBridge::refusalReply).
 // Findings: a crash or sanitizer report, a page status of 0 ("accepted")
-// from a reply whose "code" is not the number 0, a sign-in without a token,
-// more area codes than the bound.
+// from a reply whose "code" is not the number 0, a sign-in without a token
+// or from an error status, more area codes than the bound.
 #include "fuzzapp.h"
 #include "fuzzoffline.h"
 #include "subbridge.h"
@@ -38,11 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzApp::offline();
     if (size < 1)
         return 0;
+    static int signIns = 0;
     static SubBridge* bridge = [] {
         auto* made = new SubBridge;
         QObject::connect(made, &SubBridge::sig_login,
                          [](const QString&, const QString& token, const QString&, const QString&) {
                              check(!token.isEmpty());
+                             ++signIns;
                          });
         return made;
     }();
@@ -57,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             wrapped.insert(QStringLiteral("code"), 5027);
         reply = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
     }
+    const bool errorStatus = !(select & 0x80) && (select & 0x40);
+    if (errorStatus)
+        reply = SubBridge::refusalReply(500 + (select & 0x1F), rest);
+    const int signInsBefore = signIns;
     const QString code = QLatin1String(kCodes[(select & 0x1F) % (sizeof kCodes / sizeof kCodes[0])]);
 
     int statusSet = 0x7fffffff;
@@ -68,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // 0 tells the pages that a code was sent or a step taken.
     if (statusSet == 0)
         check(codeIsZero(reply));
+    if (errorStatus) {
+        check(!codeIsZero(reply));
+        check(signIns == signInsBefore);
+    }
     check(bridge->dataSource().size() <= SubBridge::kMaxAreaCodes
           || bridge->dataSource() == SubBridge::builtInAreaCodes());
     // Requests the handlers started end here (no server is set up).

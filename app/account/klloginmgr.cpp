@@ -80,6 +80,8 @@ KLLoginMgr::KLLoginMgr(QObject* parent)
     , m_loginPageKey(KLMainFrame::webPageUrl() + QStringLiteral("?page=LoginPage"))
 {
     deserializeRecentLoginInfo();
+    m_restoreRetry.setSingleShot(true);
+    connect(&m_restoreRetry, &QTimer::timeout, this, &KLLoginMgr::retrySavedSignIn);
     connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &KLLoginMgr::getCosTempSecretKeyInfo,
             Qt::QueuedConnection);
     getCosTempSecretKeyInfo();
@@ -110,17 +112,7 @@ void KLLoginMgr::tryAutoLogin()
         m_autoAttempted = true;
         const bool seenBefore = config->value(QStringLiteral("userAlreadyLogged")).toInt() == 1;
         if (!m_token.isEmpty()) {
-            if (SubBridge* bridge = klSubWinManager::instance()->subBridge()) {
-                bridge->markNextLoginAsRestore();
-                if (!m_providerToken.isEmpty()) {
-                    bridge->setLoginType(m_loginType);
-                    bridge->onLoginFromThree(m_providerToken);
-                } else {
-                    // The same authentication as the sign-in that left the record.
-                    bridge->setLoginType(passwordLoginType(m_loginType, m_account));
-                    bridge->onLoginBtnClick(m_account, m_password);
-                }
-            }
+            restoreSavedSignIn();
             if (seenBefore)
                 continueGuide();
             return;
@@ -153,9 +145,64 @@ void KLLoginMgr::tryAutoLogin()
     showAccountWindow(QString(), false);
 }
 
+void KLLoginMgr::restoreSavedSignIn()
+{
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    if (!bridge)
+        return;
+    bridge->markNextLoginAsRestore();
+    if (!m_providerToken.isEmpty()) {
+        bridge->setLoginType(m_loginType);
+        bridge->onLoginFromThree(m_providerToken);
+    } else {
+        // The same authentication as the sign-in that left the record.
+        bridge->setLoginType(passwordLoginType(m_loginType, m_account));
+        bridge->onLoginBtnClick(m_account, m_password);
+    }
+}
+
 void KLLoginMgr::onSavedSignInRefused()
 {
+    m_restoreRetry.stop();
+    m_restoreRetries = 0;
     m_restoreRefused = true;
+}
+
+void KLLoginMgr::onSavedSignInUnanswered(QString reason)
+{
+    if (m_token.isEmpty())
+        return;
+    const QString why = reason.trimmed().isEmpty() ? tr("cut_AccountServiceNoAnswer")
+                                                   : reason.trimmed().left(kMaxNoticeReasonChars);
+    if (m_restoreRetries >= kMaxRestoreRetries) {
+        // Given up for this run; the record stays for the next start.
+        m_restoreRetries = 0;
+        qCWarning(lcAccount) << "the saved sign-in met no answer; no more tries in this run";
+        showSavedSignInNotice(tr("cut_SavedSignInNotAnswered").arg(why));
+        return;
+    }
+    const int delay = Kalvo::KLConfigManager::instance()->signInRetryMs() << m_restoreRetries;
+    ++m_restoreRetries;
+    qCInfo(lcAccount) << "the saved sign-in met no answer; trying again in" << delay << "ms";
+    m_lastNotice = tr("cut_SavedSignInRetrying").arg(why).arg((delay + 999) / 1000);
+    klSubWinManager::instance()->showToast(m_lastNotice, Kalvo::KLToastEx::Warning, true, 5000);
+    m_restoreRetry.start(delay);
+}
+
+void KLLoginMgr::retrySavedSignIn()
+{
+    // Signed out, or signed in some other way, meanwhile: nothing to take up.
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    if (m_token.isEmpty() || (account->getLoginState() && !KLHttp::getVisitor())) {
+        m_restoreRetries = 0;
+        return;
+    }
+    // The user may be signing in in the account window: not now.
+    if (klSubWinManager::instance()->accountWindowShown()) {
+        m_restoreRetry.start(Kalvo::KLConfigManager::instance()->signInRetryMs());
+        return;
+    }
+    restoreSavedSignIn();
 }
 
 int KLLoginMgr::passwordLoginType(int remembered, const QString& account)
@@ -213,6 +260,8 @@ void KLLoginMgr::clearPendingFlag()
 
 void KLLoginMgr::clearRecentLoginInfo()
 {
+    m_restoreRetry.stop();
+    m_restoreRetries = 0;
     RecentLoginRecord::clear();
     m_account.clear();
     m_password.clear();
@@ -425,6 +474,8 @@ void KLLoginMgr::onUserInfoReply(const QByteArray& bytes, const QString& refresh
         downloadAvatarResources(data.value(QStringLiteral("avatarFileUrl")).toString());
     if (data.contains(QStringLiteral("name")))
         session->setAccountNickName(data.value(QStringLiteral("name")).toString());
+    m_restoreRetry.stop();
+    m_restoreRetries = 0;
     setLoginToken(token);
     KLHttp::setVisitor(false);
     Common::Instance()->setLoginVisitor(false);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class CCaptchaWidget;
 class KLHttp;
@@ -65,6 +66,9 @@ public:
     // not be used).
     QString lastNotice() const { return m_lastNotice; }
     static constexpr int kMaxNoticeReasonChars = 300;
+    // Tries of a saved sign-in that met no answer, after the first.
+    static constexpr int kMaxRestoreRetries = 4;
+    bool restoreRetryPending() const { return m_restoreRetry.isActive(); }
 
 public slots:
     void setLoginAccount(QString loginAccount);
@@ -76,6 +80,9 @@ public slots:
     void getCosTempSecretKeyInfo();
     // The bridge's sign-in again with the saved session was refused.
     void onSavedSignInRefused();
+    // It met no answer (or a service down for now): it is tried again
+    // later, a few times, and the user is told each time.
+    void onSavedSignInUnanswered(QString reason);
 
 public:
     // Reply handlers of the manager's requests (the visitor sign-in, the
@@ -104,6 +111,9 @@ private:
     // Opens the sign-in page with the saved account and why it must be
     // entered again.
     void showSavedSignInNotice(const QString& text);
+    // Signs in again with the saved session through the bridge.
+    void restoreSavedSignIn();
+    void retrySavedSignIn();
 
     bool m_autoAttempted = false;
     QString m_loginAccount;
@@ -125,4 +135,6 @@ private:
     bool m_savedSignInLost = false;
     bool m_keyKeptAside = false;
     QString m_lastNotice;
+    QTimer m_restoreRetry;
+    int m_restoreRetries = 0;
 };

@@ -100,6 +100,11 @@ klSubWinManager::klSubWinManager()
     connect(caliBridge, &CaliBridge::recvFromCali, this, &klSubWinManager::recvFromCali);
     connect(caliBridge, &CaliBridge::qmlHeightChanged, this, &klSubWinManager::onCailHeightChanged);
     connect(m_subBridge, &SubBridge::sig_showToast, this, &klSubWinManager::showBridgeToast);
+    connect(m_subBridge, &SubBridge::sig_showToastIfAway, this,
+            [this](const QString& content, Kalvo::KLToastEx::ToastType type) {
+                if (!accountWindowShown())
+                    showToast(content, type, false, 3000);
+            });
     connect(m_subBridge, &SubBridge::sig_showLogin, this, [this] {
         emit m_subBridge->sig_hideUser();
         KLMainFrame::instance()->showLoginView();
@@ -121,6 +126,7 @@ void klSubWinManager::connectLoginMgr(KLLoginMgr* loginMgr)
     connect(loginMgr, &KLLoginMgr::sig_closeVerificationCodeView, this, &klSubWinManager::onCaptchaResult);
     connect(m_subBridge, &SubBridge::sig_login, loginMgr, &KLLoginMgr::onlogin2);
     connect(m_subBridge, &SubBridge::sig_savedSignInRefused, loginMgr, &KLLoginMgr::onSavedSignInRefused);
+    connect(m_subBridge, &SubBridge::sig_savedSignInUnanswered, loginMgr, &KLLoginMgr::onSavedSignInUnanswered);
 }
 
 void klSubWinManager::onCaptchaResult(const QString& code)
@@ -236,7 +242,9 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
         return;
     }
     emit m_subBridge->jumpPage(page, isEmail);
+    m_accountShowPending = true;
     QTimer::singleShot(100, this, [this] {
+        m_accountShowPending = false;
         if (!m_accountWnd)
             return;
         if (m_userInfoView)
@@ -244,7 +252,22 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
         centreAccountWindow();
         m_accountWnd->show();
         m_accountWnd->raise();
+        if (!m_pendingSignInToast.isEmpty()) {
+            showBridgeToast(m_pendingSignInToast, m_pendingSignInToastType, true, 3000);
+            m_pendingSignInToast.clear();
+        }
     });
+}
+
+void klSubWinManager::showToastOverSignIn(const QString& content, Kalvo::KLToastEx::ToastType type)
+{
+    // Over the main window it would sit behind the account window.
+    if (m_accountShowPending && m_accountWnd) {
+        m_pendingSignInToast = content;
+        m_pendingSignInToastType = type;
+        return;
+    }
+    showBridgeToast(content, type, true, 3000);
 }
 
 QWindow* klSubWinManager::hideAccountWindow()

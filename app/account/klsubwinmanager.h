@@ -64,6 +64,10 @@ public:
                          int milliseconds);
     // The text of the last toast shown inside the account window.
     QString lastAccountToast() const { return m_lastAccountToast; }
+    // A toast of why the sign-in was asked for: inside the account window
+    // once it shows (also when its showing is still pending), else over
+    // the main window.
+    void showToastOverSignIn(const QString& content, Kalvo::KLToastEx::ToastType type);
 
     // Shows the user-centre pop-up (a pending hide is cancelled) after asking
     // its page for the user information; hides it 200 ms later when the
@@ -139,4 +143,7 @@ private:
     QPointer<QWidget> m_upgradeWindow;
     QPointer<KLLoginMgr> m_connectedLoginMgr;
     QString m_lastAccountToast;
+    bool m_accountShowPending = false;
+    QString m_pendingSignInToast;
+    Kalvo::KLToastEx::ToastType m_pendingSignInToastType = Kalvo::KLToastEx::Info;
 };

@@ -21,12 +21,31 @@
 
 SubBridge::SubBridge(QObject* parent)
     : QObject(parent)
-    , m_http(new KLHttp(this, false))
 {
     qRegisterMetaType<Kalvo::KLToastEx::ToastType>();
+    makeRequestObject();
+}
+
+void SubBridge::makeRequestObject()
+{
+    m_http = new KLHttp(this, false);
     m_http->setMaxReplyBytes(kMaxReplyBytes);
     connect(m_http, &KLHttp::signalReceiveResults, this, &SubBridge::onReceivedHttpResults);
     connect(m_http, &KLHttp::signalHttpError, this, &SubBridge::onRequestError);
+}
+
+void SubBridge::cancelWaiting()
+{
+    // What the window waited for is let go: its late answer neither signs
+    // in nor opens the window again. The old object aborts what it still
+    // waits for when it goes.
+    qCDebug(lcAccount) << "account requests let go:" << m_pending.size();
+    m_http->disconnect(this);
+    m_http->deleteLater();
+    makeRequestObject();
+    m_pending.clear();
+    m_loginIsRestore = false;
+    emit sig_hideLoading();
 }
 
 void SubBridge::setLoginType(int type)

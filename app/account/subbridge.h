@@ -45,6 +45,11 @@ public:
     // sent because no account service is set up (never 0, "accepted").
     static constexpr int kStatusNoCode = -1;
     static constexpr int kStatusNoService = -2;
+    // The longest refusal text of the service that is shown.
+    static constexpr int kMaxMessageChars = 300;
+    // The reply a refusal the service gave with an HTTP status stands for:
+    // {"code": its code, else the status; "message": its words, if any}.
+    static QByteArray refusalReply(int httpStatus, const QByteArray& body);
 
     // The area codes built into the program (one entry per region:
     // "code", "areaCode", "country"), for when the service gives none.
@@ -105,6 +110,9 @@ public:
     Q_INVOKABLE void openHelpCenter();
     Q_INVOKABLE void showLoginView();
     Q_INVOKABLE void closeLogin();
+    // The window is closed while it waits for the account service: the
+    // requests in flight are let go and the loading overlay goes.
+    Q_INVOKABLE void cancelWaiting();
     Q_INVOKABLE void openManual();
     Q_INVOKABLE void openAbout();
     Q_INVOKABLE void onFirmwareUpdateClick(QString cnt);
@@ -157,12 +165,18 @@ signals:
     void relogin();
     // The saved session's sign-in was refused (emitted before sig_showLogin).
     void sig_savedSignInRefused();
+    // The saved session's sign-in met no answer, an unreadable one, or a
+    // service down for now; reason is the service's words, if any.
+    void sig_savedSignInUnanswered(QString reason);
     // The account window shows a page with its account field filled and,
     // on the sign-in page, a notice in its error line.
     void accountNotice(int page, QString account, QString text);
     // A toast inside the account window (the host sends the bridge's toasts
     // there while it is shown).
     void accountToast(QString content, int type);
+    // A toast over the main window only while the account window is not
+    // shown: shown, its page says the same under a field.
+    void sig_showToastIfAway(QString content, Kalvo::KLToastEx::ToastType type);
 
 private:
     struct Verification
@@ -194,8 +208,9 @@ private:
     void onRegisterReply(const QJsonObject& reply);
     void onAreaCodes(const QJsonObject& reply);
     void serializeRecentLoginInfo();
+    void makeRequestObject();
 
-    KLHttp* m_http;
+    KLHttp* m_http = nullptr;
     QVariantList m_dataSource;
     int m_loginType = 1;
     int m_registeredStatus = 0;

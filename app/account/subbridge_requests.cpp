@@ -111,7 +111,9 @@ bool SubBridge::secretsAllowed(const QString& url)
         qCWarning(lcAccount) << "the account service is neither https nor loopback; nothing is sent";
         text = tr("cut_AccountServiceNotSecure");
     }
-    emit sig_showToast(text, Kalvo::KLToastEx::Info, false, 3000);
+    // The window's page shows it under its field; a toast says it only
+    // where no page shows (the saved sign-in at start).
+    emit sig_showToastIfAway(text, Kalvo::KLToastEx::Info);
     emit sig_hideLoading();
     setErrorMsg(text);
     setRegisteredStatus(kStatusNoService);
@@ -275,6 +277,12 @@ void SubBridge::useBuiltInAreaCodes()
 
 void SubBridge::onUnreadableReply(const QString& requestCode)
 {
+    if (requestCode == QLatin1String("getFerrowToken") && m_loginIsRestore) {
+        m_loginIsRestore = false;
+        emit sig_hideLoading();
+        emit sig_savedSignInUnanswered(tr("cut_ServerReplyUnreadable"));
+        return;
+    }
     // The window must not stay covered, and says why; typed fields stay.
     static const QStringList covering{QStringLiteral("getFerrowToken"), QStringLiteral("registers"),
                                       QStringLiteral("resetPassword"), QStringLiteral("sendScode"),
@@ -285,9 +293,51 @@ void SubBridge::onUnreadableReply(const QString& requestCode)
     emit sig_showToast(tr("cut_ServerReplyUnreadable"), Kalvo::KLToastEx::Error, false, 3000);
 }
 
+QByteArray SubBridge::refusalReply(int httpStatus, const QByteArray& body)
+{
+    // The service's code and words when its body gives them; never an
+    // acceptance, whatever the body says.
+    const QJsonObject given = body.size() <= kMaxReplyBytes ? QJsonDocument::fromJson(body).object() : QJsonObject();
+    int code = 0;
+    if (!replyCode(given, code) || code == 0)
+        code = httpStatus;
+    QString message = given.value(QStringLiteral("message")).toString().trimmed();
+    if (message.isEmpty())
+        message = given.value(QStringLiteral("msg")).toString().trimmed();
+    QJsonObject refusal{{QStringLiteral("code"), code}};
+    if (!message.isEmpty())
+        refusal.insert(QStringLiteral("message"), message.left(kMaxMessageChars));
+    return QJsonDocument(refusal).toJson(QJsonDocument::Compact);
+}
+
 void SubBridge::onRequestError(QString error)
 {
-    if (m_pending.isEmpty())
+    const QString requestCode = m_http->lastErrorRequestCode();
+    const int httpStatus = m_http->lastErrorStatus();
+    // The saved session's sign-in that met no answer, or a service that is
+    // down for now, is tried again later (KLLoginMgr), not given up.
+    if (requestCode == QLatin1String("getFerrowToken") && m_loginIsRestore
+        && (httpStatus == 0 || httpStatus >= 500 || httpStatus == 429)) {
+        m_loginIsRestore = false;
+        QString reason;
+        if (httpStatus != 0) {
+            const QJsonObject refusal = QJsonDocument::fromJson(refusalReply(httpStatus, m_http->lastErrorBody())).object();
+            reason = refusal.value(QStringLiteral("message")).toString();
+        }
+        qCDebug(lcAccount).noquote() << "saved sign-in not answered:" << error;
+        emit sig_hideLoading();
+        emit sig_savedSignInUnanswered(reason);
+        return;
+    }
+    // The service answered with a refusal: its words, as any refusal.
+    if (httpStatus >= 400 && !requestCode.isEmpty() && requestCode != QLatin1String("getTimerOffest")) {
+        qCDebug(lcAccount).noquote() << "account service refused:" << error;
+        onReceivedHttpResults(requestCode, refusalReply(httpStatus, m_http->lastErrorBody()));
+        return;
+    }
+    // The clock request is no request of the window's: its failure alone
+    // says nothing (a sign-in sent beside it fails on its own).
+    if (m_pending.isEmpty() || requestCode == QLatin1String("getTimerOffest"))
         return;
     const bool areaCodes = m_pending.contains(QStringLiteral("requestCountryCodes"));
     m_pending.clear();

@@ -3,12 +3,12 @@
 #include "klfontwidget.h"
 
 #include "klaccountmanager.h"
+#include "klsubwinmanager.h"
 #include "klfontcard.h"
 #include "klfontwidget_p.h"
 #include "klhttp.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
-#include "kltoast.h"
 #include "klrecentfonts.h"
 #include "kltrack.h"
 #include "logcategories.h"
@@ -199,9 +199,8 @@ void KLFontWidget::onCardFavourite(Grid grid, QPointer<KLFontCard> card, bool co
         m_bCardSelecting = false;
         hide();
         KLMainFrame::instance()->showLoginView();
-        // Favourites need an account; signing in is not built yet.
-        if (QWidget* window = KLMainFrame::instance()->mainWindow())
-            Kalvo::KLToast::showToastEx(tr("cut_FavouritesNeedSignIn"), Kalvo::KLToastEx::Info, window, true, 3000);
+        // Why the sign-in opened, said inside it.
+        klSubWinManager::instance()->showToastOverSignIn(tr("cut_FavouritesNeedSignIn"), Kalvo::KLToastEx::Info);
         return;
     }
     setControlsEnabled(false);

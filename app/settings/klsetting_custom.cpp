@@ -47,8 +47,25 @@ bool replyOk(const QByteArray& reply, QJsonObject* root = nullptr)
 
 void showToast(const char* key, Kalvo::KLToastEx::ToastType type)
 {
+    // a warning has more to read
+    const int shownMs = type == Kalvo::KLToastEx::Warning ? 6000 : 3000;
     Kalvo::KLToast::showToastEx(QCoreApplication::translate("KLSetting", key), type,
-                                KLMainFrame::instance()->mainWindow(), false, 3000);
+                                KLMainFrame::instance()->mainWindow(), false, shownMs);
+}
+
+// What the service said of a save: kept, refused ("ok" false), or nothing
+// that reads (no JSON object with a true or false "ok").
+enum class SaveAnswer { Kept, Refused, Unclear };
+
+SaveAnswer saveAnswer(const QByteArray& reply)
+{
+    if (reply.size() > KLSetting::kMaxReplyBytes)
+        return SaveAnswer::Unclear;
+    const QJsonDocument document = QJsonDocument::fromJson(reply);
+    const QJsonValue ok = document.object().value(QLatin1String("ok"));
+    if (!document.isObject() || !ok.isBool())
+        return SaveAnswer::Unclear;
+    return ok.toBool() ? SaveAnswer::Kept : SaveAnswer::Refused;
 }
 
 // The entries of a visitor file; false when it cannot be read or parsed.
@@ -155,9 +172,17 @@ void KLSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     if (m_loggedIn) {
         KLHttp* http = newRequest();
         connect(http, &KLHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
-            if (!replyOk(reply)) {
+            const SaveAnswer answer = saveAnswer(reply);
+            if (answer != SaveAnswer::Kept) {
                 m_saveDocument = QJsonDocument();
-                showToast(QT_TRANSLATE_NOOP("KLSetting", "cut_SaveFailed"), Kalvo::KLToastEx::Error);
+                // An answer that does not read may come from a service that
+                // kept the material: saving again could make a copy.
+                if (answer == SaveAnswer::Unclear) {
+                    qCWarning(lcSettings) << "/customMaterial/save: the answer does not read," << reply.size() << "bytes";
+                    showToast(QT_TRANSLATE_NOOP("KLSetting", "cut_SaveAnswerUnclear"), Kalvo::KLToastEx::Warning);
+                } else {
+                    showToast(QT_TRANSLATE_NOOP("KLSetting", "cut_SaveFailed"), Kalvo::KLToastEx::Error);
+                }
             }
             http->deleteLater();
         });

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Favoriten erfordern eine Anmeldung, die in dieser Version noch nicht verfügbar ist</translation>
+        <translation>Favoriten werden in Ihrem Konto gespeichert: Melden Sie sich an oder registrieren Sie sich, und markieren Sie die Schrift dann erneut.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (für die %2) in Ihr Konto verschoben. Melden Sie sich an, um sie dort zu finden.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Auf diesem Computer gespeichert. Die Antwort des Dienstes konnte nicht gelesen werden, daher enthält Ihr Konto dieses Material vielleicht schon: Sehen Sie in der Liste nach, bevor Sie es erneut speichern.</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
     <message>
         <source>cut_SignInNotKept</source>
         <translation>Sie sind angemeldet, aber die Anmeldung konnte auf diesem Computer nicht gespeichert werden: Beim nächsten Start müssen Sie sich erneut anmelden.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>der Kontodienst hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Ihre gespeicherte Anmeldung konnte noch nicht verwendet werden (%1). Neuer Versuch in %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Ihre gespeicherte Anmeldung konnte nicht verwendet werden (%1). Melden Sie sich jetzt an, oder sie wird beim nächsten Start erneut versucht.</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Favourites need signing in, which is not available in this version yet</translation>
+        <translation>Favourites are kept in your account: log in or sign up, then mark the font again.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (for the %2) moved to your account. Sign in to find them there.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Saved on this computer. The service&apos;s answer could not be read, so your account may already hold this material: look in the list before saving it again.</translation>
     </message>
 </context>
 <context>
@@ -5005,6 +5009,18 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_SignInNotKept</source>
         <translation>You are signed in, but the sign-in could not be saved on this computer: you will need to log in again at the next start.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>the account service did not answer</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Your saved sign-in could not be used yet (%1). Trying again in %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Your saved sign-in could not be used (%1). Log in now, or it is tried again at the next start.</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Los favoritos requieren iniciar sesión, algo que aún no está disponible en esta versión</translation>
+        <translation>Los favoritos se guardan en tu cuenta: inicia sesión o regístrate y vuelve a marcar la fuente.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (para la %2) se movieron a su cuenta. Inicie sesión para encontrarlos allí.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Guardado en este equipo. No se pudo leer la respuesta del servicio, así que es posible que tu cuenta ya tenga este material: revisa la lista antes de guardarlo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
     <message>
         <source>cut_SignInNotKept</source>
         <translation>Has iniciado sesión, pero no se pudo guardar en este ordenador: tendrás que volver a iniciar sesión la próxima vez.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>el servicio de cuentas no respondió</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Aún no se pudo usar tu inicio de sesión guardado (%1). Se volverá a intentar en %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>No se pudo usar tu inicio de sesión guardado (%1). Inicia sesión ahora o se volverá a intentar en el próximo inicio.</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Les favoris nécessitent une connexion, qui n&apos;est pas encore disponible dans cette version</translation>
+        <translation>Les favoris sont enregistrés dans votre compte : connectez-vous ou inscrivez-vous, puis marquez de nouveau la police.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (pour la %2) déplacés vers votre compte. Connectez-vous pour les y retrouver.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Enregistré sur cet ordinateur. La réponse du service est illisible : votre compte contient peut-être déjà ce matériau. Vérifiez la liste avant de l&apos;enregistrer de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@ Si le problème persiste, contactez le service client.</translation>
     <message>
         <source>cut_SignInNotKept</source>
         <translation>Vous êtes connecté, mais la connexion n&apos;a pas pu être enregistrée sur cet ordinateur : vous devrez vous reconnecter au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>le service de compte n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Votre connexion enregistrée n&apos;a pas encore pu être utilisée (%1). Nouvel essai dans %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Votre connexion enregistrée n&apos;a pas pu être utilisée (%1). Connectez-vous maintenant, ou elle sera réessayée au prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>I preferiti richiedono l&apos;accesso, che non è ancora disponibile in questa versione</translation>
+        <translation>I preferiti sono salvati nel tuo account: accedi o registrati, poi contrassegna di nuovo il font.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (per la %2) spostati nel tuo account. Accedi per ritrovarli lì.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Salvato su questo computer. La risposta del servizio non è leggibile, quindi il tuo account potrebbe già contenere questo materiale: controlla l&apos;elenco prima di salvarlo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
     <message>
         <source>cut_SignInNotKept</source>
         <translation>Hai effettuato l&apos;accesso, ma non è stato possibile salvarlo su questo computer: al prossimo avvio dovrai accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>il servizio account non ha risposto</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Non è stato ancora possibile usare l&apos;accesso salvato (%1). Nuovo tentativo tra %2 s.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Non è stato possibile usare l&apos;accesso salvato (%1). Accedi ora, oppure verrà ritentato al prossimo avvio.</translation>
     </message>
 </context>
 <context>

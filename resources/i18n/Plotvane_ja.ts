@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>お気に入りにはログインが必要ですが、このバージョンではまだ利用できません</translation>
+        <translation>お気に入りはアカウントに保存されます。ログインまたは登録してから、もう一度フォントをお気に入りに追加してください。</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1（%2 用）をアカウントに移しました。サインインするとそこにあります。</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>このコンピューターに保存しました。サービスの応答を読み取れなかったため、この素材はすでにアカウントに保存されている可能性があります。もう一度保存する前に一覧を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@
     <message>
         <source>cut_SignInNotKept</source>
         <translation>サインインしましたが、このコンピューターにサインインを保存できませんでした。次回の起動時にもう一度ログインする必要があります。</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>アカウントサービスが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>保存されたサインインをまだ使用できません（%1）。%2 秒後にもう一度試します。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>保存されたサインインを使用できませんでした（%1）。今すぐログインするか、次回の起動時にもう一度試します。</translation>
     </message>
 </context>
 <context>

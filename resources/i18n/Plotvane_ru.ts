@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Для избранного нужен вход в аккаунт, который в этой версии пока недоступен</translation>
+        <translation>Избранное хранится в вашей учётной записи: войдите или зарегистрируйтесь, затем отметьте шрифт снова.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (для %2) перенесены в вашу учётную запись. Войдите, чтобы найти их там.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Сохранено на этом компьютере. Не удалось прочитать ответ сервиса, поэтому этот материал, возможно, уже есть в вашей учётной записи: проверьте список, прежде чем сохранять его снова.</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@
     <message>
         <source>cut_SignInNotKept</source>
         <translation>Вы вошли, но вход не удалось сохранить на этом компьютере: при следующем запуске нужно будет войти снова.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>сервис учётных записей не ответил</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Сохранённый вход пока не удалось использовать (%1). Повторная попытка через %2 с.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Сохранённый вход не удалось использовать (%1). Войдите сейчас, или попытка повторится при следующем запуске.</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>Favoriler için giriş yapmak gerekir; bu da bu sürümde henüz kullanılamıyor</translation>
+        <translation>Favoriler hesabınızda saklanır: oturum açın veya kaydolun, ardından yazı tipini yeniden işaretleyin.</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1 (%2 için) hesabınıza taşındı. Orada bulmak için oturum açın.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>Bu bilgisayara kaydedildi. Hizmetin yanıtı okunamadı; bu malzeme hesabınızda zaten olabilir: yeniden kaydetmeden önce listeye bakın.</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
     <message>
         <source>cut_SignInNotKept</source>
         <translation>Oturum açtınız, ancak oturum bu bilgisayara kaydedilemedi: bir sonraki başlatmada yeniden oturum açmanız gerekecek.</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>hesap hizmeti yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>Kayıtlı oturumunuz henüz kullanılamadı (%1). %2 sn sonra yeniden denenecek.</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>Kayıtlı oturumunuz kullanılamadı (%1). Şimdi oturum açın veya bir sonraki başlatmada yeniden denenecek.</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@
     <name>KLFontWidget</name>
     <message>
         <source>cut_FavouritesNeedSignIn</source>
-        <translation>收藏需要登录，此版本暂不提供登录</translation>
+        <translation>收藏保存在您的账号中：请登录或注册，然后重新收藏该字体。</translation>
     </message>
     <message>
         <source>cut_Font</source>
@@ -1909,6 +1909,10 @@
     <message>
         <source>cut_VisitorMaterialsMoved</source>
         <translation>%1（用于 %2）已移到您的账户。登录即可在那里找到它们。</translation>
+    </message>
+    <message>
+        <source>cut_SaveAnswerUnclear</source>
+        <translation>已保存在本电脑上。无法读取服务的响应，您的账号中可能已有此材料：再次保存前请先查看列表。</translation>
     </message>
 </context>
 <context>
@@ -4998,6 +5002,18 @@
     <message>
         <source>cut_SignInNotKept</source>
         <translation>您已登录，但登录信息无法保存在此电脑上：下次启动时需要重新登录。</translation>
+    </message>
+    <message>
+        <source>cut_AccountServiceNoAnswer</source>
+        <translation>账号服务没有响应</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInRetrying</source>
+        <translation>暂时无法使用已保存的登录信息（%1）。将在 %2 秒后重试。</translation>
+    </message>
+    <message>
+        <source>cut_SavedSignInNotAnswered</source>
+        <translation>无法使用已保存的登录信息（%1）。请立即登录，或在下次启动时重试。</translation>
     </message>
 </context>
 <context>

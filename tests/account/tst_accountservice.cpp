@@ -45,6 +45,8 @@ private slots:
     void timeOffset_data();
     void timeOffset();
     void networkErrorToastOnce();
+    void refusalWithAStatusSaysTheServicesWords_data();
+    void refusalWithAStatusSaysTheServicesWords();
     void recordBySignInKind_data();
     void recordBySignInKind();
     void insecureHostGetsNothing();
@@ -383,6 +385,51 @@ void TestAccountService::networkErrorToastOnce()
     QCOMPARE(toast.first().at(1).value<Kalvo::KLToastEx::ToastType>(), Kalvo::KLToastEx::Error);
 }
 
+void TestAccountService::refusalWithAStatusSaysTheServicesWords_data()
+{
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("errorMsg");
+    QTest::addColumn<int>("status");
+    QTest::newRow("503 with a reason") << 503 << QByteArray(R"({"ok":false,"code":503,"message":"down for maintenance"})")
+                                       << "down for maintenance" << 503;
+    QTest::newRow("reason under msg") << 503 << QByteArray(R"({"ok":false,"msg":"busy"})") << "busy" << 503;
+    QTest::newRow("the service's own code") << 403 << QByteArray(R"({"code":5051,"message":"locked"})")
+                                            << "locked" << 5051;
+    QTest::newRow("no body") << 503 << QByteArray() << SubBridge::tr("cut_ServiceRefused").arg(503) << 503;
+    // an error status never signs in, whatever its body says
+    QTest::newRow("tokens under an error status") << 500 << QJsonDocument(tokensReply("r-1", "t-1")).toJson()
+                                                  << SubBridge::tr("cut_ServiceRefused").arg(500) << 500;
+}
+
+// A refusal that comes with an HTTP error status is the service's refusal,
+// in its words, under the field: not a network error.
+void TestAccountService::refusalWithAStatusSaysTheServicesWords()
+{
+    QFETCH(int, httpStatus);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, errorMsg);
+    QFETCH(int, status);
+    SubBridge* b = bridge();
+    b->onRequestError("drain");
+    HttpTestServer::Reply reply;
+    reply.status = httpStatus;
+    reply.body = body;
+    m_server->setReply("POST", "/logister/api/login", reply);
+    QSignalSpy statusSpy(b, &SubBridge::registeredStatusChanged);
+    QSignalSpy toasts(b, &SubBridge::sig_showToast);
+    QSignalSpy hide(b, &SubBridge::sig_hideLoading);
+    QSignalSpy login(b, &SubBridge::sig_login);
+    b->onLoginBtnClick("ann@example.com", "pw");
+    QVERIFY(statusSpy.wait());
+    QCOMPARE(b->registeredStatus(), status);
+    QCOMPARE(b->errorMsg(), errorMsg);
+    QVERIFY(hide.count() >= 1);
+    QCOMPARE(login.count(), 0);
+    for (const QList<QVariant>& toast : toasts)
+        QVERIFY2(toast.at(0).toString() != SubBridge::tr("cut_NetworkError"), qPrintable(toast.at(0).toString()));
+}
+
 void TestAccountService::recordBySignInKind_data()
 {
     QTest::addColumn<int>("loginType");
@@ -425,10 +472,11 @@ void TestAccountService::insecureHostGetsNothing()
     Kalvo::KLConfigManager::instance()->setHost("account", "http://192.0.2.1:9");
     SubBridge* b = bridge();
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
-    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    QSignalSpy toast(b, &SubBridge::sig_showToastIfAway);
     b->onLoginBtnClick("a", "secret");
     QCOMPARE(hide.count(), 1);
     QCOMPARE(toast.count(), 1);
+    QCOMPARE(b->errorMsg(), SubBridge::tr("cut_AccountServiceNotSecure"));
 }
 
 void TestAccountService::withoutServiceSaysSo_data()
@@ -450,7 +498,8 @@ void TestAccountService::withoutServiceSaysSo()
     for (const char* name : {"api", "apiNoSsl", "account"})
         config->setHost(QLatin1String(name), QString());
     SubBridge* b = bridge();
-    QSignalSpy toast(b, &SubBridge::sig_showToast);
+    QSignalSpy toast(b, &SubBridge::sig_showToastIfAway);
+    QSignalSpy shownAnyway(b, &SubBridge::sig_showToast);
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
     QSignalSpy captcha(b, &SubBridge::sig_showVerificationCodeView);
     switch (step) {
@@ -461,8 +510,10 @@ void TestAccountService::withoutServiceSaysSo()
     default: b->resetPassword({{"account", "ann@example.com"}, {"password", "secret-1"}}); break;
     }
     const QString word = SubBridge::tr("cut_NoAccountService");
+    // a toast only where no page says it under its field
     QCOMPARE(toast.count(), 1);
     QCOMPARE(toast.first().first().toString(), word);
+    QCOMPARE(shownAnyway.count(), 0);
     QVERIFY(word != SubBridge::tr("cut_NetworkError"));
     QCOMPARE(b->errorMsg(), word);
     QCOMPARE(b->registeredStatus(), SubBridge::kStatusNoService);

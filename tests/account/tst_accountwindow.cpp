@@ -57,12 +57,14 @@ private slots:
     void openOnPageAndRaiseOnly();
     void statusHandling_data();
     void statusHandling();
+    void tooManyAttemptsOnTheSignInPageIsSaidOnce();
     void codeSentOnHelpPage();
     void localRefusals_data();
     void localRefusals();
     void countryPickerFollowsTheSystem();
     void signInThroughTheWindow();
     void toastsInsideClearOfTheHeader();
+    void closeWorksWhileASlowSignInWaits();
     void helpWithoutAccountSaysWhatToDo();
     void helpTipFollowsTheMode_data();
     void helpTipFollowsTheMode();
@@ -216,8 +218,21 @@ void TestAccountWindow::statusHandling()
     // A status the window keeps to itself leaves the page's errors alone.
     if (status == 7 || status == 5045)
         QCOMPARE(flow->property("codeError").toString(), QString());
+    // Said once: the window's toast, not again under the code field.
     if (status == 5049)
-        QCOMPARE(flow->property("codeError").toString(), QStringLiteral("server says no"));
+        QCOMPARE(flow->property("codeError").toString(), QString());
+}
+
+void TestAccountWindow::tooManyAttemptsOnTheSignInPageIsSaidOnce()
+{
+    openAt(1);
+    QObject* login = page("loginPage");
+    login->setProperty("errorText", QString());
+    QSignalSpy toast(bridge(), &SubBridge::sig_showToast);
+    bridge()->setErrorMsg("server says no");
+    bridge()->setRegisteredStatus(5049);
+    QCOMPARE(toasts(toast), QStringList{"You have made too many attempts. Please try again later."});
+    QCOMPARE(login->property("errorText").toString(), QString());
 }
 
 // On the help page a sent code is told once and starts the help page's
@@ -378,11 +393,13 @@ void TestAccountWindow::signInThroughTheWindow()
         config->setHost(QLatin1String(name), QString());
     m_server->clearRequests();
     type(passwordInput, "y");
+    QSignalSpy inside(bridge(), &SubBridge::accountToast);
     QVERIFY(click("loginButton"));
     const QString word = QStringLiteral("No account service is set up. Ferrow works on this computer without an account.");
     QTRY_COMPARE(loginError->property("text").toString(), word);
     QVERIFY(loginError->isVisible());
-    QCOMPARE(host()->lastAccountToast(), word);
+    // said once, under the field
+    QCOMPARE(inside.count(), 0);
     QVERIFY(!find("loadingOverlay")->property("visible").toBool());
     QVERIFY(m_server->requests().isEmpty());
 }
@@ -415,6 +432,34 @@ void TestAccountWindow::toastsInsideClearOfTheHeader()
     const QString before = host()->lastAccountToast();
     bridge()->showToast("Over the main window", 2);
     QCOMPARE(host()->lastAccountToast(), before);
+}
+
+// A slow service covers the window with "Loading", but its close button
+// still closes it; the answer that comes late signs nobody in.
+void TestAccountWindow::closeWorksWhileASlowSignInWaits()
+{
+    HttpTestServer::Reply slow;
+    slow.body = QJsonDocument(tokensReply("refresh-late", "token-late")).toJson();
+    slow.delayMs = 2000;
+    m_server->setReply("POST", "/logister/api/login", slow);
+    openAt(1);
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    QObject* login = page("loginPage");
+    login->setProperty("account", QStringLiteral("ann@example.com"));
+    login->setProperty("password", QStringLiteral("secret-1"));
+    QSignalSpy signedIn(bridge(), &SubBridge::sig_login);
+    QVERIFY(click("loginButton"));
+    QQuickItem* overlay = findItem(account()->contentItem(), "loadingOverlay");
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isVisible());
+    QTRY_COMPARE(requestsTo(*m_server, "/logister/api/login").size(), 1);
+    // where the header's close button is, under the overlay
+    QQuickItem* close = findItem(account()->contentItem(), "closeButton");
+    QVERIFY(close);
+    QTest::mouseClick(account(), Qt::LeftButton, {}, centreOf(close));
+    QTRY_VERIFY(!account()->isVisible());
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(!signedIn.wait(slow.delayMs + 1500));
 }
 
 // "Didn't receive the code?" with nothing typed says what to type first.

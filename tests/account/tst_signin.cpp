@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <memory>
 
 using namespace AccountTest;
@@ -76,6 +78,8 @@ private slots:
     void longSecretsWholeOrRefused_data();
     void longSecretsWholeOrRefused();
     void refusedSavedSignInSaysWhy();
+    void unansweredSavedSignInIsTriedAgainAndSaid_data();
+    void unansweredSavedSignInIsTriedAgainAndSaid();
     void logLinesAreEnglish();
     void designToolBody();
     void avatarName_data();
@@ -738,6 +742,83 @@ void TestSignIn::refusedSavedSignInSaysWhy()
     QVERIFY(refused.wait());
     mgr->tryAutoLogin();
     QCOMPARE(notice.count(), 1);
+}
+
+void TestSignIn::unansweredSavedSignInIsTriedAgainAndSaid_data()
+{
+    QTest::addColumn<int>("httpStatus");   // 0: the connection closes without an answer
+    QTest::addColumn<QString>("reason");   // empty: the program's own words
+    QTest::addColumn<bool>("serviceComesBack");
+    QTest::newRow("refused for now, back later") << 503 << "down for maintenance" << true;
+    QTest::newRow("no answer, back later") << 0 << "" << true;
+    QTest::newRow("refused for now, never back") << 503 << "down for maintenance" << false;
+}
+
+// A saved sign-in the service could not serve at start is not dropped for
+// the run: the user is told, it is tried again, and taken up once the
+// service answers; after the last try the sign-in page says why.
+void TestSignIn::unansweredSavedSignInIsTriedAgainAndSaid()
+{
+    QFETCH(int, httpStatus);
+    QFETCH(QString, reason);
+    QFETCH(bool, serviceComesBack);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    if (reason.isEmpty())
+        reason = KLLoginMgr::tr("cut_AccountServiceNoAnswer");
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setValue("userAlreadyLogged", 1);
+    config->setValue("signInRetryMs", 100);
+    RecentLoginRecord record;
+    record.account = "ann@example.com";
+    record.password = "secret";
+    record.token = "old-token";
+    record.loginType = 2;
+    writeRecord(record);
+    bool back = false;
+    m_server->setResponder("POST", "/logister/api/login", [&back, httpStatus](const HttpTestServer::Request&) {
+        HttpTestServer::Reply reply;
+        if (back) {
+            reply.body = QJsonDocument(tokensReply("refresh-1", "token-1")).toJson();
+        } else if (httpStatus == 0) {
+            reply.body = QByteArray(64, 'x');
+            reply.closeMidBody = true;
+        } else {
+            reply.status = httpStatus;
+            reply.body = R"({"ok":false,"code":503,"message":"down for maintenance"})";
+        }
+        return reply;
+    });
+    auto mgr = makeManager();
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    QSignalSpy notice(bridge, &SubBridge::accountNotice);
+    QSignalSpy refused(bridge, &SubBridge::sig_savedSignInRefused);
+    mgr->tryAutoLogin();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->restoreRetryPending(), 10000);
+    QVERIFY2(mgr->lastNotice().contains(reason), qPrintable(mgr->lastNotice()));
+    QCOMPARE(mgr->lastNotice(), KLLoginMgr::tr("cut_SavedSignInRetrying").arg(reason).arg(1));
+    QVERIFY(!Kalvo::KLAccountManager::Instance()->getLoginState());
+    if (serviceComesBack) {
+        back = true;
+        QTRY_VERIFY_WITH_TIMEOUT(Kalvo::KLAccountManager::Instance()->getLoginState(), 10000);
+        QCOMPARE(Kalvo::KLAccountManager::Instance()->getAccountToken(), QStringLiteral("token-1"));
+        QVERIFY(!mgr->restoreRetryPending());
+        QCOMPARE(notice.count(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(notice.count(), 1, 20000);
+        QCOMPARE(requestsTo(*m_server, "/logister/api/login").size(), 1 + KLLoginMgr::kMaxRestoreRetries);
+        QCOMPARE(notice.first().at(1).toString(), QStringLiteral("ann@example.com"));
+        QCOMPARE(notice.first().at(2).toString(), KLLoginMgr::tr("cut_SavedSignInNotAnswered").arg(reason));
+        QVERIFY(!mgr->restoreRetryPending());
+        // the record stays for the next start
+        RecentLoginRecord kept;
+        QVERIFY(RecentLoginRecord::read(kept));
+        QCOMPARE(kept.token, QStringLiteral("old-token"));
+    }
+    QCOMPARE(refused.count(), 0);
+    config->setValue("signInRetryMs", QVariant());
 }
 
 // The account area's log lines are English.

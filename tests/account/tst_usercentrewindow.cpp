@@ -184,6 +184,7 @@ private slots:
     void logInClickOpensTheSignInAlone();
     void changingThePasswordOfAnEmailAccount();
     void profileRowOpensTheAccountPage();
+    void avatarIsRoundInThePopupAndOnTheAccountPage();
     void aboutWithoutAnUpdateServiceSaysSo();
     void aboutSitsOverTheMainWindow();
     void aboutClosesAfterAFailedDownloadWithoutAsking();
@@ -352,6 +353,9 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QQuickItem* panel = popup->rootObject();
     QTRY_VERIFY(panel->property("login").toBool());
+    // as a user waits: a click while the pop-up shows "Loading" goes to its
+    // loading layer
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->property("userLoaded").toBool(), 20000);
     QQuickItem* row = findVisible(panel, QStringLiteral("avatarRow"));
     QVERIFY(row);
     QVERIFY(row->property("acts").toBool());
@@ -359,11 +363,77 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QCursor::setPos(popup->mapToGlobal(centreOf(row)));
     QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
     QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(row));
-    QTRY_VERIFY_WITH_TIMEOUT(users()->settingsHost()->settingDialog(), 20000);
+    // what the pop-up and the program were in, should the click not open it
+    const auto state = [popup, panel]() {
+        QWindow* modal = QGuiApplication::modalWindow();
+        return QStringLiteral("popup visible %1 exposed %2, login %3, loading %4, visitor %5, dimmed %6, modal %7")
+            .arg(popup->isVisible()).arg(popup->isExposed()).arg(panel->property("login").toBool())
+            .arg(panel->property("userLoaded").toBool()).arg(klSubWinManager::instance()->subBridge()->visitor())
+            .arg(klSubWinManager::instance()->subBridge()->logoutDisabled())
+            .arg(modal ? modal->objectName() + QLatin1Char(' ') + QString::fromLatin1(modal->metaObject()->className())
+                       : QStringLiteral("none"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(users()->settingsHost()->settingDialog(), qPrintable(state()), 20000);
     QQuickItem* dialog = nullptr;
     QTRY_VERIFY((dialog = users()->settingsHost()->settingDialog()->rootObject()));
     QTRY_COMPARE(dialog->property("currentNavigation").toInt(), 0);
     QVERIFY(!popup->isVisible());
+    users()->settingsHost()->destroySettingDialog();
+    QTRY_VERIFY(!users()->settingsHost()->settingDialog());
+    klSubWinManager::instance()->setVisitor(true);
+}
+
+// A square avatar picture shows round in the user-centre pop-up and on the
+// settings' account page, as on the account tab.
+void TestUserCentreWindow::avatarIsRoundInThePopupAndOnTheAccountPage()
+{
+    HttpTestServer::Reply picture;
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::red);
+    QBuffer buffer(&picture.body);
+    buffer.open(QIODevice::WriteOnly);
+    square.save(&buffer, "PNG");
+    m_server.setReply("GET", QStringLiteral("/avatar/square.png"), picture);
+    const QString url = m_server.baseUrl() + QStringLiteral("/avatar/square.png");
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    klSubWinManager::instance()->setVisitor(false);
+    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
+                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}, {"avatarFileUrl", url}}}});
+    const auto red = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+    // the picture's corner and its middle as the screen shows them
+    const auto roundOnScreen = [&red](const QRect& box) {
+        const QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, box.x(), box.y(), box.width(), box.height()).toImage();
+        return shot.size() == box.size() && !red(shot.pixel(2, 2)) && !red(shot.pixel(box.width() - 3, 2))
+               && red(shot.pixel(box.width() / 2, box.height() / 2));
+    };
+    const auto globalBox = [](QQuickItem* item, const QPoint& sceneOrigin) {
+        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRect(sceneOrigin + scene.topLeft().toPoint(), scene.size().toSize());
+    };
+
+    auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
+    klSubWinManager::instance()->showUserInfo();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QQuickItem* avatar = findVisible(popup->rootObject(), QStringLiteral("avatar"));
+    QVERIFY(avatar);
+    QTRY_COMPARE(avatar->property("source").toUrl(), QUrl(url));
+    QTRY_COMPARE(avatar->property("status").toInt(), 1);   // Image.Ready
+    QTRY_VERIFY(roundOnScreen(globalBox(avatar, popup->mapToGlobal(QPoint(0, 0)))));
+    popup->hide();
+
+    users()->showProfile();
+    QTRY_VERIFY(users()->settingsHost()->settingDialog());
+    QQuickWidget* dialog = users()->settingsHost()->settingDialog()->quickView();
+    QQuickItem* page = nullptr;
+    QTRY_VERIFY((page = findVisible(dialog->rootObject(), QStringLiteral("accountAvatar"))));
+    QTRY_COMPARE(page->property("status").toInt(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QTRY_VERIFY(roundOnScreen(globalBox(page, dialog->mapToGlobal(QPoint(0, 0)))));
     users()->settingsHost()->destroySettingDialog();
     QTRY_VERIFY(!users()->settingsHost()->settingDialog());
     klSubWinManager::instance()->setVisitor(true);

@@ -15,6 +15,9 @@
 #include "klconfigmanager.h"
 #include "klfontcard.h"
 #include "klfontwidget.h"
+#include "commonqml.h"
+#include "programentry.h"
+#include "klsubwinmanager.h"
 #include "klpushbutton.h"
 #include "qmlregistration.h"
 #include "svgdocument.h"
@@ -23,6 +26,9 @@
 #include "svgelementundomanager.h"
 #include "svgutil.h"
 #include "toolbaritem.h"
+#include <QAbstractButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QBuffer>
 #include <QGridLayout>
 #include <QJsonArray>
@@ -160,6 +166,52 @@ private slots:
         const QStringList unreadable = TooltipCheck::unreadableTips();
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
         QTest::keyClick(panel, Qt::Key_Escape);
+    }
+
+    // A visitor who marks a favourite gets the sign-in window, and inside
+    // it the reason: favourites live in the account.
+    void favouriteAsAVisitorSaysWhyInsideTheSignIn()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        // as the program's start-up does before it builds the account window
+        registerTranslatorSingleton();
+        ensureCommonQmlResources();
+        klSubWinManager* host = klSubWinManager::instance();
+        host->initUserInfoView();
+        QWindow* account = host->accountWindow();
+        QVERIFY(account);
+        host->hideAccountWindow();
+        Kalvo::KLAccountManager::Instance()->setAccount(QString());
+        Kalvo::KLAccountManager::Instance()->setLoginState(false);
+
+        window()->showCanvasView();
+        QTRY_VERIFY(design()->isVisible());
+        design()->showFontWidget(QStringLiteral("12"), QString(), QPoint(300, 200));
+        auto* panel = window()->findChild<KLFontWidget*>();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
+        QPointer<Kalvo::KLFontCard> card;
+        const auto firstCard = [grid]() -> Kalvo::KLFontCard* {
+            QLayoutItem* item = grid->count() > 0 ? grid->itemAt(0) : nullptr;
+            return item ? qobject_cast<Kalvo::KLFontCard*>(item->widget()) : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((card = firstCard()) && card->isVisible(), 10000);
+        auto* star = card->findChild<QAbstractButton*>(QStringLiteral("btnChangeCollect"));
+        QVERIFY(star);
+        QTRY_VERIFY(star->isVisible());
+        QTest::mouseClick(star, Qt::LeftButton);
+        QTRY_VERIFY(account->isVisible());
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!card->isFontCollected());
+        const QString why = KLFontWidget::tr("cut_FavouritesNeedSignIn");
+        QTRY_COMPARE(host->lastAccountToast(), why);
+        QVERIFY2(!why.contains(QLatin1String("not available")), qPrintable(why));
+        QVERIFY2(why.contains(QLatin1String("log in")), qPrintable(why));
+        host->hideAccountWindow();
     }
 
     void hidingTheWindowLetsThePanelGo()

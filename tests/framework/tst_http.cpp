@@ -50,6 +50,8 @@ private slots:
 
     void answersEachRequestWithExactlyOneSignal_data();
     void answersEachRequestWithExactlyOneSignal();
+    void tellsItsErrorHandlersWhatTheServerRefusedWith_data();
+    void tellsItsErrorHandlersWhatTheServerRefusedWith();
     void passesEncipheredReplyRawAndDecodesItsData();
     void decodesReplyData_data();
     void decodesReplyData();
@@ -206,6 +208,49 @@ void TestHttp::answersEachRequestWithExactlyOneSignal()
     QTRY_COMPARE(results.count() + errors.count(), 2);
     QCOMPARE(results.last().at(0).toString(), QStringLiteral("HTTP_REQUEST_SECOND"));
     QCOMPARE(m_server.requests().size(), serverRequests + 1);
+}
+
+void TestHttp::tellsItsErrorHandlersWhatTheServerRefusedWith_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("503 with a reason") << "/refused" << 503 << QByteArray(R"({"ok":false,"msg":"down"})");
+    QTest::newRow("no answer") << "/cut" << 0 << QByteArray();
+}
+
+// The error handlers learn which request failed and, when the server
+// answered, its status and body; after them nobody does.
+void TestHttp::tellsItsErrorHandlersWhatTheServerRefusedWith()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    HttpTestServer::Reply refusal;
+    refusal.status = 503;
+    refusal.body = R"({"ok":false,"msg":"down"})";
+    m_server.setReply("POST", "/refused", refusal);
+    HttpTestServer::Reply cut;
+    cut.body = QByteArray(4096, 'x');
+    cut.closeMidBody = true;
+    m_server.setReply("POST", "/cut", cut);
+    KLHttp http(nullptr, true);
+    QString seenCode;
+    int seenStatus = -1;
+    QByteArray seenBody;
+    connect(&http, &KLHttp::signalHttpError, this, [&](const QString&) {
+        seenCode = http.lastErrorRequestCode();
+        seenStatus = http.lastErrorStatus();
+        seenBody = http.lastErrorBody();
+    });
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+    http.post("HTTP_REQUEST_REFUSED", m_server.baseUrl() + path, QJsonObject{{"name", "x"}});
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(seenCode, QStringLiteral("HTTP_REQUEST_REFUSED"));
+    QCOMPARE(seenStatus, status);
+    QCOMPARE(seenBody, body);
+    QCOMPARE(http.lastErrorStatus(), 0);
+    QVERIFY(http.lastErrorRequestCode().isEmpty());
 }
 
 void TestHttp::passesEncipheredReplyRawAndDecodesItsData()

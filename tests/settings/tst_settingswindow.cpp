@@ -23,6 +23,7 @@
 #include "kluserinfoviewmgr.h"
 #include "programentry.h"
 #include "klwebcommon.h"
+#include "kltoastex.h"
 #include "qmlregistration.h"
 #include "quickitems.h"
 #include "toolbaritem.h"
@@ -137,6 +138,8 @@ private slots:
     void calibrationCardFollowsTheConnectedMachine_data();
     void calibrationCardFollowsTheConnectedMachine();
     void customMaterialCreatedAndDeleted();
+    void saveAnswerThatDoesNotReadSaysTheMaterialMayBeKept_data();
+    void saveAnswerThatDoesNotReadSaysTheMaterialMayBeKept();
     void accountDeletionPromptOverTheDialog();
     void matSizeSaysWhyWithoutAMachineFamily();
     void dialogCornersShowTheCardNotBlack();
@@ -594,6 +597,81 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
     QTRY_VERIFY(!dialogItem("material_Window felt"));
     for (const MATER_INFO& record : setting->customMaterList())
         QVERIFY(record.localizedName != "Window felt");
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+void TestSettingsWindow::saveAnswerThatDoesNotReadSaysTheMaterialMayBeKept_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("cut off") << QByteArray(R"({"ok":true,"code":0,"data":{"cut off)") << "cut_SaveAnswerUnclear";
+    QTest::newRow("no ok") << QByteArray(R"({"code":0})") << "cut_SaveAnswerUnclear";
+    QTest::newRow("refused") << QByteArray(R"({"ok":false,"msg":"quota"})") << "cut_SaveFailed";
+}
+
+// A save whose answer does not read may have been kept by the service:
+// the user is told it is saved here and to look before saving again, not
+// that saving failed. A refusal that reads still says it failed.
+void TestSettingsWindow::saveAnswerThatDoesNotReadSaysTheMaterialMayBeKept()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, word);
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    HttpTestServer::Reply reply;
+    reply.body = answer;
+    server.setReply("POST", "/customMaterial/save", reply);
+    server.setJsonReply("POST", "/material/queryAllList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    server.setJsonReply("POST", "/customMaterial/queryList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("bob"));
+    setting->initCustomMater(setting->_getMaterFile());
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    setting->setLoggedIn(true);
+    for (Kalvo::KLToastEx* old : window()->findChildren<Kalvo::KLToastEx*>())
+        delete old;
+
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
+    QQuickItem* add = dialogItem("addMaterial");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = dialogItem("saveMaterial")));
+    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
+    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    const QString name = QStringLiteral("Felt ") + QString::fromLatin1(QTest::currentDataTag());
+    dialogItem("materialName")->setProperty("text", name);
+    QTRY_VERIFY(save->property("canSave").toBool());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+
+    const QString expected = QCoreApplication::translate("KLSetting", word.toLatin1().constData());
+    const auto shown = [] {
+        QStringList texts;
+        for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
+            for (QLabel* label : toast->findChildren<QLabel*>())
+                texts << label->text();
+        }
+        return texts;
+    };
+    QTRY_VERIFY2(shown().contains(expected), qPrintable(shown().join(" | ")));
+    if (word != QLatin1String("cut_SaveFailed"))
+        QVERIFY(!shown().contains(QCoreApplication::translate("KLSetting", "cut_SaveFailed")));
+    // kept on this computer either way
+    bool kept = false;
+    for (const MATER_INFO& record : setting->customMaterList())
+        kept = kept || record.localizedName == name;
+    QVERIFY(kept);
     m_host->destroySettingDialog();
     setting->setLoggedIn(false);
     Kalvo::KLAccountManager::Instance()->setLoginState(false);

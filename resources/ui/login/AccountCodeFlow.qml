@@ -115,6 +115,8 @@ Item {
         } else if (status === 5048) {
             codeError = I18n.tr("cut_Register_Email_codewrong")
             field2.error = true
+        } else if (status === 5049) {
+            // the window's toast says it
         } else {
             codeError = SubBridge.errorMsg
             field2.error = true

@@ -25,6 +25,9 @@ Item {
             passwordField.error = true
         } else if (status === 5046) {
             errorText = I18n.tr("cut_Register_Email_tips1")
+        } else if (status === 5049) {
+            // the window's toast says it
+            errorText = ""
         } else {
             errorText = SubBridge.errorMsg
         }

@@ -56,6 +56,8 @@ Window {
         showPage(list.length > 0 ? list[list.length - 1] : 0)
     }
     function closeWindow() {
+        if (loadingOverlay.visible)
+            SubBridge.cancelWaiting()
         root.close()
         showPage(0)
         SubBridge.closeLogin()
@@ -371,6 +373,21 @@ Window {
         LoadingOverlay {
             id: loadingOverlay
             objectName: "loadingOverlay"
+        }
+        // The close button stays within reach over the overlay: a slow
+        // service must not hold the window.
+        Text {
+            objectName: "loadingCloseButton"
+            visible: loadingOverlay.visible
+            z: loadingOverlay.z + 1
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.rightMargin: 16
+            anchors.topMargin: 16
+            text: "\u2715"
+            font.pixelSize: 18
+            color: "#FFFFFF"
+            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.closeWindow() }
         }
     }
 }

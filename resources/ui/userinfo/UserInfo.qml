@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 import "qrc:/ui/qml/Common"
 import "qrc:/login/components"
 import "../"
@@ -126,7 +127,11 @@ Rectangle {
                 height: 40
                 source: panel.head
                 fillMode: Image.PreserveAspectCrop
+                // round, as everywhere else the avatar shows
+                layer.enabled: true
+                layer.effect: OpacityMask { maskSource: avatarMask }
             }
+            Rectangle { id: avatarMask; width: 40; height: 40; radius: 20; visible: false }
             Text {
                 objectName: "userName"
                 x: 64

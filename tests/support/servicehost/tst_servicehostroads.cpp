@@ -189,6 +189,8 @@ private:
     void signInAgain();
     void signOut();
     bool clickInUserCentre(const QString& entry);
+    // The pop-up is out of its loading state and the entry not dimmed.
+    static bool popupTakesClicks(QQuickWindow* popup, const QString& entry);
     void openSettingsFromTheUserCentre();
     QString hostLines(const QString& part);
     QStringList materialsShown();
@@ -299,6 +301,15 @@ void TestServiceHostRoads::signInThroughTheAccountWindow()
 // Shows the user centre as the pointer on the account tab does, and clicks
 // its entry once the pointer rests on it (the pop-up goes when the pointer
 // leaves it). False when the entry never showed.
+bool TestServiceHostRoads::popupTakesClicks(QQuickWindow* popup, const QString& entry)
+{
+    QQuickItem* panel = findItem(popup->contentItem(), QStringLiteral("userInfo"));
+    if (!panel || panel->property("userLoaded").toBool())
+        return false;
+    const bool dimmable = entry == QLatin1String("menuSettings") || entry == QLatin1String("menuLogout");
+    return !dimmable || !klSubWinManager::instance()->subBridge()->logoutDisabled();
+}
+
 bool TestServiceHostRoads::clickInUserCentre(const QString& entry)
 {
     WindowTabButton* tab = accountTab();
@@ -314,6 +325,11 @@ bool TestServiceHostRoads::clickInUserCentre(const QString& entry)
             QCoreApplication::sendEvent(tab, &enter);
         }
         QQuickItem* item = popup->isExposed() ? findVisible(popup->contentItem(), entry) : nullptr;
+        // As a user waits: while the pop-up shows "Loading" (its user
+        // information asked for, after a sign-out too) a click goes to the
+        // loading layer, and Settings and Log out take none while dimmed.
+        if (item && !popupTakesClicks(popup, entry))
+            item = nullptr;
         if (item) {
             QCursor::setPos(popup->mapToGlobal(centreOf(item)));
             QTest::mouseMove(popup, centreOf(item));
@@ -361,6 +377,8 @@ void TestServiceHostRoads::userCentreShowsTheProfileAndOpensSettings()
     QVERIFY(!QImage(Kalvo::KLAccountManager::Instance()->getAccountAvatarFileLocalPath()).isNull());
 
     openSettingsFromTheUserCentre();
+    if (QTest::currentTestFailed())
+        return;
     QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 0));
     QQuickItem* nick = nullptr;
     QTRY_VERIFY((nick = dialogItem("nickTextbox")));
@@ -405,6 +423,8 @@ void TestServiceHostRoads::customMaterialKeptThroughSignInAndOut()
     signOut();
     // made as a visitor, in the settings' material page
     openSettingsFromTheUserCentre();
+    if (QTest::currentTestFailed())
+        return;
     QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
     QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
     QQuickItem* root = settingsHost()->settingDialog()->rootObject();

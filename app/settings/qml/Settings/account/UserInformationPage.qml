@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 import "../../Common"
 
 // The signed-in account: avatar, nickname, password and deletion.
@@ -29,14 +30,18 @@ Item {
                 id: avatarFrame
                 anchors.fill: parent
                 radius: 32
-                clip: true
                 color: "#EDEFF0"
                 Image {
+                    objectName: "accountAvatar"
                     anchors.fill: parent
                     source: SettingModel.avatarFileUrl
                     fillMode: Image.PreserveAspectCrop
                     visible: status === Image.Ready
+                    // round like its frame (a clip would keep the corners)
+                    layer.enabled: true
+                    layer.effect: OpacityMask { maskSource: avatarMask }
                 }
+                Rectangle { id: avatarMask; width: 64; height: 64; radius: 32; visible: false }
             }
             Rectangle {
                 objectName: "changeAvatar"
