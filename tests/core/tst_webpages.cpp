@@ -546,7 +546,7 @@ void TestWebPages::backArrowWhileTheMachineCutsSaysHowToEndTheCut()
     m_mainPage->sendToJs(QStringLiteral("onPreviousClick"), QString());
     QCOMPARE(drain(m_mainPage, *m_mainSpy), Commands{});
     QCOMPARE(textOf(m_main, QStringLiteral(".make-note")),
-             QStringLiteral("The machine is cutting. Pause or cancel the cut before you leave the make steps."));
+             QStringLiteral("A cut is under way. Cancel it before you leave the make steps."));
     const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
     QVERIFY(js(m_main, shown.arg(shownButton)).toBool());
     QVERIFY(js(m_main, shown.arg("cancel")).toBool());

@@ -64,7 +64,7 @@ Ferrow.addTexts("de", {
     "cut_LeaveTutorialQuestion": "Die Anleitung verlassen?",
     "cut_Leave": "Verlassen",
     "cut_Stay": "Bleiben",
-    "cut_BackWhileCutting": "Die Maschine schneidet. Halten Sie den Schnitt an oder brechen Sie ihn ab, bevor Sie die Anfertigungsschritte verlassen.",
+    "cut_BackWhileCutting": "Ein Schnitt läuft. Brechen Sie ihn ab, bevor Sie die Anfertigungsschritte verlassen.",
     "cut_LeaveMakeSteps": "Anfertigungsschritte verlassen",
     "cut_LeaveMatsNotCut": "Noch sind nicht alle Matten dieses Auftrags geschnitten. Die Anfertigungsschritte trotzdem verlassen?",
     "cut_Loaded": "Geladen",

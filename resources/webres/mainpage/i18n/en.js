@@ -65,7 +65,7 @@ Ferrow.addTexts("en", {
     "cut_LeaveTutorialQuestion": "Leave the tutorial?",
     "cut_Leave": "Leave",
     "cut_Stay": "Stay",
-    "cut_BackWhileCutting": "The machine is cutting. Pause or cancel the cut before you leave the make steps.",
+    "cut_BackWhileCutting": "A cut is under way. Cancel it before you leave the make steps.",
     "cut_LeaveMakeSteps": "Leave the make steps",
     "cut_LeaveMatsNotCut": "Not every mat of this job is cut yet. Leave the make steps all the same?",
     "cut_Loaded": "Loaded",

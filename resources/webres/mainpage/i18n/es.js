@@ -64,7 +64,7 @@ Ferrow.addTexts("es", {
     "cut_LeaveTutorialQuestion": "¿Salir del tutorial?",
     "cut_Leave": "Salir",
     "cut_Stay": "Quedarse",
-    "cut_BackWhileCutting": "La máquina está cortando. Pausa o cancela el corte antes de salir de los pasos de realización.",
+    "cut_BackWhileCutting": "Hay un corte en curso. Cancélalo antes de salir de los pasos de realización.",
     "cut_LeaveMakeSteps": "Salir de los pasos de realización",
     "cut_LeaveMatsNotCut": "Aún no se han cortado todos los tapetes de este trabajo. ¿Salir de los pasos de realización de todos modos?",
     "cut_Loaded": "Cargado",

@@ -64,7 +64,7 @@ Ferrow.addTexts("fr", {
     "cut_LeaveTutorialQuestion": "Quitter le tutoriel ?",
     "cut_Leave": "Quitter",
     "cut_Stay": "Rester",
-    "cut_BackWhileCutting": "La machine découpe. Mettez la découpe en pause ou annulez-la avant de quitter les étapes de réalisation.",
+    "cut_BackWhileCutting": "Une découpe est en cours. Annulez-la avant de quitter les étapes de réalisation.",
     "cut_LeaveMakeSteps": "Quitter les étapes de réalisation",
     "cut_LeaveMatsNotCut": "Tous les tapis de cette tâche ne sont pas encore découpés. Quitter quand même les étapes de réalisation ?",
     "cut_Loaded": "Chargé",

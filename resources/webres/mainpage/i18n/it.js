@@ -64,7 +64,7 @@ Ferrow.addTexts("it", {
     "cut_LeaveTutorialQuestion": "Uscire dal tutorial?",
     "cut_Leave": "Esci",
     "cut_Stay": "Resta",
-    "cut_BackWhileCutting": "La macchina sta tagliando. Metti in pausa o annulla il taglio prima di uscire dai passaggi di realizzazione.",
+    "cut_BackWhileCutting": "È in corso un taglio. Annullalo prima di uscire dai passaggi di realizzazione.",
     "cut_LeaveMakeSteps": "Esci dai passaggi di realizzazione",
     "cut_LeaveMatsNotCut": "Non tutti i tappetini di questo lavoro sono ancora tagliati. Uscire comunque dai passaggi di realizzazione?",
     "cut_Loaded": "Caricato",

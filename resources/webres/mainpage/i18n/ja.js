@@ -64,7 +64,7 @@ Ferrow.addTexts("ja", {
     "cut_LeaveTutorialQuestion": "チュートリアルを終了しますか？",
     "cut_Leave": "終了",
     "cut_Stay": "続ける",
-    "cut_BackWhileCutting": "マシンがカット中です。作成手順を終了する前に、カットを一時停止するかキャンセルしてください。",
+    "cut_BackWhileCutting": "カットの途中です。作成手順を終了する前に、カットをキャンセルしてください。",
     "cut_LeaveMakeSteps": "作成手順を終了",
     "cut_LeaveMatsNotCut": "このジョブのマットはまだすべてカットされていません。それでも作成手順を終了しますか？",
     "cut_Loaded": "読み込みました",

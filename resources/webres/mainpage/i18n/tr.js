@@ -64,7 +64,7 @@ Ferrow.addTexts("tr", {
     "cut_LeaveTutorialQuestion": "Eğitimden çıkılsın mı?",
     "cut_Leave": "Çık",
     "cut_Stay": "Kal",
-    "cut_BackWhileCutting": "Makine kesiyor. Üretim adımlarından çıkmadan önce kesimi duraklatın veya iptal edin.",
+    "cut_BackWhileCutting": "Bir kesim sürüyor. Üretim adımlarından çıkmadan önce iptal edin.",
     "cut_LeaveMakeSteps": "Üretim adımlarından çık",
     "cut_LeaveMatsNotCut": "Bu işin tüm matları henüz kesilmedi. Yine de üretim adımlarından çıkılsın mı?",
     "cut_Loaded": "Yüklendi",

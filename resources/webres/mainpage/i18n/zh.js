@@ -64,7 +64,7 @@ Ferrow.addTexts("zh", {
     "cut_LeaveTutorialQuestion": "要退出教程吗？",
     "cut_Leave": "离开",
     "cut_Stay": "留下",
-    "cut_BackWhileCutting": "机器正在切割。离开制作步骤前，请先暂停或取消切割。",
+    "cut_BackWhileCutting": "切割正在进行。离开制作步骤前，请先取消切割。",
     "cut_LeaveMakeSteps": "离开制作步骤",
     "cut_LeaveMatsNotCut": "此任务的垫板尚未全部切割完成。仍要离开制作步骤吗？",
     "cut_Loaded": "已加载",
