@@ -184,6 +184,7 @@ private slots:
     void logInClickOpensTheSignInAlone();
     void changingThePasswordOfAnEmailAccount();
     void profileRowOpensTheAccountPage();
+    void profileRowClickedAsTheProfileComesOpensIt();
     void avatarIsRoundInThePopupAndOnTheAccountPage();
     void aboutWithoutAnUpdateServiceSaysSo();
     void aboutSitsOverTheMainWindow();
@@ -378,6 +379,39 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
     QTRY_VERIFY((dialog = users()->settingsHost()->settingDialog()->rootObject()));
     QTRY_COMPARE(dialog->property("currentNavigation").toInt(), 0);
     QVERIFY(!popup->isVisible());
+    users()->settingsHost()->destroySettingDialog();
+    QTRY_VERIFY(!users()->settingsHost()->settingDialog());
+    klSubWinManager::instance()->setVisitor(true);
+}
+
+// A click on the profile row as the user information comes (no frame drawn
+// between) opens the profile: the Log out row, shown for the first time, is
+// already below the menu, not over the profile row.
+void TestUserCentreWindow::profileRowClickedAsTheProfileComesOpensIt()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    klSubWinManager::instance()->setVisitor(false);
+    auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
+    QVERIFY(popup);
+    // a pop-up never yet shown signed in
+    QQuickView fresh(popup->engine(), nullptr);
+    fresh.setSource(popup->source());
+    QQuickItem* panel = fresh.rootObject();
+    QVERIFY(panel);
+    panel->setProperty("login", false);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QQuickItem* row = findItem(panel, QStringLiteral("avatarRow"));
+    QVERIFY(row);
+    // the answer comes and the press with it
+    panel->setProperty("userLoaded", false);
+    panel->setProperty("login", true);
+    QTest::mouseClick(&fresh, Qt::LeftButton, {}, centreOf(row));
+    QVERIFY2(!panel->property("userLoaded").toBool(), "the click signed out");
+    QTRY_VERIFY(users()->settingsHost()->settingDialog());
     users()->settingsHost()->destroySettingDialog();
     QTRY_VERIFY(!users()->settingsHost()->settingDialog());
     klSubWinManager::instance()->setVisitor(true);

@@ -103,14 +103,18 @@ Rectangle {
         function onRelogin() { panel.reset() }
     }
 
-    Column {
+    // Rows placed by bindings, not a Column: the Log out row shown as the
+    // user information comes is in its place at once, not over the profile
+    // row until the next frame (a click then would sign out).
+    Item {
         id: content
         x: 10
         y: 10
         width: parent.width - 20
-        spacing: 10
+        implicitHeight: panel.login ? logoutRow.y + logoutRow.height : menuRow.y + menuRow.height
 
         Rectangle {
+            id: avatarRow
             objectName: "avatarRow"
             width: parent.width
             height: 71
@@ -160,6 +164,8 @@ Rectangle {
         }
 
         Rectangle {
+            id: menuRow
+            y: avatarRow.height + 10
             width: parent.width
             height: menu.implicitHeight + 16
             radius: 8
@@ -206,7 +212,9 @@ Rectangle {
         }
 
         Rectangle {
+            id: logoutRow
             visible: panel.login
+            y: menuRow.y + menuRow.height + 10
             width: parent.width
             height: 50
             radius: 8
