@@ -358,25 +358,25 @@ void TestMakeViews::matPageOffersTheFamilysMats_data()
     const QString l = QStringLiteral(" 30.00x60.00cm");
     QTest::newRow("T6 by position")
         << viewJson("T6", {mat(0, QString()), mat(1, s), mat(2, l), mat(3, QString())}) << QList<int>{0, 1, 2, 4}
-        << QStringList{title("cut_NoCushionPlate"), title("cut_OnShortPad") + "(" + s + ")",
-                       title("cut_OnLongPad") + "(" + l + ")", title("cut_MultipleStyles")}
+        << QStringList{title("cut_NoCushionPlate"), title("cut_OnShortPad") + " (" + s.trimmed() + ")",
+                       title("cut_OnLongPad") + " (" + l.trimmed() + ")", title("cut_MultipleStyles")}
         << QList<bool>{false, false, false, false};
     QTest::newRow("T7 short is the mat, card has no size")
         << viewJson("T7", {mat(0, QString()), mat(1, s), mat(2, QStringLiteral(" 5x8cm")), mat(3, QString())})
         << QList<int>{0, 1, 3, 4}
-        << QStringList{title("cut_NoCushionPlate"), title("cut_onMat") + "(" + s + ")", title("cut_OnCardMat"),
+        << QStringList{title("cut_NoCushionPlate"), title("cut_onMat") + " (" + s.trimmed() + ")", title("cut_OnCardMat"),
                        title("cut_MultipleStyles")}
         << QList<bool>{false, false, false, false};
     QTest::newRow("last unusable entry dropped, others greyed")
         << viewJson("T8", {mat(0, QString(), true, "pens only"), mat(1, s), mat(2, l, true, "too long"),
                            mat(3, QString()), mat(4, QString(), true, "no")})
         << QList<int>{0, 1, 2, 3}
-        << QStringList{title("cut_NoCushionPlate"), title("cut_OnShortPad") + "(" + s + ")",
-                       title("cut_OnLongPad") + "(" + l + ")", title("cut_OnCardMat")}
+        << QStringList{title("cut_NoCushionPlate"), title("cut_OnShortPad") + " (" + s.trimmed() + ")",
+                       title("cut_OnLongPad") + " (" + l.trimmed() + ")", title("cut_OnCardMat")}
         << QList<bool>{true, false, true, false};
     QTest::newRow("indexes outside the family dropped")
         << viewJson("T6", {mat(1, s), mat(9, s), mat(-1, s)}) << QList<int>{1}
-        << QStringList{title("cut_OnShortPad") + "(" + s + ")"} << QList<bool>{false};
+        << QStringList{title("cut_OnShortPad") + " (" + s.trimmed() + ")"} << QList<bool>{false};
     QTest::newRow("nothing left: the whole list")
         << viewJson("T7", {mat(7, s)}) << QList<int>{0, 1, 3, 4}
         << QStringList{title("cut_NoCushionPlate"), title("cut_onMat"), title("cut_OnCardMat"),
@@ -386,7 +386,7 @@ void TestMakeViews::matPageOffersTheFamilysMats_data()
         << QStringLiteral("{\"data\":[{\"index\":3,\"text\":0}]}") << QList<int>{3}
         << QStringList{title("cut_OnCardMat")} << QList<bool>{false};
     QTest::newRow("unknown machine")
-        << viewJson("T9", {mat(2, l)}) << QList<int>{2} << QStringList{title("cut_OnLongPad") + "(" + l + ")"}
+        << viewJson("T9", {mat(2, l)}) << QList<int>{2} << QStringList{title("cut_OnLongPad") + " (" + l.trimmed() + ")"}
         << QList<bool>{false};
     QTest::newRow("not JSON: T8's whole list")
         << QStringLiteral("{\"data\": [") << QList<int>{0, 1, 2, 3, 4}

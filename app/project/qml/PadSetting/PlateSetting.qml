@@ -103,8 +103,9 @@ Rectangle {
 
     function addEntry(kind, text, lose, reason) {
         var title = translated(titleKey(kind))
-        if (text !== "" && kind !== 0 && kind !== 3 && kind !== 4)
-            title += "(" + text + ")"
+        // "On mat (30.50x30.50cm)": the size apart from the name, in brackets
+        if (text.trim() !== "" && kind !== 0 && kind !== 3 && kind !== 4)
+            title += " (" + text.trim() + ")"
         entryModel.append({ kind: kind, title: title, description: translated(plateData[kind].desc),
                             picture: pictureOf(kind), loseEfficacy: lose, reason: reason })
     }
