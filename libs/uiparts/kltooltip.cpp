@@ -4,7 +4,10 @@
 #include "kltooltipwidget.h"
 
 #include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 namespace Kalvo {
 
@@ -12,6 +15,24 @@ namespace {
 
 const int kShowDelayMs = 500;
 const int kMovieHideDelayMs = 100;
+
+// A window that stands over others and takes the pointer: not a tooltip,
+// nor a note that takes no input (a toast).
+bool coversOthers(const QWindow* window)
+{
+    return window->isVisible() && window->type() != Qt::ToolTip
+           && !(window->flags() & (Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput));
+}
+
+// True when window belongs to owner: owner is one of its transient parents.
+bool opensOver(const QWindow* window, const QWindow* owner)
+{
+    for (const QWindow* parent = window->transientParent(); parent; parent = parent->transientParent()) {
+        if (parent == owner)
+            return true;
+    }
+    return false;
+}
 
 }
 
@@ -41,6 +62,7 @@ void KLToolTip::showToolTip(const QString& title, const QString& content, const 
     m_position = position;
     m_duration = duration;
     m_showTimer.start(immediate ? 0 : kShowDelayMs);
+    updateWatch();
 }
 
 void KLToolTip::hideToolTip()
@@ -64,8 +86,9 @@ void KLToolTip::hideToolTip()
 void KLToolTip::showNow()
 {
     delete m_window.data();
-    if (!m_anchor || !m_anchor->isVisible()) {
+    if (!m_anchor || !m_anchor->isVisible() || anchorCovered()) {
         m_showTimer.stop();
+        updateWatch();
         return;
     }
 
@@ -76,6 +99,7 @@ void KLToolTip::showNow()
         if (m_showTimer.isActive())
             m_showTimer.stop();
         m_window.clear();
+        updateWatch();
     });
 
     if (m_position == BelowAnchor) {
@@ -117,4 +141,54 @@ void KLToolTip::showNow()
     m_showTimer.stop();
 }
 
+bool KLToolTip::anchorCovered() const
+{
+    QWidget* top = m_anchor ? m_anchor->window() : nullptr;
+    const QWindow* own = top ? top->windowHandle() : nullptr;
+    if (!own)
+        return false;
+    const QRect ownFrame = own->frameGeometry();
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window != own && coversOthers(window) && opensOver(window, own)
+            && window->frameGeometry().intersects(ownFrame))
+            return true;
+    }
+    return false;
 }
+
+void KLToolTip::dismiss()
+{
+    m_showTimer.stop();
+    if (m_window)
+        m_window->close();
+    updateWatch();
+}
+
+void KLToolTip::updateWatch()
+{
+    const bool needed = m_showTimer.isActive() || m_window;
+    if (needed == m_watching || !qApp)
+        return;
+    m_watching = needed;
+    if (needed)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool KLToolTip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == m_anchor.data()) {
+        dismiss();
+    } else if (event->type() == QEvent::Show && watched->isWindowType()) {
+        // the window shows once this event is handled: it is looked at then
+        QTimer::singleShot(0, this, [this] {
+            if ((m_showTimer.isActive() || m_window) && anchorCovered())
+                dismiss();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}
+

@@ -9,12 +9,16 @@
 
 class KLToolTipWidget;
 class QWidget;
+class QWindow;
 
 namespace Kalvo {
 
 // The process-wide rich tooltip: widgets under the mouse ask it to show a
 // tooltip (after 500 ms, or at once) below themselves or at the cursor, kept
 // inside the main window's frame. One tooltip window exists at a time.
+// A tooltip asked for or shown goes when its anchor hides or a window of
+// the anchor's window (a dialog, a panel, a menu) stands over it, and none
+// shows while one does.
 class UIPARTS_EXPORT KLToolTip : public QObject
 {
     Q_OBJECT
@@ -42,8 +46,17 @@ public:
     // left it).
     void hideToolTip();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showNow();
+    // True while a window over the anchor's window hides the anchor.
+    bool anchorCovered() const;
+    // Stops the pending tooltip and closes the open one at once.
+    void dismiss();
+    // Watches the program's windows while a tooltip is asked for or shown.
+    void updateWatch();
 
     QPointer<KLToolTipWidget> m_window;
     QTimer m_showTimer;
@@ -53,6 +66,7 @@ private:
     QPointer<QWidget> m_anchor;
     TooltipPosition m_position = AtCursor;
     int m_duration = 0;
+    bool m_watching = false;
 };
 
 }

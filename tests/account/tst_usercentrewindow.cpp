@@ -32,6 +32,7 @@
 #include "klhttp.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QWindow>
@@ -185,6 +186,8 @@ private slots:
     void changingThePasswordOfAnEmailAccount();
     void profileRowOpensTheAccountPage();
     void profileRowClickedAsTheProfileComesOpensIt();
+    void popupRowHighlightsThePageItOpens_data();
+    void popupRowHighlightsThePageItOpens();
     void avatarIsRoundInThePopupAndOnTheAccountPage();
     void aboutWithoutAnUpdateServiceSaysSo();
     void aboutSitsOverTheMainWindow();
@@ -412,6 +415,66 @@ void TestUserCentreWindow::profileRowClickedAsTheProfileComesOpensIt()
     QTest::mouseClick(&fresh, Qt::LeftButton, {}, centreOf(row));
     QVERIFY2(!panel->property("userLoaded").toBool(), "the click signed out");
     QTRY_VERIFY(users()->settingsHost()->settingDialog());
+    users()->settingsHost()->destroySettingDialog();
+    QTRY_VERIFY(!users()->settingsHost()->settingDialog());
+    klSubWinManager::instance()->setVisitor(true);
+}
+
+void TestUserCentreWindow::popupRowHighlightsThePageItOpens_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("page");
+    QTest::newRow("profile row, the account page") << "avatarRow" << 0;
+    QTest::newRow("settings row, the general page") << "menuSettings" << 1;
+}
+
+// Each way into the settings from the user menu highlights, in the dialog's
+// navigation, the entry of the page it shows.
+void TestUserCentreWindow::popupRowHighlightsThePageItOpens()
+{
+    QFETCH(QString, row);
+    QFETCH(int, page);
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    klSubWinManager::instance()->setVisitor(false);
+    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
+                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
+    klSubWinManager::instance()->showUserInfo();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QQuickItem* panel = popup->rootObject();
+    QTRY_VERIFY(panel->property("login").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->property("userLoaded").toBool(), 20000);
+    QQuickItem* entry = findVisible(panel, row);
+    QVERIFY(entry);
+    QCursor::setPos(popup->mapToGlobal(centreOf(entry)));
+    QTRY_VERIFY(popup->geometry().contains(QCursor::pos()));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, centreOf(entry));
+
+    QTRY_VERIFY_WITH_TIMEOUT(users()->settingsHost()->settingDialog(), 20000);
+    KLQuickWidget* dialog = users()->settingsHost()->settingDialog();
+    QQuickItem* root = nullptr;
+    QTRY_VERIFY((root = dialog->rootObject()));
+    QQuickItem* contents = dialog->quickView()->quickWindow()->contentItem();
+    QQuickItem* navigation = findItem(contents, QStringLiteral("settingNavigation"));
+    QQuickItem* pages = findItem(contents, QStringLiteral("settingPages"));
+    QVERIFY(navigation && pages);
+    QTRY_COMPARE(root->property("currentNavigation").toInt(), page);
+    QTRY_COMPARE(pages->property("currentIndex").toInt(), page);
+    // once the navigation has taken in all its entries it stays on the page
+    QTRY_COMPARE(navigation->property("count").toInt(), 7);
+    QTRY_COMPARE(navigation->property("currentIndex").toInt(), page);
+    QQuickItem* shown = nullptr;
+    QTRY_VERIFY((shown = findVisible(contents, QStringLiteral("nav_%1").arg(page))));
+    QCOMPARE(shown->property("color").value<QColor>(), QColor("#e0e0e0"));
+    for (int other = 0; other < 7; ++other) {
+        QQuickItem* item = findItem(contents, QStringLiteral("nav_%1").arg(other));
+        if (item && other != page)
+            QVERIFY2(item->property("color").value<QColor>() != QColor("#e0e0e0"), qPrintable(QString::number(other)));
+    }
     users()->settingsHost()->destroySettingDialog();
     QTRY_VERIFY(!users()->settingsHost()->settingDialog());
     klSubWinManager::instance()->setVisitor(true);

@@ -69,6 +69,8 @@ private slots:
     void statusLineShowsStates();
     void makeWordsLeaveWithTheMakeSteps_data();
     void makeWordsLeaveWithTheMakeSteps();
+    void everyMakeStepSaysItsOwnStatusWords_data();
+    void everyMakeStepSaysItsOwnStatusWords();
     void listsLocalProjects();
     void projectTimesShowToTheMinute_data();
     void projectTimesShowToTheMinute();
@@ -687,6 +689,76 @@ void TestWebPages::makeWordsLeaveWithTheMakeSteps()
     else
         m_mainPage->sendToJs(back, QString());
     drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
+}
+
+void TestWebPages::everyMakeStepSaysItsOwnStatusWords_data()
+{
+    QTest::addColumn<Commands>("steps");   // ("click", action) presses a button of the steps
+    QTest::addColumn<QString>("note");     // empty: any
+    QTest::addColumn<QString>("status");
+    const Commands material{command("onMakeViewType", "1"), command("materPbClickedCheckSuccess")};
+    const Commands checked = material + Commands{command("onMaterialCheckComplete")};
+    const Commands started = checked + Commands{command("click", "start")};
+    const Commands cutting = started + Commands{command("onStartCut", "0")};
+    const Commands pausing = cutting + Commands{command("click", "pause")};
+    const Commands paused = pausing + Commands{command("updateMakeStep", "{\"stepType\": 2}")};
+    const Commands continuing = paused + Commands{command("click", "resume")};
+    const Commands matCut = cutting + Commands{command("onCutFinish")};
+    const Commands gone{command("DeviceConnect", "0"), command("onMakeViewType", "1")};
+    const QString waiting = QStringLiteral("Make: waiting to start");
+    QTest::newRow("lay out the mats") << Commands{command("onMakeViewType", "0")}
+                                      << "Lay out the mats, then press Next." << waiting;
+    QTest::newRow("choose the material") << Commands{command("onMakeViewType", "1")}
+                                         << "Choose the material of the mat." << waiting;
+    // (the note names the material an earlier choice left)
+    QTest::newRow("material chosen") << material << "" << waiting;
+    QTest::newRow("mat checked") << checked << "The mat is checked. Press Start." << "Make: mat checked";
+    QTest::newRow("start pressed") << started << "Starting..." << "Make: starting";
+    QTest::newRow("start refused") << (started + Commands{command("onInitCut")})
+                                   << "Choose the material of the mat." << waiting;
+    QTest::newRow("cutting at 0 %") << cutting << "Cutting: 0 %" << "Make: cutting";
+    QTest::newRow("pause pressed") << pausing << "Pausing..." << "Make: pausing";
+    QTest::newRow("paused") << paused << "Paused" << "Make: paused";
+    QTest::newRow("continue pressed") << continuing << "Continuing..." << "Make: continuing";
+    QTest::newRow("cutting on") << (continuing + Commands{command("onUpdateCutCurrRate", "40")})
+                                << "Cutting: 40 %" << "Make: cutting";
+    QTest::newRow("only the machine's key pauses") << (pausing + Commands{command("onMachineKeyNeeded", "pause")})
+                                                    << "Cutting" << "Make: cutting";
+    QTest::newRow("paused by the machine's key") << (cutting + Commands{command("onMachineKeyNeeded", "continue")})
+        << "Paused on the machine. Press its pause key to go on." << "Make: paused";
+    QTest::newRow("cut cancelled") << (pausing + Commands{command("click", "cancel")})
+                                   << "The cut is cancelled. Lay out the mats, then press Next." << waiting;
+    QTest::newRow("mat cut") << matCut << "This mat is cut. Unload it from the machine." << "Make: mat cut";
+    QTest::newRow("mat out") << (matCut + Commands{command("onMakeUnload")})
+                             << "The mat is out of the machine. Choose its material to cut it again." << waiting;
+    QTest::newRow("next mat") << (matCut + Commands{command("onMakeSelectChange", "{}")})
+                              << "Next mat: choose its material." << "Make: next mat";
+    QTest::newRow("machine gone") << gone << "The machine is disconnected. Connect it to go on."
+                                  << "Make: machine disconnected";
+    QTest::newRow("machine back") << (gone + Commands{command("DeviceConnect", "1")})
+                                  << "Choose the material of the mat." << "Make: machine connected";
+}
+
+// The status line says the step the make steps show, each step its own
+// words, from the first state to the next mat.
+void TestWebPages::everyMakeStepSaysItsOwnStatusWords()
+{
+    QFETCH(Commands, steps);
+    QFETCH(QString, note);
+    QFETCH(QString, status);
+    m_mainPage->sendToJs(QStringLiteral("DeviceConnect"), QStringLiteral("1"));
+    m_mainPage->sendToJs(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1"));
+    for (const auto& step : steps) {
+        drain(m_mainPage, *m_mainSpy);
+        if (step.first == QLatin1String("click"))
+            QVERIFY2(click(m_main, QStringLiteral("[data-action=%1]").arg(step.second)), qPrintable(step.second));
+        else
+            m_mainPage->sendToJs(step.first, step.second);
+    }
+    drain(m_mainPage, *m_mainSpy);
+    if (!note.isEmpty())
+        QCOMPARE(textOf(m_main, QStringLiteral(".make-note")), note);
     QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
 }
 

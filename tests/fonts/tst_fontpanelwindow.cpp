@@ -27,6 +27,8 @@
 #include "svgutil.h"
 #include "toolbaritem.h"
 #include <QAbstractButton>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QBuffer>
@@ -212,6 +214,81 @@ private slots:
         QVERIFY2(!why.contains(QLatin1String("not available")), qPrintable(why));
         QVERIFY2(why.contains(QLatin1String("log in")), qPrintable(why));
         host->hideAccountWindow();
+    }
+
+    // The toolbar's font field shows its tooltip when hovered; once it opens
+    // the font panel the tooltip goes, and none shows for it while the panel
+    // or the sign-in window the panel's star opened stands over the window.
+    void fontFieldTooltipGoesUnderThePanelAndTheSignIn()
+    {
+        // as the program's start-up does before it builds the account window
+        registerTranslatorSingleton();
+        ensureCommonQmlResources();
+        klSubWinManager* host = klSubWinManager::instance();
+        host->initUserInfoView();
+        QWindow* account = host->accountWindow();
+        QVERIFY(account);
+        host->hideAccountWindow();
+        Kalvo::KLAccountManager::Instance()->setAccount(QString());
+        Kalvo::KLAccountManager::Instance()->setLoginState(false);
+        CanvasDesign shown;
+        showAndSelectOnlyElement("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                                 "<text x=\"60\" y=\"120\" font-size=\"60\" font-family=\"DejaVu Sans\">"
+                                 "Hello</text></svg>",
+                                 &shown);
+        if (QTest::currentTestFailed())
+            return;
+        KLPushButton* fontField = shown.bar->textItem()->fontButton();
+        QTRY_VERIFY(fontField->isEnabled() && fontField->isVisible());
+        const auto tip = [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->inherits("KLToolTipWidget") && w->isVisible())
+                    return true;
+            }
+            return false;
+        };
+        // the pointer comes onto the field (as a window that went from over
+        // it lets the field have the pointer again)
+        const auto hover = [fontField] {
+            const QPoint at(5, 5);
+            QEnterEvent enter(at, fontField->mapTo(fontField->window(), at), fontField->mapToGlobal(at));
+            QApplication::sendEvent(fontField, &enter);
+        };
+        QCursor::setPos(fontField->mapToGlobal(fontField->rect().center()));
+        QTRY_COMPARE(QCursor::pos(), fontField->mapToGlobal(fontField->rect().center()));
+        hover();
+        QTRY_VERIFY(tip());
+
+        QTest::mouseClick(fontField, Qt::LeftButton);
+        KLFontWidget* panel = nullptr;
+        QTRY_VERIFY((panel = window()->findChild<KLFontWidget*>()) && panel->isVisible());
+        QTRY_VERIFY(!tip());
+        hover();
+        QVERIFY2(!QTest::qWaitFor(tip, 1000), "a tooltip under the font panel");
+
+        auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
+        QPointer<Kalvo::KLFontCard> card;
+        const auto firstCard = [grid]() -> Kalvo::KLFontCard* {
+            QLayoutItem* item = grid->count() > 0 ? grid->itemAt(0) : nullptr;
+            return item ? qobject_cast<Kalvo::KLFontCard*>(item->widget()) : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((card = firstCard()) && card->isVisible(), 10000);
+        auto* star = card->findChild<QAbstractButton*>(QStringLiteral("btnChangeCollect"));
+        QVERIFY(star);
+        QTRY_VERIFY(star->isVisible());
+        QTest::mouseClick(star, Qt::LeftButton);
+        QTRY_VERIFY(account->isVisible());
+        QVERIFY(!panel->isVisible());
+        hover();
+        QVERIFY2(!QTest::qWaitFor(tip, 1000), "a tooltip over the sign-in window");
+        host->hideAccountWindow();
+        QTRY_VERIFY(!account->isVisible());
+        // nothing stands over the window: the field has its tooltip again
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(fontField, &leave);
+        hover();
+        QTRY_VERIFY(tip());
+        QApplication::sendEvent(fontField, &leave);
     }
 
     void hidingTheWindowLetsThePanelGo()

@@ -64,6 +64,7 @@ private slots:
     void editorPageTogglesItsPanel();
     void undoDisabledShowsTheForbiddenCursor();
     void settingsButtonOpensThePopUp();
+    void settingsButtonTooltipGoesUnderTheDimmedSettings();
     void destroysAfterTheWindowIsGone();
     void failsWithoutAnApplication();
     void fixtureDrivesTheEditorsCanvas();
@@ -348,6 +349,37 @@ void TestLabelEditorShell::settingsButtonOpensThePopUp()
     QQuickItem* loader = child(host, "settingDialogLoader");
     QVERIFY(loader);
     QTRY_COMPARE(loader->property("status").toInt(), 1);
+    m_engine->settingController()->close();
+    QTRY_VERIFY(!host->isVisible());
+}
+
+// The gear's tooltip shows while the pointer rests on it; the settings it
+// opens dim the window over the gear, and the tooltip goes at once, long
+// before its own time is up.
+void TestLabelEditorShell::settingsButtonTooltipGoesUnderTheDimmedSettings()
+{
+    QQuickWindow* window = m_engine->mainWindow();
+    QQuickItem* button = child(titleBar(), "settingsButton");
+    QVERIFY(button);
+    QObject* tip = nullptr;
+    for (QObject* object : button->children()) {
+        if (object->inherits("QQuickToolTip"))
+            tip = object;
+    }
+    QVERIFY(tip);
+    const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(window, middle - QPoint(0, 40));
+    QTest::mouseMove(window, middle);
+    QTRY_VERIFY(tip->property("opened").toBool());
+    QCOMPARE(tip->property("text").toString(), button->property("tip").toString());
+    // nothing over the gear: it stays
+    QVERIFY(!QTest::qWaitFor([tip] { return !tip->property("opened").toBool(); }, 400));
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
+    QQuickItem* host = child(window, "settingDialogHost");
+    QTRY_VERIFY(host->isVisible());
+    // its own time would close it 5 s after it opened
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->property("visible").toBool(), 2000);
     m_engine->settingController()->close();
     QTRY_VERIFY(!host->isVisible());
 }

@@ -1,6 +1,7 @@
 // A user's cut through the real window: a design of two colours is made on
 // a T7 machine connected over a pseudo-terminal, a material is chosen, the
-// machine checks the mat and nothing goes out before Start, then every packet
+// machine checks the mat (the status line saying each step with the steps)
+// and nothing goes out before Start, then every packet
 // reaches the machine, the progress reaches 100 % on the main page, the mat
 // is put out and the next mat is selected; a pause and Continue on the main
 // page hold the job and send it on, every packet once, the steps waiting for
@@ -110,6 +111,9 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
     QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
                  QStringLiteral("The mat is checked. Press Start."));
+    // the main window's status line says the same step
+    const QString status = QStringLiteral("document.querySelector('.status').textContent");
+    QCOMPARE(js(homePage(), status).toString(), QStringLiteral("Make: mat checked"));
     QVERIFY(m_peer.packets().isEmpty());
 
     // Start: the mat's packets go out one per answer, all of them
@@ -121,6 +125,9 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QCOMPARE(m_peer.badPackets(), 0);
     QVERIFY(m_peer.commands().contains(QByteArray("SP500;")));
     QTRY_VERIFY(received(QStringLiteral("onStartCut")).contains(QStringLiteral("0")));
+    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+                 QStringLiteral("Cutting: 0 %"));
+    QCOMPARE(js(homePage(), status).toString(), QStringLiteral("Make: cutting"));
 
     // The machine's progress reaches 100 %: the mat is done, the other is
     // left; the mat is put out, and once the machine says it is out the next
@@ -135,6 +142,7 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_COMPARE(page->currentIndex(), 2);
     QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
                  QStringLiteral("Next mat: choose its material."));
+    QCOMPARE(js(homePage(), status).toString(), QStringLiteral("Make: next mat"));
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
 }

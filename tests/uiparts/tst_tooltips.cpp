@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 using Kalvo::KLToolTip;
 
@@ -92,6 +93,9 @@ private slots:
     void sameContentWhileVisibleChangesNothing();
     void hideBeforeDelayShowsNothing();
     void hiddenAnchorShowsNothing();
+    void tooltipGoesWhenItsAnchorIsHiddenOrCovered_data();
+    void tooltipGoesWhenItsAnchorIsHiddenOrCovered();
+    void noTooltipWhileAWindowOfItsWindowStandsOverIt();
     void longContentWraps();
     void titleAddsRoom();
     void animationClosesAfterDuration();
@@ -224,6 +228,67 @@ void TestToolTips::hiddenAnchorShowsNothing()
                                        KLToolTip::BelowAnchor, 0, false);
     anchor.hide();
     QVERIFY(!QTest::qWaitFor([] { return richTip() != nullptr; }, 800));
+}
+
+void TestToolTips::tooltipGoesWhenItsAnchorIsHiddenOrCovered_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("the anchor hides") << "hide" << true;
+    QTest::newRow("a dialog of its window opens over it") << "dialog" << true;
+    QTest::newRow("a panel of its window opens over it") << "tool" << true;
+    QTest::newRow("a dialog of its window opens elsewhere") << "dialog away" << false;
+    QTest::newRow("a toast of its window shows over it") << "toast" << false;
+    QTest::newRow("another window opens over it") << "other" << false;
+}
+
+// An open tooltip goes with its anchor, and when a window of the anchor's
+// window (a dialog, a panel) opens over that window; a note that takes no
+// input, or a window of something else, leaves it.
+void TestToolTips::tooltipGoesWhenItsAnchorIsHiddenOrCovered()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, gone);
+    Anchor anchor;
+    QPointer<QWidget> tip = anchor.tip(QString(), QStringLiteral("Covered"));
+    QVERIFY(tip);
+    QWidget other;
+    std::unique_ptr<QWidget> over;
+    if (what == QLatin1String("hide")) {
+        anchor.hide();
+    } else if (what == QLatin1String("other")) {
+        over = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+    } else {
+        const Qt::WindowFlags flags = what == QLatin1String("tool")    ? Qt::Tool | Qt::FramelessWindowHint
+                                      : what == QLatin1String("toast") ? Qt::Tool | Qt::FramelessWindowHint
+                                                                             | Qt::WindowDoesNotAcceptFocus
+                                                                       : Qt::WindowFlags(Qt::Dialog);
+        over = std::make_unique<QWidget>(&anchor, flags);
+    }
+    if (over) {
+        over->setGeometry(what == QLatin1String("dialog away") ? QRect(900, 700, 120, 60) : QRect(320, 210, 120, 60));
+        over->show();
+    }
+    if (gone)
+        QTRY_VERIFY(tip.isNull());
+    else
+        QVERIFY(!QTest::qWaitFor([&tip] { return tip.isNull() || !tip->isVisible(); }, 400));
+}
+
+// While a dialog of the anchor's window stands over it, the anchor's
+// tooltip does not show; once it closes, it does.
+void TestToolTips::noTooltipWhileAWindowOfItsWindowStandsOverIt()
+{
+    Anchor anchor;
+    QWidget dialog(&anchor, Qt::Dialog);
+    dialog.setGeometry(320, 210, 120, 60);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    KLToolTip::Instance()->showToolTip(QString(), QStringLiteral("Beneath"), QString(), &anchor,
+                                       KLToolTip::BelowAnchor, 0, false);
+    QVERIFY(!QTest::qWaitFor([] { return richTip() != nullptr; }, 800));
+    dialog.hide();
+    QVERIFY(anchor.tip(QString(), QStringLiteral("Beneath")));
 }
 
 void TestToolTips::longContentWraps()

@@ -255,7 +255,7 @@
         make.material = shownName(m.localizedName);
         makeView("updateMater", record);
         makeView("materPbClicked", record);
-        makeState(F.tr("cut_MaterialLoadMat", make.material), ["materials"]);
+        makeState(F.tr("cut_MaterialLoadMat", make.material), ["materials"], "cut_MakeWaiting");
     }
 
     // The materials the settings list, under their type's heading.
@@ -298,8 +298,11 @@
         return make.hintKey ? ["cancel"] : ["pause", "cancel"];
     }
 
-    // One state of the make steps: its note and which buttons show.
-    function makeState(note, buttons) {
+    // One state of the make steps: its note, which buttons show and, with
+    // a key, the status line's word for it.
+    function makeState(note, buttons, statusKey) {
+        if (statusKey)
+            setMakeStatus(F.tr(statusKey));
         if (buttons.indexOf("materials") >= 0) {
             make.started = false;
             setHint(null);
@@ -321,17 +324,17 @@
             make.started = true;
             makeView("cutStrat");
             setHint(null);
-            makeState(F.tr("cut_Starting"), ["pause", "cancel"]);
+            makeState(F.tr("cut_Starting"), ["pause", "cancel"], "cut_MakeStarting");
         } });
         // "Paused" waits for the program's word that the machine is held.
         make.pause = el("button", { action: "pause", tr: "cut_Pause", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: false }));
-            makeState(F.tr("cut_Pausing"), ["cancel"]);
+            makeState(F.tr("cut_Pausing"), ["cancel"], "cut_MakePausing");
         } });
         make.resume = el("button", { action: "resume", tr: "cut_Continue", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: true }));
             // "Cutting" waits for the machine's next progress report
-            makeState(F.tr("cut_Continuing"), cuttingButtons());
+            makeState(F.tr("cut_Continuing"), cuttingButtons(), "cut_MakeContinuing");
         } });
         make.cancel = el("button", { action: "cancel", tr: "cut_CancelTheCut", onclick: cancelCut });
         make.finish = el("button", { action: "finish", tr: "cut_Finish", onclick: function () {
@@ -361,7 +364,7 @@
         setHint(null);
         make.jobUnderWay = false;
         makeView("showMakePreview");
-        makeState(F.tr("cut_CutCancelledLayOut"), []);
+        makeState(F.tr("cut_CutCancelledLayOut"), [], "cut_MakeWaiting");
     }
 
     function showPicture(payload) {
@@ -376,8 +379,7 @@
         if (make.connected !== false)
             return true;
         make.waitingForMachine = true;
-        makeState(F.tr("cut_MachineGoneConnect"), []);
-        setMakeStatus(F.tr("cut_MakeMachineDisconnected"));
+        makeState(F.tr("cut_MachineGoneConnect"), [], "cut_MakeMachineDisconnected");
         return false;
     }
 
@@ -399,24 +401,24 @@
             make.picture.hidden = true;
             make.picture.removeAttribute("src");
             make.jobUnderWay = false;
-            // the design's own word ("Loaded", "Saved") is not the make page's
-            setMakeStatus(F.tr("cut_MakeWaiting"));
+            // the design's own word ("Loaded", "Saved") is not the make page's:
+            // each state below says its own
             if (payload !== "1")
-                makeState(F.tr("cut_LayOutMats"), []);
+                makeState(F.tr("cut_LayOutMats"), [], "cut_MakeWaiting");
             else if (machineThere())
-                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
+                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"], "cut_MakeWaiting");
         });
         F.on("materPbClickedCheckSuccess", function () {
-            makeState(F.tr("cut_MaterialPressStart", make.material || ""), ["materials", "start"]);
+            makeState(F.tr("cut_MaterialPressStart", make.material || ""), ["materials", "start"], "cut_MakeWaiting");
         });
         F.on("onMaterialCheckComplete", function () {
-            makeState(F.tr("cut_MatCheckedPressStart"), ["start"]);
+            makeState(F.tr("cut_MatCheckedPressStart"), ["start"], "cut_MakeMatChecked");
         });
         // The job goes to the machine, started here or by the machine's own key.
         F.on("onStartCut", function () {
             make.started = true;
             make.jobUnderWay = true;
-            makeState(F.tr("cut_CuttingPercent", 0), cuttingButtons());
+            makeState(F.tr("cut_CuttingPercent", 0), cuttingButtons(), "cut_MakeCutting");
         });
         // What only the machine's own key does: "pause" the machine holds
         // the whole pass, "continue" its key paused it.
@@ -425,9 +427,9 @@
                 return;
             if (payload === "pause") {
                 setHint("cut_PauseWithMachineKey");
-                makeState(F.tr("cut_Cutting"), cuttingButtons());
+                makeState(F.tr("cut_Cutting"), cuttingButtons(), "cut_MakeCutting");
             } else if (payload === "continue") {
-                makeState(F.tr("cut_PausedOnMachine"), ["cancel"]);
+                makeState(F.tr("cut_PausedOnMachine"), ["cancel"], "cut_MakePaused");
                 // paused already: the word on how to pause waits until it goes on
                 make.hint.hidden = true;
             }
@@ -435,22 +437,18 @@
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
             if (isFinite(value) && value >= 0 && value <= 100) {
-                makeState(F.tr("cut_CuttingPercent", value), value < 100 ? cuttingButtons() : []);
-                if (value < 100)
-                    setMakeStatus(F.tr("cut_MakeCutting"));
+                makeState(F.tr("cut_CuttingPercent", value), value < 100 ? cuttingButtons() : [], "cut_MakeCutting");
             }
         });
         F.on("onCutFinish", function () {
             F.reportMakeStep(0);
             setHint(null);
-            makeState(F.tr("cut_MatCutUnload"), ["unsatisfied"]);
-            setMakeStatus(F.tr("cut_MakeMatCut"));
+            makeState(F.tr("cut_MatCutUnload"), ["unsatisfied"], "cut_MakeMatCut");
         });
         F.on("onMakeSelectChange", function () {
             if (!machineThere())
                 return;
-            makeState(F.tr("cut_NextMatChooseMaterial"), ["materials"]);
-            setMakeStatus(F.tr("cut_MakeNextMat"));
+            makeState(F.tr("cut_NextMatChooseMaterial"), ["materials"], "cut_MakeNextMat");
             // the picture was the cut mat's
             make.picture.hidden = true;
         });
@@ -472,8 +470,7 @@
                 setMakeStatus(F.tr("cut_MakeMachineDisconnected"));
             } else if (make.waitingForMachine) {
                 make.waitingForMachine = false;
-                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
-                setMakeStatus(F.tr("cut_MakeMachineConnected"));
+                makeState(F.tr("cut_ChooseMatMaterial"), ["materials"], "cut_MakeMachineConnected");
             }
         });
         F.on("onHideMakePage", function () {
@@ -504,7 +501,7 @@
             make.started = false;
             if (!machineThere())
                 return;
-            makeState(F.tr("cut_ChooseMatMaterial"), ["materials"]);
+            makeState(F.tr("cut_ChooseMatMaterial"), ["materials"], "cut_MakeWaiting");
         });
         // The mat went out of the machine: its material again starts it anew.
         F.on("onMakeUnload", function () {
@@ -512,7 +509,7 @@
             F.reportMakeStep(0);
             if (!machineThere())
                 return;
-            makeState(F.tr("cut_MatOutChooseAgain"), ["materials"]);
+            makeState(F.tr("cut_MatOutChooseAgain"), ["materials"], "cut_MakeWaiting");
         });
     }
 
@@ -712,9 +709,9 @@
                 setMakeStatus(F.tr(texts[index]));
             // the machine's own pause and resume keys
             if (make.started && index === 2)
-                makeState(F.tr("cut_Paused"), ["resume", "cancel"]);
+                makeState(F.tr("cut_Paused"), ["resume", "cancel"], "cut_MakePaused");
             else if (make.started && index === 1)
-                makeState(F.tr("cut_Continuing"), cuttingButtons());
+                makeState(F.tr("cut_Continuing"), cuttingButtons(), "cut_MakeContinuing");
         });
     }
 

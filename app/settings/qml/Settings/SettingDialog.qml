@@ -335,5 +335,7 @@ Rectangle {
                     "cut_SaveSettings", "cut_material_settings", "cut_machine_settings"]
         for (var i = 0; i < keys.length; ++i)
             navigationModel.append({ "key": keys[i], "shown": i < 6 ? true : machineEntryVisible() })
+        // the entries came in before the current one: it names the page shown again
+        navigation.currentIndex = currentNavigation
     }
 }
