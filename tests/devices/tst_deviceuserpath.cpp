@@ -1,4 +1,6 @@
+#include "englishtexts.h"
 #include "framefixture.h"
+#include "machineconnection.h"
 #include "testmain.h"
 #include "webtest.h"
 #include "asciipeer.h"
@@ -178,9 +180,7 @@ void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
     window()->showCanvasView();
     QVERIFY(!DeviceViews::isMakePageShown());
     delete page;
-    manager->disconnectDevice();
-    manager->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::machineTabOpensPageThatConnects()
@@ -226,9 +226,7 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
     QTRY_VERIFY(devices->toast() && devices->toast() != connectedToast);
     QTRY_VERIFY(!connectedToast);   // the older toast closed for the newer one
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::closingThePageKeepsTheMachine()
@@ -252,9 +250,7 @@ void TestDeviceUserPath::closingThePageKeepsTheMachine()
     manager->getSNNumber(false);
     QTRY_VERIFY(peer.commands().size() > before);
 
-    manager->disconnectDevice();
-    manager->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::makeWithoutMachineOpensPage()
@@ -306,9 +302,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     QTRY_VERIFY(!window()->isMaskLayerShown());
     QCOMPARE(KLConfigManager::instance()->getNotUpdateFirmwareVersion(), QStringLiteral("3.1.0"));
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
 }
 
@@ -362,9 +356,7 @@ void TestDeviceUserPath::firstRunOffersFirmwareOnceTheGuideEnds()
     QTRY_VERIFY(!offer);
     QCOMPARE(checks(), 1);
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::goPrintOpensPrinterDialog()
@@ -442,9 +434,7 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
     Kalvo::KLBeginner::release();
     Common::Instance()->setGuideing(false);
     window()->setTitleBarEnabled(true);
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 // A first run without a series list: the listed port is opened on the first
@@ -507,9 +497,7 @@ void TestDeviceUserPath::wiredGuessGivesWayToTheFamilyThatAnswers()
     // the device links were set up again before the search for the pick
     QVERIFY(log.contains(QStringLiteral("device links initialised")));
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 // A T7 connected while the picker shows is preselected, though the picker
@@ -517,10 +505,8 @@ void TestDeviceUserPath::wiredGuessGivesWayToTheFamilyThatAnswers()
 // the T7 in use and says so, with the way to use the T8.
 void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     AsciiPeer peer(AsciiPeer::T7);
     peer.setSerialNumber("T7SN79");
     peer.setFirmwareText("T7_V3.0.2");
@@ -556,9 +542,7 @@ void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
     QVERIFY(common->getCurrentDevice().connected);
 
     common->seralizeRecentUsedMachine(QString());
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 // A listed port whose machine answers neither the T6 frames nor the ASCII
@@ -567,10 +551,8 @@ void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
 // by the program itself, a notice says so and where to pick another.
 void TestDeviceUserPath::silentMachineIsSaidNotToAnswer()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     Kalvo::MachineProbe* probe = Kalvo::DeviceManager::instance()->probe();
     const int answerMs = probe->answerMs();
     const int rounds = probe->rounds();
@@ -661,9 +643,7 @@ void TestDeviceUserPath::foundMachineGoesByTheNameItReports()
     QCOMPARE(row->deviceData().name, QStringLiteral("N7-USB"));
 
     frame()->deviceMgr()->detachConnectionView();
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 namespace {
@@ -691,10 +671,8 @@ QString shownNotice()
 // the version.
 void TestDeviceUserPath::firmwareUpdateInTheUserMenuChecksAConnectedMachine()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     HttpTestServer server;
     QVERIFY(server.listen());
     for (const char* path : {"/firmware/version/latest", "/firmware/version/latestWithType"})
@@ -726,9 +704,7 @@ void TestDeviceUserPath::firmwareUpdateInTheUserMenuChecksAConnectedMachine()
     QTRY_COMPARE(shownNotice(), QStringLiteral("Could not check for new firmware. Please try again later."));
     QVERIFY(!devices->isConnectionViewVisible());
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 FERROW_TEST_MAIN(TestDeviceUserPath)

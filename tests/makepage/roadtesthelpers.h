@@ -64,11 +64,6 @@ private:
     QStringList m_lines;
 };
 
-inline QString note()
-{
-    return WebTest::js(homePage(), QStringLiteral("document.querySelector('.make-note').textContent")).toString();
-}
-
 // The home page's status line.
 inline QString status()
 {
@@ -79,12 +74,6 @@ inline QString status()
 inline bool pictureShown()
 {
     return WebTest::js(homePage(), QStringLiteral("!document.querySelector('.cut-picture').hidden")).toBool();
-}
-
-inline bool shown(const QString& action)
-{
-    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))
-        .toBool();
 }
 
 // A first run with the peer's port listed: the window starts, and its own

@@ -41,19 +41,6 @@ QByteArray twoColours()
            "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
 }
 
-// Payloads of the messages with that method the home page received.
-QStringList received(const QString& method)
-{
-    const QVariant list = js(homePage(), QStringLiteral("JSON.stringify(Ferrow.log.filter(function (e) { return "
-                                                        "e.dir === 'in' && e.method === '%1'; }).map(function (e) "
-                                                        "{ return e.payload; }))")
-                                             .arg(method));
-    QStringList payloads;
-    for (const QJsonValue& v : QJsonDocument::fromJson(list.toString().toUtf8()).array())
-        payloads << v.toString();
-    return payloads;
-}
-
 }
 
 class TestMakePageCutUserPath : public QObject
@@ -92,11 +79,9 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     MakePageWindow* page = openAndMake(twoColours(), 2);
     if (!page)
         return;
-    QTRY_COMPARE(page->materSetMap().size(), 2);
-    QTRY_VERIFY(!page->isApplying());
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_COMPARE(page->currentIndex(), 1);
+    selectFirstMat(page, 2);
+    if (QTest::currentTestFailed())
+        return;
 
     // Next, then the material of the first mat on the home page's make
     // steps: the machine checks the mat

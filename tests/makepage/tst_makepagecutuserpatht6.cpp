@@ -32,39 +32,6 @@ QByteArray twoColours()
            "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
 }
 
-// Payloads of the messages with that method the home page received.
-QStringList received(const QString& method)
-{
-    const QVariant list = js(homePage(), QStringLiteral("JSON.stringify(Ferrow.log.filter(function (e) { return "
-                                                        "e.dir === 'in' && e.method === '%1'; }).map(function (e) "
-                                                        "{ return e.payload; }))")
-                                             .arg(method));
-    QStringList payloads;
-    for (const QJsonValue& v : QJsonDocument::fromJson(list.toString().toUtf8()).array())
-        payloads << v.toString();
-    return payloads;
-}
-
-// A report of the machine: AA, code, three bytes of body, the value last.
-QByteArray report(quint8 code, quint8 value)
-{
-    QByteArray plain = QByteArray::fromHex("AA00");
-    plain.append(char(code));
-    plain.append(QByteArray::fromHex("03000000"));
-    plain.append(char(value));
-    return plain;
-}
-
-// The codes of the command blocks the machine received, as hex pairs
-// ("bb48" sets the head), oldest first.
-QStringList codes(const T6Peer& peer)
-{
-    QStringList list;
-    for (const QByteArray& block : peer.commands())
-        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
-    return list;
-}
-
 const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
 const QString kStatus = QStringLiteral("document.querySelector('.status').textContent");
 const QString kShown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
@@ -105,11 +72,9 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
     MakePageWindow* page = openAndMake(twoColours(), 2);
     if (!page)
         return;
-    QTRY_COMPARE(page->materSetMap().size(), 2);
-    QTRY_VERIFY(!page->isApplying());
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_COMPARE(page->currentIndex(), 1);
+    selectFirstMat(page, 2);
+    if (QTest::currentTestFailed())
+        return;
 
     // Next, then the material of the first mat on the home page's make
     // steps: the paper left in the machine goes out, then the machine is
@@ -121,20 +86,20 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
     const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
     QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
-    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(codes(m_peer).join(',')),
+    QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_peer).join(',')),
                               10000);
 
     // The user feeds the mat; the machine reports it ready: the page asks it
     // to get ready to cut
     m_peer.loadPaper();
-    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(codes(m_peer).join(',')));
+    QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(t6Codes(m_peer).join(',')));
 
     // Start: the head, blade, tool type and pressure are set, then the cut
     // file goes out one frame per acknowledgement, all of it
     QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
     QSignalSpy file(&m_peer, &T6Peer::sig_cutFileReceived);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
-    QVERIFY2(file.wait(20000), qPrintable(codes(m_peer).join(',')));
+    QVERIFY2(file.wait(20000), qPrintable(t6Codes(m_peer).join(',')));
     QVERIFY(m_peer.cutFileComplete());
     QVERIFY(m_peer.cutFile().startsWith("IN;"));
     QCOMPARE(quint32(m_peer.cutFile().size()), m_peer.cutFileSize());
@@ -144,17 +109,17 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
 
     // The machine's progress reaches 100 % and it reports the pass done: the
     // mat is done, the other is left
-    m_peer.sendReply(report(0x45, 50));
+    m_peer.sendReply(t6Report(0x45, 50));
     QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 50 %"));
-    m_peer.sendReply(report(0x45, 100));
-    m_peer.sendReply(report(0x67, 1));
+    m_peer.sendReply(t6Report(0x45, 100));
+    m_peer.sendReply(t6Report(0x67, 1));
     QTRY_VERIFY_WITH_TIMEOUT(received(QStringLiteral("onUpdateCutCurrRate")).contains(QStringLiteral("100")), 10000);
     QTRY_VERIFY(page->materSetMap().value(1)->isCutting());
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
     QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("This mat is cut. Unload it from the machine."));
 
     // The machine has put the mat out: the next mat is selected
-    m_peer.sendReply(report(0x69, 0));
+    m_peer.sendReply(t6Report(0x69, 0));
     QTRY_COMPARE(page->currentIndex(), 2);
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
@@ -173,10 +138,10 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
     m_peer.clear();
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
-    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(codes(m_peer).join(',')),
+    QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_peer).join(',')),
                               10000);
     m_peer.loadPaper();
-    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(codes(m_peer).join(',')));
+    QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(t6Codes(m_peer).join(',')));
     QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("start"))).toBool());
     m_peer.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
@@ -187,7 +152,7 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     // answer it then gives sends nothing more
     QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("pause"))).toBool());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
-    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb63")), qPrintable(codes(m_peer).join(',')));
+    QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb63")), qPrintable(t6Codes(m_peer).join(',')));
     QVERIFY(m_peer.paused());
     QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: paused"));
     QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Paused"));
@@ -205,9 +170,9 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     // file goes out, every packet once and in order
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
     QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Continuing..."));
-    QTRY_VERIFY2_WITH_TIMEOUT(m_peer.cutFileComplete(), qPrintable(codes(m_peer).join(',')), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_peer.cutFileComplete(), qPrintable(t6Codes(m_peer).join(',')), 20000);
     QVERIFY(!m_peer.paused());
-    QCOMPARE(codes(m_peer).count(QStringLiteral("bb63")), 2);
+    QCOMPARE(t6Codes(m_peer).count(QStringLiteral("bb63")), 2);
     const QList<int> indices = m_peer.fileIndices();
     QVERIFY2(indices.size() > 3, qPrintable(QString::number(indices.size())));
     for (int i = 0; i + 1 < indices.size(); ++i)
@@ -220,7 +185,7 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: continuing"));
 
     // The machine's progress: the steps show it cutting
-    m_peer.sendReply(report(0x45, 40));
+    m_peer.sendReply(t6Report(0x45, 40));
     QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 40 %"));
 }
 
