@@ -23,7 +23,8 @@ namespace RoadTest {
 
 using namespace UserPathTest;
 
-// The peer host program for one family; its output lines are kept.
+// The peer host program for one family; its output lines are kept, but
+// for the jobs it prints.
 class PeerHost
 {
 public:
@@ -58,6 +59,20 @@ public:
     }
     // A line typed on the host's standard input.
     void command(const QByteArray& line) { m_process.write(line + '\n'); }
+    // The last job the machine accepted, as the host's "job" command prints
+    // it (its line is not kept); empty when the host does not answer in 5 s.
+    QByteArray job()
+    {
+        const int from = m_lines.size();
+        command("job");
+        int at = -1;
+        const bool answered = QTest::qWaitFor([this, from, &at] {
+            for (int i = from; i < m_lines.size() && at < 0; ++i)
+                at = m_lines.at(i) == QLatin1String("job") || m_lines.at(i).startsWith(QLatin1String("job ")) ? i : -1;
+            return at >= 0;
+        }, 5000);
+        return answered ? m_lines.takeAt(at).mid(4).toLatin1() : QByteArray();
+    }
 
 private:
     QProcess m_process;
