@@ -8,6 +8,7 @@
 #include "canvaspaper.h"
 #include "canvastext.h"
 #include "labellimits.h"
+#include "labeltexts.h"
 #include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QTest>
@@ -266,38 +267,13 @@ void BM_LoadLongestAllowedTexts(benchmark::State& state)
     qputenv("QSG_RENDER_LOOP", "basic");
     const int length = int(state.range(0));
     const int size = int(state.range(1));
-    QString words;
-    while (words.size() < length)
-        words += QStringLiteral("label ");
-    auto label = [&](int count) {
-        CanvasJson::LabelInfo info;
-        info.labelWidth = 100;
-        info.labelHeight = 200;
-        for (int i = 0; i < count; ++i) {
-            CanvasJson::LabelElementInfo e;
-            e.type = "text";
-            e.location.x = 10 + (i % 10) * 50;
-            e.location.y = 10 + (i / 10) * 30;
-            e.location.width = 400;
-            e.location.height = 300;
-            CanvasJson::TextElementInfo t;
-            t.text = words.left(length).toStdString();
-            t.fontName = "Noto Sans CJK SC";
-            t.fontIntSize = size;
-            e.textInfo = t;
-            info.controlInfos.push_back(e);
-        }
-        return info;
-    };
-    int count = 1;
-    while (CanvasJson::textLayoutCost(label(count + 1), kMaxLabelTextLayoutCost) <= kMaxLabelTextLayoutCost)
-        ++count;
+    const int count = LabelTexts::mostTexts(length, size);
     QTemporaryDir dir;
     const QString file = dir.filePath("texts.json");
     {
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        out.write(CanvasJson::LabelInfo::ToJson(label(count)));
+        out.write(CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(count, length, size)));
     }
     QQmlEngine engine;
     QQuickWindow window;
