@@ -8,6 +8,7 @@
 // elided, wider than its item, drawn over a picture beside it or past the
 // edge of what clips it, is a fault.
 
+#include "programstart.h"
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
@@ -304,19 +305,9 @@ void TestWordsFit::initTestCase()
     m_startLog = std::make_unique<LogCapture>();
     useBuiltWebFolder();
     qApp->setQuitOnLastWindowClosed(false);
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    ensureCommonQmlResources();
-    KLLanguageManager::init(qApp);
-    Kalvo::UISignalManager::instance()->setLocale(KLLanguageManager::languageName());
+    ProgramStart::startLanguage();
     QCOMPARE(KLLanguageManager::languageName(), language());
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, KLLanguageManager::translator(), KLLanguageManager::baseName(), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"new\"]')")).toBool(),
-                             20000);
+    ProgramStart::openMainWindow();
 }
 
 void TestWordsFit::cleanupTestCase()

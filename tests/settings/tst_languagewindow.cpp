@@ -4,6 +4,7 @@
 // English text that German words differently, and none is a key.
 
 #include "framefixture.h"
+#include "programstart.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "tscatalogue.h"
@@ -210,19 +211,9 @@ void TestLanguageWindow::initTestCase()
     KLConfigManager::instance()->setBeginnerGuide(0);
     // As the program starts: its QML types, its language, the start-up
     // page, the root frame, then the main window.
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    ensureCommonQmlResources();
-    KLLanguageManager::init(qApp);
-    Kalvo::UISignalManager::instance()->setLocale(KLLanguageManager::languageName());
+    ProgramStart::startLanguage();
     AppLauncher::setRestartHandler([this] { ++m_restarts; });
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, KLLanguageManager::translator(), KLLanguageManager::baseName(), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"new\"]')")).toBool(),
-                             20000);
+    ProgramStart::openMainWindow();
 }
 
 void TestLanguageWindow::cleanupTestCase()
