@@ -76,11 +76,8 @@ void TestMakePageCutUserPath::cleanupTestCase()
 void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
 {
     // Make on the home page: one mat per colour
-    MakePageWindow* page = openAndMake(twoColours(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoColours(), 2, 2);
     if (!page)
-        return;
-    selectFirstMat(page, 2);
-    if (QTest::currentTestFailed())
         return;
 
     // Next, then the material of the first mat on the home page's make
@@ -89,16 +86,15 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY(page->isCutting());
     m_peer.clear();
     js(homePage(), "Ferrow.log.length = 0");
-    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
-    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+    QTRY_COMPARE(note(),
                  QStringLiteral("The mat is checked. Press Start."));
     QVERIFY(m_peer.packets().isEmpty());
 
     // Start: the mat's packets go out one per answer, all of them
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 20000);
     QVERIFY(m_peer.acceptedPackets().join().startsWith("IN;"));
@@ -118,7 +114,7 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
     QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
     QTRY_COMPARE(page->currentIndex(), 2);
-    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+    QTRY_COMPARE(note(),
                  QStringLiteral("Next mat: choose its material."));
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
@@ -131,9 +127,7 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     MakePageWindow* page = window()->makePage();
     QVERIFY(page);
     QTRY_COMPARE(page->currentIndex(), 2);
-    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
-    const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     // The answer is held back over page round trips, which take longer than
     // a machine's answer may on a loaded computer: the adapter waits for it.
     AsciiTimings patient;
@@ -143,14 +137,14 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     m_peer.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QVERIFY(m_peer.waitForPackets(1, 10000));
 
     // Pause: the page holds the job; the machine's answer sends nothing more
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("pause"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("pause")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
-    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Paused"));
+    QTRY_COMPARE(note(), QStringLiteral("Paused"));
     m_peer.setAcknowledge(true);
     m_peer.send("0100;");
     QTRY_COMPARE(js(homePage(), "document.querySelector('.status').textContent").toString(),
@@ -165,7 +159,7 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
 
     // Continue: the steps wait for the machine, the rest of the job goes out
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
-    QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
+    QCOMPARE(note(), QStringLiteral("Continuing..."));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.packets().join().endsWith("!PG;"), 20000);
     QVERIFY(m_peer.packets().size() > 1);
     QVERIFY(m_peer.packets().join().startsWith("IN;"));
@@ -173,9 +167,9 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     QCOMPARE(QSet<QByteArray>(packets.begin(), packets.end()).size(), packets.size());
     QCOMPARE(m_peer.badPackets(), 0);
     QCOMPARE(m_peer.strayBytes(), 0);
-    QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
+    QCOMPARE(note(), QStringLiteral("Continuing..."));
     m_peer.sendRate(40);
-    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Cutting: 40 %"));
+    QTRY_COMPARE(note(), QStringLiteral("Cutting: 40 %"));
 }
 
 void TestMakePageCutUserPath::pickingAnotherMachineWhileMakingAsksFirst()

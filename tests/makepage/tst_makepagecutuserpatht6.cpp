@@ -32,9 +32,7 @@ QByteArray twoColours()
            "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
 }
 
-const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
 const QString kStatus = QStringLiteral("document.querySelector('.status').textContent");
-const QString kShown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
 
 }
 
@@ -69,11 +67,8 @@ void TestMakePageCutUserPathT6::cleanupTestCase()
 void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
 {
     // Make on the home page: one mat per colour
-    MakePageWindow* page = openAndMake(twoColours(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoColours(), 2, 2);
     if (!page)
-        return;
-    selectFirstMat(page, 2);
-    if (QTest::currentTestFailed())
         return;
 
     // Next, then the material of the first mat on the home page's make
@@ -83,8 +78,7 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY(page->isCutting());
     m_peer.clear();
     js(homePage(), "Ferrow.log.length = 0");
-    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
     QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_peer).join(',')),
                               10000);
@@ -96,7 +90,7 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
 
     // Start: the head, blade, tool type and pressure are set, then the cut
     // file goes out one frame per acknowledgement, all of it
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     QSignalSpy file(&m_peer, &T6Peer::sig_cutFileReceived);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QVERIFY2(file.wait(20000), qPrintable(t6Codes(m_peer).join(',')));
@@ -110,13 +104,13 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
     // The machine's progress reaches 100 % and it reports the pass done: the
     // mat is done, the other is left
     m_peer.sendReply(t6Report(0x45, 50));
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 50 %"));
+    QTRY_COMPARE(note(), QStringLiteral("Cutting: 50 %"));
     m_peer.sendReply(t6Report(0x45, 100));
     m_peer.sendReply(t6Report(0x67, 1));
     QTRY_VERIFY_WITH_TIMEOUT(received(QStringLiteral("onUpdateCutCurrRate")).contains(QStringLiteral("100")), 10000);
     QTRY_VERIFY(page->materSetMap().value(1)->isCutting());
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("This mat is cut. Unload it from the machine."));
+    QTRY_COMPARE(note(), QStringLiteral("This mat is cut. Unload it from the machine."));
 
     // The machine has put the mat out: the next mat is selected
     m_peer.sendReply(t6Report(0x69, 0));
@@ -132,7 +126,7 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     MakePageWindow* page = window()->makePage();
     QVERIFY(page);
     QTRY_COMPARE(page->currentIndex(), 2);
-    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     // The answer is held back over page round trips: the adapter waits for
     // it instead of sending the packet again.
     Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
@@ -142,7 +136,7 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
                               10000);
     m_peer.loadPaper();
     QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(t6Codes(m_peer).join(',')));
-    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     m_peer.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_peer.fileIndices().isEmpty(), 20000);
@@ -150,12 +144,12 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
 
     // Pause: the machine is told, holds the job and reports its pause; the
     // answer it then gives sends nothing more
-    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("pause"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("pause")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
     QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb63")), qPrintable(t6Codes(m_peer).join(',')));
     QVERIFY(m_peer.paused());
     QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: paused"));
-    QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Paused"));
+    QCOMPARE(note(), QStringLiteral("Paused"));
     m_peer.setAcknowledge(true);
     m_peer.acknowledgeLast();
     // two serial number round trips: the answer is read, and anything sent on it has arrived
@@ -169,7 +163,7 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     // Continue: the machine is told and reports it goes on; the rest of the
     // file goes out, every packet once and in order
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
-    QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Continuing..."));
+    QCOMPARE(note(), QStringLiteral("Continuing..."));
     QTRY_VERIFY2_WITH_TIMEOUT(m_peer.cutFileComplete(), qPrintable(t6Codes(m_peer).join(',')), 20000);
     QVERIFY(!m_peer.paused());
     QCOMPARE(t6Codes(m_peer).count(QStringLiteral("bb63")), 2);
@@ -186,7 +180,7 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
 
     // The machine's progress: the steps show it cutting
     m_peer.sendReply(t6Report(0x45, 40));
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 40 %"));
+    QTRY_COMPARE(note(), QStringLiteral("Cutting: 40 %"));
 }
 
 FERROW_TEST_MAIN(TestMakePageCutUserPathT6)

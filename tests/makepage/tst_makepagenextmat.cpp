@@ -147,11 +147,8 @@ void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause()
     QFETCH(QString, pause);
     AsciiPeer& peer = family == QLatin1String("T8") ? m_t8 : m_t7;
     connectAscii(peer, family);
-    MakePageWindow* page = openAndMake(twoSaws(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoSaws(), 2, 2);
     if (!page)
-        return;
-    selectFirstMat(page, 2);
-    if (QTest::currentTestFailed())
         return;
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isCutting());
@@ -233,11 +230,8 @@ void TestMakePageNextMat::t6NextMatAsksForItsMaterialAfterAPause()
     connectT6(m_t6, "T6SN91");
     // the answer held back over page round trips: the adapter waits for it
     Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
-    MakePageWindow* page = openAndMake(twoSaws(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoSaws(), 2, 2);
     if (!page)
-        return;
-    selectFirstMat(page, 2);
-    if (QTest::currentTestFailed())
         return;
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isCutting());

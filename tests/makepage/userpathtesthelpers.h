@@ -135,6 +135,17 @@ inline void selectFirstMat(MakePageWindow* page, int mats)
     QTRY_COMPARE(page->currentIndex(), 1);
 }
 
+// The svg opened and made as openAndMake does, then the first of its `mats`
+// mats selected: the make page, or null when a step failed.
+inline MakePageWindow* openAndSelectFirstMat(const QByteArray& svg, int shapes, int mats)
+{
+    MakePageWindow* page = openAndMake(svg, shapes);
+    if (!page)
+        return nullptr;
+    selectFirstMat(page, mats);
+    return QTest::currentTestFailed() ? nullptr : page;
+}
+
 // The make steps' note.
 inline QString note()
 {
