@@ -184,10 +184,14 @@ inline void openTwoColourDesign()
                   2);
 }
 
-// Make on the home page, the first mat selected, then Next: the make steps
-// ask for the material.
-inline MakePageWindow* makeAndNext()
+// The two-colour design opened, Make on the home page, the first mat
+// selected, then Next: the make steps ask for the material. The make page,
+// or null when a step failed.
+inline MakePageWindow* twoColoursToTheMaterial()
 {
+    openTwoColourDesign();
+    if (QTest::currentTestFailed())
+        return nullptr;
     makeOnHomePage();
     MakePageWindow* page = window()->makePage();
     if (!page)
@@ -225,10 +229,7 @@ inline Kalvo::KLCommonDialog* cuttingTips()
 // Start offers the blade-pressure calibration once, and the user skips it.
 inline void cutTwoMatsOfVinyl(PeerHost& peer, bool calibrationOffered)
 {
-    openTwoColourDesign();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = makeAndNext();
+    MakePageWindow* page = twoColoursToTheMaterial();
     QVERIFY(page);
     for (int mat = 1; mat <= 2; ++mat) {
         QCOMPARE(page->currentIndex(), mat);
