@@ -43,6 +43,16 @@ using namespace FrameFixture;
 
 namespace {
 
+// The service offers firmware 3.1.0, not forced, from its own /fw/ folder.
+void offerFirmware310(HttpTestServer& server)
+{
+    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                        QJsonObject{{"ok", true},
+                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
+                                                         {"version", "3.1.0"},
+                                                         {"forcedFlag", false}}}});
+}
+
 // The machine tab opens the connection page; a click on the one listed
 // machine connects it. The page once connected, else null.
 DeviceConnectionView* connectFromMachineTab(WindowTabButton* tab)
@@ -268,11 +278,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
 {
     HttpTestServer server;
     QVERIFY(server.listen());
-    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
-                        QJsonObject{{"ok", true},
-                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
-                                                         {"version", "3.1.0"},
-                                                         {"forcedFlag", false}}}});
+    offerFirmware310(server);
     HttpTestServer::Reply image;
     image.body = "IMAGE-3.1.0";
     server.setReply("GET", QStringLiteral("/fw/N7_V3.1.0.bin"), image);
@@ -316,11 +322,7 @@ void TestDeviceUserPath::firstRunOffersFirmwareOnceTheGuideEnds()
         QSKIP("not a first run");
     HttpTestServer server;
     QVERIFY(server.listen());
-    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
-                        QJsonObject{{"ok", true},
-                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
-                                                         {"version", "3.1.0"},
-                                                         {"forcedFlag", false}}}});
+    offerFirmware310(server);
     KLConfigManager* config = KLConfigManager::instance();
     config->setHost(QStringLiteral("api"), server.baseUrl());
     config->setNotUpdateFirmwareVersion(QString());
