@@ -192,6 +192,9 @@ private:
     // The pop-up is out of its loading state and the entry not dimmed.
     static bool popupTakesClicks(QQuickWindow* popup, const QString& entry);
     void openSettingsFromTheUserCentre();
+    // Settings opened from the user centre at its materials page, and its
+    // form for a new material, its tool kinds shown.
+    void openTheNewMaterialForm();
     QString hostLines(const QString& part);
     QStringList materialsShown();
     int answered(const QString& line);
@@ -350,6 +353,20 @@ void TestServiceHostRoads::openSettingsFromTheUserCentre()
     QTRY_VERIFY(dialogItem("settingNavigation"));
 }
 
+void TestServiceHostRoads::openTheNewMaterialForm()
+{
+    openSettingsFromTheUserCentre();
+    if (QTest::currentTestFailed())
+        return;
+    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
+    QQuickItem* root = settingsHost()->settingDialog()->rootObject();
+    QTRY_VERIFY(dialogItem("addMaterial"));
+    QVERIFY(clickDialogItem("addMaterial"));
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QTRY_VERIFY(dialogItem("toolKinds"));
+}
+
 QString TestServiceHostRoads::hostLines(const QString& part)
 {
     return m_host.lines().filter(part).join(QLatin1Char('\n'));
@@ -422,18 +439,12 @@ void TestServiceHostRoads::customMaterialKeptThroughSignInAndOut()
         QSKIP("restarted copy");
     signOut();
     // made as a visitor, in the settings' material page
-    openSettingsFromTheUserCentre();
+    openTheNewMaterialForm();
     if (QTest::currentTestFailed())
         return;
-    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
     QQuickItem* root = settingsHost()->settingDialog()->rootObject();
-    QTRY_VERIFY(dialogItem("addMaterial"));
-    QVERIFY(clickDialogItem("addMaterial"));
-    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
     QQuickItem* save = nullptr;
     QTRY_VERIFY((save = dialogItem("saveMaterial")));
-    QTRY_VERIFY(dialogItem("toolKinds"));
     QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
     dialogItem("materialName")->setProperty("text", QString::fromLatin1(kMaterial));
     QTRY_VERIFY(save->property("canSave").toBool());
@@ -465,14 +476,10 @@ void TestServiceHostRoads::ownMaterialCutsWithItsPressure()
     if (isRestartedCopy())
         QSKIP("restarted copy");
     QVERIFY(Kalvo::KLAccountManager::Instance()->getLoginState());
-    openSettingsFromTheUserCentre();
-    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
+    openTheNewMaterialForm();
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* root = settingsHost()->settingDialog()->rootObject();
-    QTRY_VERIFY(dialogItem("addMaterial"));
-    QVERIFY(clickDialogItem("addMaterial"));
-    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
-    QTRY_VERIFY(dialogItem("toolKinds"));
     QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
     dialogItem("materialName")->setProperty("text", QString::fromLatin1(kCutMaterial));
     // the blade's pressure three steps up
