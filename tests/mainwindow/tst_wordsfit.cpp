@@ -11,6 +11,7 @@
 #include "programstart.h"
 #include "testmain.h"
 #include "userpathtesthelpers.h"
+#include "visiblewidgets.h"
 
 #include "applauncher.h"
 #include "canvastoolbar.h"
@@ -99,23 +100,15 @@ public:
     void screen(const QString& where)
     {
         m_where = where;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            QList<QWidget*> widgets = top->findChildren<QWidget*>();
-            widgets.prepend(top);
-            for (QWidget* widget : qAsConst(widgets)) {
-                if (!widget->isVisible())
-                    continue;
-                if (auto* label = qobject_cast<QLabel*>(widget))
-                    checkLabel(label);
-                else if (auto* tab = qobject_cast<WindowTabButton*>(widget))
-                    checkTab(tab);
-                else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                    checkButton(button);
-                else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
-                    checkItems(quick->quickWindow()->contentItem());
-            }
+        for (QWidget* widget : visibleWidgets()) {
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                checkLabel(label);
+            else if (auto* tab = qobject_cast<WindowTabButton*>(widget))
+                checkTab(tab);
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                checkButton(button);
+            else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
+                checkItems(quick->quickWindow()->contentItem());
         }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             auto* quick = qobject_cast<QQuickWindow*>(window);

@@ -8,6 +8,7 @@
 #include "testenv.h"
 #include "testmain.h"
 #include "tscatalogue.h"
+#include "visiblewidgets.h"
 #include "webtest.h"
 
 #include "applauncher.h"
@@ -122,28 +123,20 @@ void itemTexts(QQuickItem* item, QStringList& texts)
 QStringList windowTexts()
 {
     QStringList texts;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        QList<QWidget*> widgets = top->findChildren<QWidget*>();
-        widgets.prepend(top);
-        for (QWidget* widget : qAsConst(widgets)) {
-            if (!widget->isVisible())
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                texts << plain(label->text());
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                texts << button->text();
-            else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                texts << edit->text() << edit->placeholderText();
-            else if (auto* box = qobject_cast<QComboBox*>(widget))
-                texts << box->currentText();
-            else if (auto* bar = qobject_cast<QTabBar*>(widget))
-                for (int i = 0; i < bar->count(); ++i)
-                    texts << bar->tabText(i);
-            else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
-                itemTexts(quick->quickWindow()->contentItem(), texts);
-        }
+    for (QWidget* widget : visibleWidgets()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << plain(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->text() << edit->placeholderText();
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            texts << box->currentText();
+        else if (auto* bar = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i);
+        else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
+            itemTexts(quick->quickWindow()->contentItem(), texts);
     }
     return texts;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+// The widgets a user can see in the program's windows.
+
+#include <QApplication>
+#include <QList>
+#include <QWidget>
+
+// Each visible top-level widget, then its visible children.
+inline QList<QWidget*> visibleWidgets()
+{
+    QList<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(top);
+        for (QWidget* widget : qAsConst(widgets)) {
+            if (widget->isVisible())
+                shown << widget;
+        }
+    }
+    return shown;
+}
