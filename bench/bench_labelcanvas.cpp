@@ -21,6 +21,17 @@
 
 namespace {
 
+// Shows the window; true once it is exposed, within 5 s.
+bool shownExposed(QQuickWindow& window)
+{
+    window.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.isExposed() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return window.isExposed();
+}
+
 void BM_FrameWhileDraggingShapes(benchmark::State& state)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -29,12 +40,7 @@ void BM_FrameWhileDraggingShapes(benchmark::State& state)
     auto* paper = new QQuickItem(window.contentItem());
     paper->setTransformOrigin(QQuickItem::TopLeft);
     paper->setSize(QSizeF(3000, 3000));
-    window.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.isExposed() && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed()) {
+    if (!shownExposed(window)) {
         state.SkipWithError("no exposed window (no display?)");
         return;
     }
@@ -99,12 +105,7 @@ void BM_KeystrokeInOutlinedText(benchmark::State& state)
     window.resize(1200, 900);
     auto* paper = new QQuickItem(window.contentItem());
     QQmlEngine::setContextForObject(paper, engine.rootContext());
-    window.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.isExposed() && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed()) {
+    if (!shownExposed(window)) {
         state.SkipWithError("no exposed window (no display?)");
         return;
     }
@@ -283,12 +284,7 @@ void BM_LoadLongestAllowedTexts(benchmark::State& state)
     paper->setParentItem(window.contentItem());
     paper->setTransformOrigin(QQuickItem::TopLeft);
     paper->setScale(0.3);
-    window.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.isExposed() && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed()) {
+    if (!shownExposed(window)) {
         state.SkipWithError("no exposed window (no display?)");
         delete paper;
         return;
@@ -325,12 +321,7 @@ struct GroupScene
         paper->setTransformOrigin(QQuickItem::TopLeft);
         paper->setScale(0.3);
         paper->setZoom(0.3);
-        window.show();
-        QElapsedTimer wait;
-        wait.start();
-        while (!window.isExposed() && wait.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ready = window.isExposed();
+        ready = shownExposed(window);
         for (int i = 0; i < 200; ++i) {
             CanvasItem* item = nullptr;
             switch (i % 3) {
