@@ -61,15 +61,6 @@ namespace {
 
 const char* const kLanguage = "FERROW_WORDS_LANGUAGE";
 
-QString plain(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // Where a widget is, for a fault's line: its class, object name and parents.
 QString placeOf(const QObject* object)
 {
@@ -143,7 +134,7 @@ private:
 
     void checkLabel(QLabel* label)
     {
-        const QString text = plain(label->text()).trimmed();
+        const QString text = plainText(label->text()).trimmed();
         if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || !reachable(label))
             return;
         if (auto* lines = qobject_cast<MultiLineLabel*>(label)) {
@@ -202,7 +193,7 @@ private:
 
     void checkText(QQuickItem* text)
     {
-        const QString shown = plain(text->property("text").toString()).trimmed();
+        const QString shown = plainText(text->property("text").toString()).trimmed();
         if (shown.isEmpty())
             return;
         if (text->property("truncated").toBool()) {

@@ -96,15 +96,6 @@ QSet<QString> englishThatGermanChanges()
     return english - germanTexts;
 }
 
-QString plain(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // What the text items show (a component's own "text" may be a key it
 // translates into one of them).
 void itemTexts(QQuickItem* item, QStringList& texts)
@@ -112,7 +103,7 @@ void itemTexts(QQuickItem* item, QStringList& texts)
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
-        texts << plain(item->property("text").toString());
+        texts << plainText(item->property("text").toString());
     if (item->inherits("QQuickTextField") || item->inherits("QQuickTextArea"))
         texts << item->property("placeholderText").toString();
     for (QQuickItem* child : item->childItems())
@@ -125,7 +116,7 @@ QStringList windowTexts()
     QStringList texts;
     for (QWidget* widget : visibleWidgets()) {
         if (auto* label = qobject_cast<QLabel*>(widget))
-            texts << plain(label->text());
+            texts << plainText(label->text());
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             texts << button->text();
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))

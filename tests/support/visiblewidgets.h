@@ -1,9 +1,10 @@
 #pragma once
 
-// The widgets a user can see in the program's windows.
+// The widgets a user can see in the program's windows, and their words.
 
 #include <QApplication>
 #include <QList>
+#include <QTextDocument>
 #include <QWidget>
 
 // Each visible top-level widget, then its visible children.
@@ -21,4 +22,14 @@ inline QList<QWidget*> visibleWidgets()
         }
     }
     return shown;
+}
+
+// A widget's text as a user reads it: rich text without its markup.
+inline QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
