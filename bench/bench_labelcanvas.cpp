@@ -8,6 +8,7 @@
 #include "canvaspaper.h"
 #include "canvastext.h"
 #include "labellimits.h"
+#include "labeltexts.h"
 #include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QTest>
@@ -20,6 +21,17 @@
 
 namespace {
 
+// Shows the window; true once it is exposed, within 5 s.
+bool shownExposed(QQuickWindow& window)
+{
+    window.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.isExposed() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return window.isExposed();
+}
+
 void BM_FrameWhileDraggingShapes(benchmark::State& state)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -28,12 +40,7 @@ void BM_FrameWhileDraggingShapes(benchmark::State& state)
     auto* paper = new QQuickItem(window.contentItem());
     paper->setTransformOrigin(QQuickItem::TopLeft);
     paper->setSize(QSizeF(3000, 3000));
-    window.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.isExposed() && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed()) {
+    if (!shownExposed(window)) {
         state.SkipWithError("no exposed window (no display?)");
         return;
     }
@@ -98,12 +105,7 @@ void BM_KeystrokeInOutlinedText(benchmark::State& state)
     window.resize(1200, 900);
     auto* paper = new QQuickItem(window.contentItem());
     QQmlEngine::setContextForObject(paper, engine.rootContext());
-    window.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.isExposed() && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed()) {
+    if (!shownExposed(window)) {
         state.SkipWithError("no exposed window (no display?)");
         return;
     }
@@ -266,38 +268,13 @@ void BM_LoadLongestAllowedTexts(benchmark::State& state)
     qputenv("QSG_RENDER_LOOP", "basic");
     const int length = int(state.range(0));
     const int size = int(state.range(1));
-    QString words;
-    while (words.size() < length)
-        words += QStringLiteral("label ");
-    auto label = [&](int count) {
-        CanvasJson::LabelInfo info;
-        info.labelWidth = 100;
-        info.labelHeight = 200;
-        for (int i = 0; i < count; ++i) {
-            CanvasJson::LabelElementInfo e;
-            e.type = "text";
-            e.location.x = 10 + (i % 10) * 50;
-            e.location.y = 10 + (i / 10) * 30;
-            e.location.width = 400;
-            e.location.height = 300;
-            CanvasJson::TextElementInfo t;
-            t.text = words.left(length).toStdString();
-            t.fontName = "Noto Sans CJK SC";
-            t.fontIntSize = size;
-            e.textInfo = t;
-            info.controlInfos.push_back(e);
-        }
-        return info;
-    };
-    int count = 1;
-    while (CanvasJson::textLayoutCost(label(count + 1), kMaxLabelTextLayoutCost) <= kMaxLabelTextLayoutCost)
-        ++count;
+    const int count = LabelTexts::mostTexts(length, size);
     QTemporaryDir dir;
     const QString file = dir.filePath("texts.json");
     {
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        out.write(CanvasJson::LabelInfo::ToJson(label(count)));
+        out.write(CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(count, length, size)));
     }
     QQmlEngine engine;
     QQuickWindow window;
@@ -307,12 +284,7 @@ void BM_LoadLongestAllowedTexts(benchmark::State& state)
     paper->setParentItem(window.contentItem());
     paper->setTransformOrigin(QQuickItem::TopLeft);
     paper->setScale(0.3);
-    window.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (!window.isExposed() && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isExposed()) {
+    if (!shownExposed(window)) {
         state.SkipWithError("no exposed window (no display?)");
         delete paper;
         return;
@@ -349,12 +321,7 @@ struct GroupScene
         paper->setTransformOrigin(QQuickItem::TopLeft);
         paper->setScale(0.3);
         paper->setZoom(0.3);
-        window.show();
-        QElapsedTimer wait;
-        wait.start();
-        while (!window.isExposed() && wait.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ready = window.isExposed();
+        ready = shownExposed(window);
         for (int i = 0; i < 200; ++i) {
             CanvasItem* item = nullptr;
             switch (i % 3) {

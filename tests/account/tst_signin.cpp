@@ -2,6 +2,7 @@
 // visitor token, the account sign-in's user information, the storage
 // credentials and the recent-login record with its protected values.
 #include "accounttest.h"
+#include "englishtexts.h"
 #include "klloginmgr.h"
 #include "klmainframe.h"
 #include "klsubwinmanager.h"
@@ -762,10 +763,8 @@ void TestSignIn::unansweredSavedSignInIsTriedAgainAndSaid()
     QFETCH(int, httpStatus);
     QFETCH(QString, reason);
     QFETCH(bool, serviceComesBack);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     if (reason.isEmpty())
         reason = KLLoginMgr::tr("cut_AccountServiceNoAnswer");
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();

@@ -6,6 +6,7 @@
 
 #include "adaptertesthelpers.h"
 #include "asciipeer.h"
+#include "machineconnection.h"
 #include "quickitems.h"
 
 #include "common.h"
@@ -72,19 +73,10 @@ inline void pickSquare(int index)
 inline void connectT8(AsciiPeer& peer)
 {
     QVERIFY(peer.open());
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("M916");
-    machine.series = QStringLiteral("Flint Notch Mini");
-    machine.name = QStringLiteral("M916-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T8"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    MachineConnection::connect(peer.portPath(), QStringLiteral("M916"), QStringLiteral("Flint Notch Mini"),
+                               QStringLiteral("T8"));
+    if (QTest::currentTestFailed())
+        return;
     Kalvo::DeviceManager::instance()->adapterT8()->setTimings(AdapterTest::fastTimings());
 }
 

@@ -5,6 +5,7 @@
 // list, and the eccentric radius the machine receives. Needs a display (xvfb).
 #include "calibrationtesthelpers.h"
 #include "framefixture.h"
+#include "machineconnection.h"
 #include "printtesthelpers.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -67,16 +68,8 @@ void TestCalibrationUserPath::initTestCase()
     useMats();
     Common::Instance()->setLocalPaperData({a4(), letter()});
     QVERIFY(m_peer.open());
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("CNP1");
-    machine.series = kT6;
-    machine.name = QStringLiteral("CNP1-USB");
-    machine.isUSB = true;
-    machine.address = m_peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T6"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
+    const Kalvo::KL_DEVICE_DATA machine =
+        MachineConnection::listOnly(m_peer.portPath(), QStringLiteral("CNP1"), kT6, QStringLiteral("T6"));
     // the machine answers the link's first question; the test gives the rest
     QObject::connect(manager(), &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, &m_peer, [this] {
         m_peer.setAutoAnswer(false);

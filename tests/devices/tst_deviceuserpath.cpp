@@ -1,4 +1,6 @@
+#include "englishtexts.h"
 #include "framefixture.h"
+#include "machineconnection.h"
 #include "testmain.h"
 #include "webtest.h"
 #include "asciipeer.h"
@@ -40,6 +42,16 @@
 using namespace FrameFixture;
 
 namespace {
+
+// The service offers firmware 3.1.0, not forced, from its own /fw/ folder.
+void offerFirmware310(HttpTestServer& server)
+{
+    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                        QJsonObject{{"ok", true},
+                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
+                                                         {"version", "3.1.0"},
+                                                         {"forcedFlag", false}}}});
+}
 
 // The machine tab opens the connection page; a click on the one listed
 // machine connects it. The page once connected, else null.
@@ -178,9 +190,7 @@ void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
     window()->showCanvasView();
     QVERIFY(!DeviceViews::isMakePageShown());
     delete page;
-    manager->disconnectDevice();
-    manager->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::machineTabOpensPageThatConnects()
@@ -226,9 +236,7 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
     QTRY_VERIFY(devices->toast() && devices->toast() != connectedToast);
     QTRY_VERIFY(!connectedToast);   // the older toast closed for the newer one
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::closingThePageKeepsTheMachine()
@@ -252,9 +260,7 @@ void TestDeviceUserPath::closingThePageKeepsTheMachine()
     manager->getSNNumber(false);
     QTRY_VERIFY(peer.commands().size() > before);
 
-    manager->disconnectDevice();
-    manager->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::makeWithoutMachineOpensPage()
@@ -272,11 +278,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
 {
     HttpTestServer server;
     QVERIFY(server.listen());
-    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
-                        QJsonObject{{"ok", true},
-                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
-                                                         {"version", "3.1.0"},
-                                                         {"forcedFlag", false}}}});
+    offerFirmware310(server);
     HttpTestServer::Reply image;
     image.body = "IMAGE-3.1.0";
     server.setReply("GET", QStringLiteral("/fw/N7_V3.1.0.bin"), image);
@@ -306,9 +308,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     QTRY_VERIFY(!window()->isMaskLayerShown());
     QCOMPARE(KLConfigManager::instance()->getNotUpdateFirmwareVersion(), QStringLiteral("3.1.0"));
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
 }
 
@@ -322,11 +322,7 @@ void TestDeviceUserPath::firstRunOffersFirmwareOnceTheGuideEnds()
         QSKIP("not a first run");
     HttpTestServer server;
     QVERIFY(server.listen());
-    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
-                        QJsonObject{{"ok", true},
-                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
-                                                         {"version", "3.1.0"},
-                                                         {"forcedFlag", false}}}});
+    offerFirmware310(server);
     KLConfigManager* config = KLConfigManager::instance();
     config->setHost(QStringLiteral("api"), server.baseUrl());
     config->setNotUpdateFirmwareVersion(QString());
@@ -362,9 +358,7 @@ void TestDeviceUserPath::firstRunOffersFirmwareOnceTheGuideEnds()
     QTRY_VERIFY(!offer);
     QCOMPARE(checks(), 1);
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 void TestDeviceUserPath::goPrintOpensPrinterDialog()
@@ -442,9 +436,7 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
     Kalvo::KLBeginner::release();
     Common::Instance()->setGuideing(false);
     window()->setTitleBarEnabled(true);
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 // A first run without a series list: the listed port is opened on the first
@@ -507,9 +499,7 @@ void TestDeviceUserPath::wiredGuessGivesWayToTheFamilyThatAnswers()
     // the device links were set up again before the search for the pick
     QVERIFY(log.contains(QStringLiteral("device links initialised")));
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 // A T7 connected while the picker shows is preselected, though the picker
@@ -517,10 +507,8 @@ void TestDeviceUserPath::wiredGuessGivesWayToTheFamilyThatAnswers()
 // the T7 in use and says so, with the way to use the T8.
 void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     AsciiPeer peer(AsciiPeer::T7);
     peer.setSerialNumber("T7SN79");
     peer.setFirmwareText("T7_V3.0.2");
@@ -556,9 +544,7 @@ void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
     QVERIFY(common->getCurrentDevice().connected);
 
     common->seralizeRecentUsedMachine(QString());
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 // A listed port whose machine answers neither the T6 frames nor the ASCII
@@ -567,10 +553,8 @@ void TestDeviceUserPath::pickerFollowsTheConnectedMachine()
 // by the program itself, a notice says so and where to pick another.
 void TestDeviceUserPath::silentMachineIsSaidNotToAnswer()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     Kalvo::MachineProbe* probe = Kalvo::DeviceManager::instance()->probe();
     const int answerMs = probe->answerMs();
     const int rounds = probe->rounds();
@@ -661,9 +645,7 @@ void TestDeviceUserPath::foundMachineGoesByTheNameItReports()
     QCOMPARE(row->deviceData().name, QStringLiteral("N7-USB"));
 
     frame()->deviceMgr()->detachConnectionView();
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 namespace {
@@ -691,10 +673,8 @@ QString shownNotice()
 // the version.
 void TestDeviceUserPath::firmwareUpdateInTheUserMenuChecksAConnectedMachine()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     HttpTestServer server;
     QVERIFY(server.listen());
     for (const char* path : {"/firmware/version/latest", "/firmware/version/latestWithType"})
@@ -726,9 +706,7 @@ void TestDeviceUserPath::firmwareUpdateInTheUserMenuChecksAConnectedMachine()
     QTRY_COMPARE(shownNotice(), QStringLiteral("Could not check for new firmware. Please try again later."));
     QVERIFY(!devices->isConnectionViewVisible());
 
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    DeviceTest::listSerialPort(QString());
+    MachineConnection::disconnect();
 }
 
 FERROW_TEST_MAIN(TestDeviceUserPath)

@@ -2,6 +2,7 @@
 // text chosen on the canvas, the toolbar's font field, a card picked in the
 // font window and the text drawn in that font as one undo step.
 #include "canvasfixture.h"
+#include "englishtexts.h"
 #include "testmain.h"
 #include "tooltipcheck.h"
 #include "webtest.h"
@@ -174,10 +175,8 @@ private slots:
     // it the reason: favourites live in the account.
     void favouriteAsAVisitorSaysWhyInsideTheSignIn()
     {
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-        QCoreApplication::installTranslator(&english);
-        const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        const EnglishTexts english;
+        QVERIFY(english.loaded());
         // as the program's start-up does before it builds the account window
         registerTranslatorSingleton();
         ensureCommonQmlResources();

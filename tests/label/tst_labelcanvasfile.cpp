@@ -5,6 +5,7 @@
 #include "canvassvgshape.h"
 #include "canvastext.h"
 #include "labellimits.h"
+#include "labeltexts.h"
 #include "logcapture.h"
 #include "pngbits.h"
 #include "testmain.h"
@@ -135,46 +136,6 @@ void TestLabelCanvasFile::hugePaperIsHeldToTheItemsBound()
     QVERIFY(again.labelWidth < 8500);
 }
 
-namespace {
-
-// A label of count texts of length characters in the given type.
-CanvasJson::LabelInfo textLabel(int count, int length, int size, bool chinese)
-{
-    QString words;
-    while (words.size() < length)
-        words += chinese ? QString::fromUtf8("\xE6\xA0\x87\xE7\xAD\xBE") : QStringLiteral("label ");
-    CanvasJson::LabelInfo info;
-    info.labelWidth = 100;
-    info.labelHeight = 200;
-    for (int i = 0; i < count; ++i) {
-        CanvasJson::LabelElementInfo e;
-        e.type = "text";
-        e.location.x = 10;
-        e.location.y = 10 + i;
-        e.location.width = 400;
-        e.location.height = 300;
-        CanvasJson::TextElementInfo t;
-        t.text = words.left(length).toStdString();
-        t.fontName = "Noto Sans CJK SC";
-        t.fontIntSize = size;
-        e.textInfo = t;
-        info.controlInfos.push_back(e);
-    }
-    return info;
-}
-
-// The most texts of that kind one label may hold.
-int mostTexts(int length, int size, bool chinese)
-{
-    int n = 1;
-    while (CanvasJson::textLayoutCost(textLabel(n + 1, length, size, chinese), kMaxLabelTextLayoutCost)
-           <= kMaxLabelTextLayoutCost)
-        ++n;
-    return n;
-}
-
-}
-
 void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord_data()
 {
     QTest::addColumn<int>("length");
@@ -196,10 +157,10 @@ void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord()
     QFETCH(int, length);
     QFETCH(int, size);
     QFETCH(bool, chinese);
-    const int most = mostTexts(length, size, chinese);
+    const int most = LabelTexts::mostTexts(length, size, chinese);
     QVERIFY(most > 1 && most < 400);
-    write(path("most.json"), CanvasJson::LabelInfo::ToJson(textLabel(most, length, size, chinese)));
-    write(path("more.json"), CanvasJson::LabelInfo::ToJson(textLabel(most + 1, length, size, chinese)));
+    write(path("most.json"), CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(most, length, size, chinese)));
+    write(path("more.json"), CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(most + 1, length, size, chinese)));
     CanvasPaper paper;
     paper.setPaperWmm(60);
     CanvasItem* kept = paper.createShape(0, 1, 1);

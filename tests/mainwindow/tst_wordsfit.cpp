@@ -8,8 +8,10 @@
 // elided, wider than its item, drawn over a picture beside it or past the
 // edge of what clips it, is a fault.
 
+#include "programstart.h"
 #include "testmain.h"
 #include "userpathtesthelpers.h"
+#include "visiblewidgets.h"
 
 #include "applauncher.h"
 #include "canvastoolbar.h"
@@ -59,15 +61,6 @@ namespace {
 
 const char* const kLanguage = "FERROW_WORDS_LANGUAGE";
 
-QString plain(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // Where a widget is, for a fault's line: its class, object name and parents.
 QString placeOf(const QObject* object)
 {
@@ -98,23 +91,15 @@ public:
     void screen(const QString& where)
     {
         m_where = where;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            QList<QWidget*> widgets = top->findChildren<QWidget*>();
-            widgets.prepend(top);
-            for (QWidget* widget : qAsConst(widgets)) {
-                if (!widget->isVisible())
-                    continue;
-                if (auto* label = qobject_cast<QLabel*>(widget))
-                    checkLabel(label);
-                else if (auto* tab = qobject_cast<WindowTabButton*>(widget))
-                    checkTab(tab);
-                else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                    checkButton(button);
-                else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
-                    checkItems(quick->quickWindow()->contentItem());
-            }
+        for (QWidget* widget : visibleWidgets()) {
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                checkLabel(label);
+            else if (auto* tab = qobject_cast<WindowTabButton*>(widget))
+                checkTab(tab);
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                checkButton(button);
+            else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
+                checkItems(quick->quickWindow()->contentItem());
         }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             auto* quick = qobject_cast<QQuickWindow*>(window);
@@ -149,7 +134,7 @@ private:
 
     void checkLabel(QLabel* label)
     {
-        const QString text = plain(label->text()).trimmed();
+        const QString text = plainText(label->text()).trimmed();
         if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || !reachable(label))
             return;
         if (auto* lines = qobject_cast<MultiLineLabel*>(label)) {
@@ -208,7 +193,7 @@ private:
 
     void checkText(QQuickItem* text)
     {
-        const QString shown = plain(text->property("text").toString()).trimmed();
+        const QString shown = plainText(text->property("text").toString()).trimmed();
         if (shown.isEmpty())
             return;
         if (text->property("truncated").toBool()) {
@@ -304,19 +289,9 @@ void TestWordsFit::initTestCase()
     m_startLog = std::make_unique<LogCapture>();
     useBuiltWebFolder();
     qApp->setQuitOnLastWindowClosed(false);
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    ensureCommonQmlResources();
-    KLLanguageManager::init(qApp);
-    Kalvo::UISignalManager::instance()->setLocale(KLLanguageManager::languageName());
+    ProgramStart::startLanguage();
     QCOMPARE(KLLanguageManager::languageName(), language());
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, KLLanguageManager::translator(), KLLanguageManager::baseName(), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"new\"]')")).toBool(),
-                             20000);
+    ProgramStart::openMainWindow();
 }
 
 void TestWordsFit::cleanupTestCase()

@@ -143,4 +143,21 @@ inline int colourDistance(const QColor& a, const QColor& b)
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
 
+// How far the left edge of the 300 x 300 square at (200, 200), as the
+// thumbnail transform draws it, comes from the colour at the square's
+// middle (`inside`): the most distant pixel a pixel either side of the edge.
+inline int squareEdgeAgainstInside(const QImage& image, const QTransform& t, QColor* inside)
+{
+    *inside = image.pixelColor(t.map(QPointF(350, 350)).toPoint());
+    int edge = 0;
+    for (double y = 250; y <= 450; y += 10) {
+        const QPoint p = t.map(QPointF(200, y)).toPoint();
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(p + QPoint(dx, 0)))
+                edge = qMax(edge, colourDistance(image.pixelColor(p + QPoint(dx, 0)), *inside));
+        }
+    }
+    return edge;
+}
+
 }

@@ -204,16 +204,9 @@ void TestPlateCardPaint::aShapeInTheSheetsColourKeepsItsOutline()
     const QImage image = paintCard(card);
     const QTransform t = card.thumbnailTransform();
     QVERIFY(t.m11() < 0.5);   // a mat drawn small
-    const QColor inside = image.pixelColor(t.map(QPointF(350, 350)).toPoint());
     // the edge holds a pixel far from the fill
-    int edge = 0;
-    for (double y = 250; y <= 450; y += 10) {
-        const QPoint p = t.map(QPointF(200, y)).toPoint();
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (image.valid(p + QPoint(dx, 0)))
-                edge = qMax(edge, colourDistance(image.pixelColor(p + QPoint(dx, 0)), inside));
-        }
-    }
+    QColor inside;
+    const int edge = squareEdgeAgainstInside(image, t, &inside);
     QVERIFY2(edge > 150, qPrintable(QStringLiteral("%1 %2").arg(edge).arg(inside.name())));
 }
 

@@ -23,7 +23,8 @@ namespace RoadTest {
 
 using namespace UserPathTest;
 
-// The peer host program for one family; its output lines are kept.
+// The peer host program for one family; its output lines are kept, but
+// for the jobs it prints.
 class PeerHost
 {
 public:
@@ -58,16 +59,25 @@ public:
     }
     // A line typed on the host's standard input.
     void command(const QByteArray& line) { m_process.write(line + '\n'); }
+    // The last job the machine accepted, as the host's "job" command prints
+    // it (its line is not kept); empty when the host does not answer in 5 s.
+    QByteArray job()
+    {
+        const int from = m_lines.size();
+        command("job");
+        int at = -1;
+        const bool answered = QTest::qWaitFor([this, from, &at] {
+            for (int i = from; i < m_lines.size() && at < 0; ++i)
+                at = m_lines.at(i) == QLatin1String("job") || m_lines.at(i).startsWith(QLatin1String("job ")) ? i : -1;
+            return at >= 0;
+        }, 5000);
+        return answered ? m_lines.takeAt(at).mid(4).toLatin1() : QByteArray();
+    }
 
 private:
     QProcess m_process;
     QStringList m_lines;
 };
-
-inline QString note()
-{
-    return WebTest::js(homePage(), QStringLiteral("document.querySelector('.make-note').textContent")).toString();
-}
 
 // The home page's status line.
 inline QString status()
@@ -79,12 +89,6 @@ inline QString status()
 inline bool pictureShown()
 {
     return WebTest::js(homePage(), QStringLiteral("!document.querySelector('.cut-picture').hidden")).toBool();
-}
-
-inline bool shown(const QString& action)
-{
-    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))
-        .toBool();
 }
 
 // A first run with the peer's port listed: the window starts, and its own
@@ -180,10 +184,14 @@ inline void openTwoColourDesign()
                   2);
 }
 
-// Make on the home page, the first mat selected, then Next: the make steps
-// ask for the material.
-inline MakePageWindow* makeAndNext()
+// The two-colour design opened, Make on the home page, the first mat
+// selected, then Next: the make steps ask for the material. The make page,
+// or null when a step failed.
+inline MakePageWindow* twoColoursToTheMaterial()
 {
+    openTwoColourDesign();
+    if (QTest::currentTestFailed())
+        return nullptr;
     makeOnHomePage();
     MakePageWindow* page = window()->makePage();
     if (!page)
@@ -221,10 +229,7 @@ inline Kalvo::KLCommonDialog* cuttingTips()
 // Start offers the blade-pressure calibration once, and the user skips it.
 inline void cutTwoMatsOfVinyl(PeerHost& peer, bool calibrationOffered)
 {
-    openTwoColourDesign();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = makeAndNext();
+    MakePageWindow* page = twoColoursToTheMaterial();
     QVERIFY(page);
     for (int mat = 1; mat <= 2; ++mat) {
         QCOMPARE(page->currentIndex(), mat);

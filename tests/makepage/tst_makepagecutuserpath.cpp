@@ -42,19 +42,6 @@ QByteArray twoColours()
            "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
 }
 
-// Payloads of the messages with that method the home page received.
-QStringList received(const QString& method)
-{
-    const QVariant list = js(homePage(), QStringLiteral("JSON.stringify(Ferrow.log.filter(function (e) { return "
-                                                        "e.dir === 'in' && e.method === '%1'; }).map(function (e) "
-                                                        "{ return e.payload; }))")
-                                             .arg(method));
-    QStringList payloads;
-    for (const QJsonValue& v : QJsonDocument::fromJson(list.toString().toUtf8()).array())
-        payloads << v.toString();
-    return payloads;
-}
-
 }
 
 class TestMakePageCutUserPath : public QObject
@@ -90,14 +77,9 @@ void TestMakePageCutUserPath::cleanupTestCase()
 void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
 {
     // Make on the home page: one mat per colour
-    MakePageWindow* page = openAndMake(twoColours(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoColours(), 2, 2);
     if (!page)
         return;
-    QTRY_COMPARE(page->materSetMap().size(), 2);
-    QTRY_VERIFY(!page->isApplying());
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_COMPARE(page->currentIndex(), 1);
 
     // Next, then the material of the first mat on the home page's make
     // steps: the machine checks the mat
@@ -105,11 +87,10 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY(page->isCutting());
     m_peer.clear();
     js(homePage(), "Ferrow.log.length = 0");
-    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
-    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+    QTRY_COMPARE(note(),
                  QStringLiteral("The mat is checked. Press Start."));
     // the main window's status line says the same step
     const QString status = QStringLiteral("document.querySelector('.status').textContent");
@@ -117,7 +98,7 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QVERIFY(m_peer.packets().isEmpty());
 
     // Start: the mat's packets go out one per answer, all of them
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 20000);
     QVERIFY(m_peer.acceptedPackets().join().startsWith("IN;"));
@@ -140,7 +121,7 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
     QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
     QTRY_COMPARE(page->currentIndex(), 2);
-    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+    QTRY_COMPARE(note(),
                  QStringLiteral("Next mat: choose its material."));
     QCOMPARE(js(homePage(), status).toString(), QStringLiteral("Make: next mat"));
     QVERIFY(page->materSetMap().value(2)->isCurrent());
@@ -154,9 +135,7 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     MakePageWindow* page = window()->makePage();
     QVERIFY(page);
     QTRY_COMPARE(page->currentIndex(), 2);
-    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
-    const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     // The answer is held back over page round trips, which take longer than
     // a machine's answer may on a loaded computer: the adapter waits for it.
     AsciiTimings patient;
@@ -166,14 +145,14 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     m_peer.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QVERIFY(m_peer.waitForPackets(1, 10000));
 
     // Pause: the page holds the job; the machine's answer sends nothing more
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("pause"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("pause")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
-    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Paused"));
+    QTRY_COMPARE(note(), QStringLiteral("Paused"));
     m_peer.setAcknowledge(true);
     m_peer.send("0100;");
     QTRY_COMPARE(js(homePage(), "document.querySelector('.status').textContent").toString(),
@@ -188,7 +167,7 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
 
     // Continue: the steps wait for the machine, the rest of the job goes out
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
-    QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
+    QCOMPARE(note(), QStringLiteral("Continuing..."));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.packets().join().endsWith("!PG;"), 20000);
     QVERIFY(m_peer.packets().size() > 1);
     QVERIFY(m_peer.packets().join().startsWith("IN;"));
@@ -196,9 +175,9 @@ void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
     QCOMPARE(QSet<QByteArray>(packets.begin(), packets.end()).size(), packets.size());
     QCOMPARE(m_peer.badPackets(), 0);
     QCOMPARE(m_peer.strayBytes(), 0);
-    QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
+    QCOMPARE(note(), QStringLiteral("Continuing..."));
     m_peer.sendRate(40);
-    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Cutting: 40 %"));
+    QTRY_COMPARE(note(), QStringLiteral("Cutting: 40 %"));
 }
 
 void TestMakePageCutUserPath::pickingAnotherMachineWhileMakingAsksFirst()

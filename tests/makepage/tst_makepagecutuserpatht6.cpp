@@ -32,42 +32,7 @@ QByteArray twoColours()
            "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
 }
 
-// Payloads of the messages with that method the home page received.
-QStringList received(const QString& method)
-{
-    const QVariant list = js(homePage(), QStringLiteral("JSON.stringify(Ferrow.log.filter(function (e) { return "
-                                                        "e.dir === 'in' && e.method === '%1'; }).map(function (e) "
-                                                        "{ return e.payload; }))")
-                                             .arg(method));
-    QStringList payloads;
-    for (const QJsonValue& v : QJsonDocument::fromJson(list.toString().toUtf8()).array())
-        payloads << v.toString();
-    return payloads;
-}
-
-// A report of the machine: AA, code, three bytes of body, the value last.
-QByteArray report(quint8 code, quint8 value)
-{
-    QByteArray plain = QByteArray::fromHex("AA00");
-    plain.append(char(code));
-    plain.append(QByteArray::fromHex("03000000"));
-    plain.append(char(value));
-    return plain;
-}
-
-// The codes of the command blocks the machine received, as hex pairs
-// ("bb48" sets the head), oldest first.
-QStringList codes(const T6Peer& peer)
-{
-    QStringList list;
-    for (const QByteArray& block : peer.commands())
-        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
-    return list;
-}
-
-const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
 const QString kStatus = QStringLiteral("document.querySelector('.status').textContent");
-const QString kShown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
 
 }
 
@@ -102,14 +67,9 @@ void TestMakePageCutUserPathT6::cleanupTestCase()
 void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
 {
     // Make on the home page: one mat per colour
-    MakePageWindow* page = openAndMake(twoColours(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoColours(), 2, 2);
     if (!page)
         return;
-    QTRY_COMPARE(page->materSetMap().size(), 2);
-    QTRY_VERIFY(!page->isApplying());
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_COMPARE(page->currentIndex(), 1);
 
     // Next, then the material of the first mat on the home page's make
     // steps: the paper left in the machine goes out, then the machine is
@@ -118,23 +78,22 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY(page->isCutting());
     m_peer.clear();
     js(homePage(), "Ferrow.log.length = 0");
-    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
-    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(codes(m_peer).join(',')),
+    QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_peer).join(',')),
                               10000);
 
     // The user feeds the mat; the machine reports it ready: the page asks it
     // to get ready to cut
     m_peer.loadPaper();
-    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(codes(m_peer).join(',')));
+    QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(t6Codes(m_peer).join(',')));
 
     // Start: the head, blade, tool type and pressure are set, then the cut
     // file goes out one frame per acknowledgement, all of it
-    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     QSignalSpy file(&m_peer, &T6Peer::sig_cutFileReceived);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
-    QVERIFY2(file.wait(20000), qPrintable(codes(m_peer).join(',')));
+    QVERIFY2(file.wait(20000), qPrintable(t6Codes(m_peer).join(',')));
     QVERIFY(m_peer.cutFileComplete());
     QVERIFY(m_peer.cutFile().startsWith("IN;"));
     QCOMPARE(quint32(m_peer.cutFile().size()), m_peer.cutFileSize());
@@ -144,17 +103,17 @@ void TestMakePageCutUserPathT6::cutReachesTheMachineAndTheNextMat()
 
     // The machine's progress reaches 100 % and it reports the pass done: the
     // mat is done, the other is left
-    m_peer.sendReply(report(0x45, 50));
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 50 %"));
-    m_peer.sendReply(report(0x45, 100));
-    m_peer.sendReply(report(0x67, 1));
+    m_peer.sendReply(t6Report(0x45, 50));
+    QTRY_COMPARE(note(), QStringLiteral("Cutting: 50 %"));
+    m_peer.sendReply(t6Report(0x45, 100));
+    m_peer.sendReply(t6Report(0x67, 1));
     QTRY_VERIFY_WITH_TIMEOUT(received(QStringLiteral("onUpdateCutCurrRate")).contains(QStringLiteral("100")), 10000);
     QTRY_VERIFY(page->materSetMap().value(1)->isCutting());
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("This mat is cut. Unload it from the machine."));
+    QTRY_COMPARE(note(), QStringLiteral("This mat is cut. Unload it from the machine."));
 
     // The machine has put the mat out: the next mat is selected
-    m_peer.sendReply(report(0x69, 0));
+    m_peer.sendReply(t6Report(0x69, 0));
     QTRY_COMPARE(page->currentIndex(), 2);
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
@@ -167,17 +126,17 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     MakePageWindow* page = window()->makePage();
     QVERIFY(page);
     QTRY_COMPARE(page->currentIndex(), 2);
-    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("material"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("material")));
     // The answer is held back over page round trips: the adapter waits for
     // it instead of sending the packet again.
     Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
     m_peer.clear();
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
-    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(codes(m_peer).join(',')),
+    QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_peer).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_peer).join(',')),
                               10000);
     m_peer.loadPaper();
-    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(codes(m_peer).join(',')));
-    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("start"))).toBool());
+    QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb61")), qPrintable(t6Codes(m_peer).join(',')));
+    QTRY_VERIFY(shown(QStringLiteral("start")));
     m_peer.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_peer.fileIndices().isEmpty(), 20000);
@@ -185,12 +144,12 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
 
     // Pause: the machine is told, holds the job and reports its pause; the
     // answer it then gives sends nothing more
-    QTRY_VERIFY(js(homePage(), kShown.arg(QStringLiteral("pause"))).toBool());
+    QTRY_VERIFY(shown(QStringLiteral("pause")));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
-    QTRY_VERIFY2(codes(m_peer).contains(QStringLiteral("bb63")), qPrintable(codes(m_peer).join(',')));
+    QTRY_VERIFY2(t6Codes(m_peer).contains(QStringLiteral("bb63")), qPrintable(t6Codes(m_peer).join(',')));
     QVERIFY(m_peer.paused());
     QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: paused"));
-    QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Paused"));
+    QCOMPARE(note(), QStringLiteral("Paused"));
     m_peer.setAcknowledge(true);
     m_peer.acknowledgeLast();
     // two serial number round trips: the answer is read, and anything sent on it has arrived
@@ -204,10 +163,10 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     // Continue: the machine is told and reports it goes on; the rest of the
     // file goes out, every packet once and in order
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
-    QCOMPARE(js(homePage(), kNote).toString(), QStringLiteral("Continuing..."));
-    QTRY_VERIFY2_WITH_TIMEOUT(m_peer.cutFileComplete(), qPrintable(codes(m_peer).join(',')), 20000);
+    QCOMPARE(note(), QStringLiteral("Continuing..."));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_peer.cutFileComplete(), qPrintable(t6Codes(m_peer).join(',')), 20000);
     QVERIFY(!m_peer.paused());
-    QCOMPARE(codes(m_peer).count(QStringLiteral("bb63")), 2);
+    QCOMPARE(t6Codes(m_peer).count(QStringLiteral("bb63")), 2);
     const QList<int> indices = m_peer.fileIndices();
     QVERIFY2(indices.size() > 3, qPrintable(QString::number(indices.size())));
     for (int i = 0; i + 1 < indices.size(); ++i)
@@ -220,8 +179,8 @@ void TestMakePageCutUserPathT6::pauseHoldsTheJobAndContinueSendsTheRest()
     QTRY_COMPARE(js(homePage(), kStatus).toString(), QStringLiteral("Make: continuing"));
 
     // The machine's progress: the steps show it cutting
-    m_peer.sendReply(report(0x45, 40));
-    QTRY_COMPARE(js(homePage(), kNote).toString(), QStringLiteral("Cutting: 40 %"));
+    m_peer.sendReply(t6Report(0x45, 40));
+    QTRY_COMPARE(note(), QStringLiteral("Cutting: 40 %"));
 }
 
 FERROW_TEST_MAIN(TestMakePageCutUserPathT6)

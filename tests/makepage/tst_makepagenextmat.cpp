@@ -37,19 +37,6 @@ QByteArray twoSaws()
            + saw("#FF0000", 20) + saw("#0000FF", 200) + "</svg>";
 }
 
-const QString kNote = QStringLiteral("document.querySelector('.make-note').textContent");
-
-bool shown(const QString& action)
-{
-    return js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))
-        .toBool();
-}
-
-QString note()
-{
-    return js(homePage(), kNote).toString();
-}
-
 // Command words the machine received that start with `prefix`.
 int count(const AsciiPeer& peer, const QByteArray& prefix)
 {
@@ -57,26 +44,6 @@ int count(const AsciiPeer& peer, const QByteArray& prefix)
     for (const QByteArray& command : peer.commands())
         n += command.startsWith(prefix) ? 1 : 0;
     return n;
-}
-
-// A T6 report: AA, code, three bytes of body, the value last.
-QByteArray report(quint8 code, quint8 value)
-{
-    QByteArray plain = QByteArray::fromHex("AA00");
-    plain.append(char(code));
-    plain.append(QByteArray::fromHex("03000000"));
-    plain.append(char(value));
-    return plain;
-}
-
-// The codes of the T6 command blocks the machine received ("bb59" asks for
-// the mat to be loaded), oldest first.
-QStringList codes(const T6Peer& peer)
-{
-    QStringList list;
-    for (const QByteArray& block : peer.commands())
-        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
-    return list;
 }
 
 // Two serial number round trips with a T6: whatever its last reports made
@@ -110,23 +77,15 @@ void connectAscii(AsciiPeer& peer, const QString& family)
     peer.setFirmwareText(family.toLatin1() + "_V3.0.2");
     // the user presses Start on the page, not the machine's key
     peer.setStartOnCheck(false);
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = family == QLatin1String("T8") ? QStringLiteral("T8") : QStringLiteral("N7");
-    machine.series = family == QLatin1String("T8") ? QStringLiteral("Nova Notch Mini") : QStringLiteral("Nova Notch Max");
-    machine.name = machine.typeName + QStringLiteral("-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, family);
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    const bool t8 = family == QLatin1String("T8");
+    MachineConnection::connect(peer.portPath(), t8 ? QStringLiteral("T8") : QStringLiteral("N7"),
+                               t8 ? QStringLiteral("Nova Notch Mini") : QStringLiteral("Nova Notch Max"), family);
+    if (QTest::currentTestFailed())
+        return;
     // the answers held back over page round trips: the adapter waits for them
     AsciiTimings patient;
     patient.replyTimeout = 60000;
-    if (family == QLatin1String("T8"))
+    if (t8)
         Kalvo::DeviceManager::instance()->adapterT8()->setTimings(patient);
     else
         Kalvo::DeviceManager::instance()->adapterT7()->setTimings(patient);
@@ -188,14 +147,9 @@ void TestMakePageNextMat::nextMatAsksForItsMaterialAfterAPause()
     QFETCH(QString, pause);
     AsciiPeer& peer = family == QLatin1String("T8") ? m_t8 : m_t7;
     connectAscii(peer, family);
-    MakePageWindow* page = openAndMake(twoSaws(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoSaws(), 2, 2);
     if (!page)
         return;
-    QTRY_COMPARE(page->materSetMap().size(), 2);
-    QTRY_VERIFY(!page->isApplying());
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_COMPARE(page->currentIndex(), 1);
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isCutting());
 
@@ -276,14 +230,9 @@ void TestMakePageNextMat::t6NextMatAsksForItsMaterialAfterAPause()
     connectT6(m_t6, "T6SN91");
     // the answer held back over page round trips: the adapter waits for it
     Kalvo::DeviceManager::instance()->adapterT6()->setAckTimeout(60000);
-    MakePageWindow* page = openAndMake(twoSaws(), 2);
+    MakePageWindow* page = openAndSelectFirstMat(twoSaws(), 2, 2);
     if (!page)
         return;
-    QTRY_COMPARE(page->materSetMap().size(), 2);
-    QTRY_VERIFY(!page->isApplying());
-    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
-    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
-    QTRY_COMPARE(page->currentIndex(), 1);
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isCutting());
 
@@ -291,9 +240,9 @@ void TestMakePageNextMat::t6NextMatAsksForItsMaterialAfterAPause()
     QTRY_VERIFY(shown(QStringLiteral("material")));
     m_t6.clear();
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
-    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(codes(m_t6).join(',')), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_t6).join(',')), 10000);
     m_t6.loadPaper();
-    QTRY_VERIFY2(codes(m_t6).contains(QStringLiteral("bb61")), qPrintable(codes(m_t6).join(',')));
+    QTRY_VERIFY2(t6Codes(m_t6).contains(QStringLiteral("bb61")), qPrintable(t6Codes(m_t6).join(',')));
     QTRY_VERIFY(shown(QStringLiteral("start")));
     m_t6.setAcknowledge(false);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
@@ -311,12 +260,12 @@ void TestMakePageNextMat::t6NextMatAsksForItsMaterialAfterAPause()
 
     // The machine cuts the mat to its end and puts it out: the steps ask
     // for the next mat's material
-    m_t6.sendReply(report(0x45, 100));
-    m_t6.sendReply(report(0x67, 1));
+    m_t6.sendReply(t6Report(0x45, 100));
+    m_t6.sendReply(t6Report(0x67, 1));
     QTRY_VERIFY_WITH_TIMEOUT(page->materSetMap().value(1)->isCutting(), 10000);
     QTRY_COMPARE(note(), QStringLiteral("This mat is cut. Unload it from the machine."));
     m_t6.clear();
-    m_t6.sendReply(report(0x69, 0));
+    m_t6.sendReply(t6Report(0x69, 0));
     QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), 2, 10000);
     QTRY_COMPARE(note(), QStringLiteral("Next mat: choose its material."));
     t6RoundTrips();
@@ -325,12 +274,12 @@ void TestMakePageNextMat::t6NextMatAsksForItsMaterialAfterAPause()
     QCOMPARE(note(), QStringLiteral("Next mat: choose its material."));
     QVERIFY(shown(QStringLiteral("material")));
     QVERIFY(!shown(QStringLiteral("start")));
-    QVERIFY2(!codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(codes(m_t6).join(',')));
+    QVERIFY2(!t6Codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_t6).join(',')));
     QCOMPARE(page->materSetMap().value(2)->getMaterInfo().id, -1);
 
     // The second mat's own material: the machine is asked to load it
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
-    QTRY_VERIFY2_WITH_TIMEOUT(codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(codes(m_t6).join(',')), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(t6Codes(m_t6).contains(QStringLiteral("bb59")), qPrintable(t6Codes(m_t6).join(',')), 10000);
 }
 
 FERROW_TEST_MAIN(TestMakePageNextMat)

@@ -21,31 +21,12 @@ using namespace WebTest;
 
 namespace {
 
-// Whether the make steps show the button: it and what holds it are shown.
-bool shown(const QString& action)
-{
-    return js(homePage(), QStringLiteral("(function () { var n = document.querySelector('[data-action=\"%1\"]');"
-                                         " return !!n && n.offsetParent !== null; })()")
-                              .arg(action))
-        .toBool();
-}
-
 // Stroke-only outlines without a cut type.
 QByteArray outlinesOnly()
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
            "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"none\" stroke=\"#000000\"/>"
            "<circle cx=\"300\" cy=\"200\" r=\"60\" fill=\"none\" stroke=\"#000000\"/></svg>";
-}
-
-// The T6 command codes as hex pairs ("aa39" reads the load switch, "bb59"
-// asks for a mat to be fed).
-QStringList codes(const T6Peer& peer)
-{
-    QStringList list;
-    for (const QByteArray& block : peer.commands())
-        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
-    return list;
 }
 
 bool anyStartsWith(const QList<QByteArray>& commands, const QByteArray& prefix)
@@ -61,27 +42,8 @@ void connectT8(AsciiPeer& peer, const QByteArray& serialNumber)
     QVERIFY(peer.open());
     peer.setSerialNumber(serialNumber);
     peer.setFirmwareText("T8_V3.0.2");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("T8");
-    machine.series = QStringLiteral("Nova Notch Ultra");
-    machine.name = QStringLiteral("T8-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T8"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
-}
-
-// The T6's start key: its report AA 62.
-QByteArray startKey()
-{
-    QByteArray plain = QByteArray::fromHex("AA0062");
-    plain.append(QByteArray::fromHex("0300000000"));
-    return plain;
+    MachineConnection::connect(peer.portPath(), QStringLiteral("T8"), QStringLiteral("Nova Notch Ultra"),
+                               QStringLiteral("T8"));
 }
 
 // The blade-calibration box on screen, or null.
@@ -170,7 +132,7 @@ bool TestMakePageNothingToCut::probeAnswered(const QString& family)
 bool TestMakePageNothingToCut::machineAskedForTheMat(const QString& family) const
 {
     if (family == QLatin1String("T6")) {
-        const QStringList sent = codes(m_t6);
+        const QStringList sent = t6Codes(m_t6);
         return sent.contains(QStringLiteral("aa39")) || sent.contains(QStringLiteral("bb59"))
             || !m_t6.cutFile().isEmpty();
     }
@@ -222,8 +184,8 @@ void TestMakePageNothingToCut::theCardSaysItAndNoMaterialIsOffered()
         toldHow = toldHow || label->text().contains(QStringLiteral("give them a cut type"));
     QVERIFY(toldHow);
     QVERIFY(!page->isCutting());
-    QVERIFY(!shown(QStringLiteral("material")));
-    QVERIFY(!shown(QStringLiteral("start")));
+    QVERIFY(!offered(QStringLiteral("material")));
+    QVERIFY(!offered(QStringLiteral("start")));
     warning->close();
 
     // Start, and the machine's own start key, on such a mat: refused too,
@@ -238,7 +200,7 @@ void TestMakePageNothingToCut::theCardSaysItAndNoMaterialIsOffered()
         // a T8 has no start key of its own
         QSignalSpy started(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_responseStartCut);
         if (family == QLatin1String("T6"))
-            m_t6.sendReply(startKey());
+            m_t6.sendReply(t6Report(0x62, 0));   // the start key
         else
             m_t7.send("SSSSTART;");
         QVERIFY(started.wait(10000));

@@ -52,10 +52,7 @@ void TestMakePageRoadT6::theGuidesChoiceIsKept()
 
 void TestMakePageRoadT6::everyMatIsCut()
 {
-    openTwoColourDesign();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = makeAndNext();
+    MakePageWindow* page = twoColoursToTheMaterial();
     QVERIFY(page);
     for (int mat = 1; mat <= 2; ++mat) {
         // the material: the machine is asked for the mat, which the user feeds;

@@ -42,10 +42,7 @@ void TestMakePageRoadT7::theT7IsPicked()
 
 void TestMakePageRoadT7::everyMatIsCut()
 {
-    openTwoColourDesign();
-    if (QTest::currentTestFailed())
-        return;
-    MakePageWindow* page = makeAndNext();
+    MakePageWindow* page = twoColoursToTheMaterial();
     QVERIFY(page);
     // Making: the mat column fits beside the make steps, its card whole and
     // nothing over it

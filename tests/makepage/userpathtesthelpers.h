@@ -10,11 +10,13 @@
 #include "webtest.h"
 
 #include "asciipeer.h"
+#include "machineconnection.h"
 #include "t6peer.h"
 #include "devicemanager.h"
 #include "editorview.h"
 #include "kldevicemgr.h"
 #include "makepagewindow.h"
+#include "platepushbutton.h"
 #include "qmlregistration.h"
 #include "svgdocument.h"
 
@@ -23,6 +25,8 @@
 #include "klwebengine.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTranslator>
 #include <QWebEngineView>
 
@@ -59,19 +63,8 @@ inline void connectT7(AsciiPeer& peer, const QByteArray& serialNumber)
     QVERIFY(peer.open());
     peer.setSerialNumber(serialNumber);
     peer.setFirmwareText("N7_V3.0.2");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("N7");
-    machine.series = QStringLiteral("Nova Notch Max");
-    machine.name = QStringLiteral("N7-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    MachineConnection::connect(peer.portPath(), QStringLiteral("N7"), QStringLiteral("Nova Notch Max"),
+                               QStringLiteral("T7"));
 }
 
 // The machine: a T6 on the peer's pseudo-terminal, the only serial port,
@@ -80,27 +73,14 @@ inline void connectT6(T6Peer& peer, const QByteArray& serialNumber)
 {
     QVERIFY(peer.open());
     peer.setSerialNumber(serialNumber);
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("N6");
-    machine.series = QStringLiteral("Crafter Notch Plus");
-    machine.name = QStringLiteral("N6-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T6"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    MachineConnection::connect(peer.portPath(), QStringLiteral("N6"), QStringLiteral("Crafter Notch Plus"),
+                               QStringLiteral("T6"));
 }
 
 // The machine let go and its port forgotten.
 inline void disconnectMachine()
 {
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    MachineConnection::disconnect();
 }
 
 // A 32 x 32 cm General mat with 1 cm borders and its one 30 x 30 cm size.
@@ -143,6 +123,83 @@ inline MakePageWindow* openAndMake(const QByteArray& svg, int shapes)
     if (QTest::currentTestFailed())
         return nullptr;
     return window()->makePage();
+}
+
+// The make page's `mats` cards laid out, then its first mat selected.
+inline void selectFirstMat(MakePageWindow* page, int mats)
+{
+    QTRY_COMPARE(page->materSetMap().size(), mats);
+    QTRY_VERIFY(!page->isApplying());
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTRY_COMPARE(page->currentIndex(), 1);
+}
+
+// The svg opened and made as openAndMake does, then the first of its `mats`
+// mats selected: the make page, or null when a step failed.
+inline MakePageWindow* openAndSelectFirstMat(const QByteArray& svg, int shapes, int mats)
+{
+    MakePageWindow* page = openAndMake(svg, shapes);
+    if (!page)
+        return nullptr;
+    selectFirstMat(page, mats);
+    return QTest::currentTestFailed() ? nullptr : page;
+}
+
+// The make steps' note.
+inline QString note()
+{
+    return WebTest::js(homePage(), QStringLiteral("document.querySelector('.make-note').textContent")).toString();
+}
+
+// Whether the make steps' button is not hidden.
+inline bool shown(const QString& action)
+{
+    return WebTest::js(homePage(), QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(action))
+        .toBool();
+}
+
+// Whether the make steps show the button: it and what holds it are shown.
+inline bool offered(const QString& action)
+{
+    return WebTest::js(homePage(), QStringLiteral("(function () { var n = document.querySelector('[data-action=\"%1\"]');"
+                                                  " return !!n && n.offsetParent !== null; })()")
+                                       .arg(action))
+        .toBool();
+}
+
+// Payloads of the messages with that method the home page received.
+inline QStringList received(const QString& method)
+{
+    const QVariant list = WebTest::js(homePage(),
+                                      QStringLiteral("JSON.stringify(Ferrow.log.filter(function (e) { return "
+                                                     "e.dir === 'in' && e.method === '%1'; }).map(function (e) "
+                                                     "{ return e.payload; }))")
+                                          .arg(method));
+    QStringList payloads;
+    for (const QJsonValue& v : QJsonDocument::fromJson(list.toString().toUtf8()).array())
+        payloads << v.toString();
+    return payloads;
+}
+
+// A report of the T6 machine: AA, code, three bytes of body, the value last.
+inline QByteArray t6Report(quint8 code, quint8 value)
+{
+    QByteArray plain = QByteArray::fromHex("AA00");
+    plain.append(char(code));
+    plain.append(QByteArray::fromHex("03000000"));
+    plain.append(char(value));
+    return plain;
+}
+
+// The codes of the command blocks the T6 machine received as hex pairs
+// ("bb48" sets the head, "bb59" asks for a mat to be fed), oldest first.
+inline QStringList t6Codes(const T6Peer& peer)
+{
+    QStringList list;
+    for (const QByteArray& block : peer.commands())
+        list << QString::fromLatin1(block.left(1).toHex() + block.mid(2, 1).toHex());
+    return list;
 }
 
 }

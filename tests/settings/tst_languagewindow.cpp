@@ -4,9 +4,11 @@
 // English text that German words differently, and none is a key.
 
 #include "framefixture.h"
+#include "programstart.h"
 #include "testenv.h"
 #include "testmain.h"
 #include "tscatalogue.h"
+#include "visiblewidgets.h"
 #include "webtest.h"
 
 #include "applauncher.h"
@@ -94,15 +96,6 @@ QSet<QString> englishThatGermanChanges()
     return english - germanTexts;
 }
 
-QString plain(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // What the text items show (a component's own "text" may be a key it
 // translates into one of them).
 void itemTexts(QQuickItem* item, QStringList& texts)
@@ -110,7 +103,7 @@ void itemTexts(QQuickItem* item, QStringList& texts)
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
-        texts << plain(item->property("text").toString());
+        texts << plainText(item->property("text").toString());
     if (item->inherits("QQuickTextField") || item->inherits("QQuickTextArea"))
         texts << item->property("placeholderText").toString();
     for (QQuickItem* child : item->childItems())
@@ -121,28 +114,20 @@ void itemTexts(QQuickItem* item, QStringList& texts)
 QStringList windowTexts()
 {
     QStringList texts;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        QList<QWidget*> widgets = top->findChildren<QWidget*>();
-        widgets.prepend(top);
-        for (QWidget* widget : qAsConst(widgets)) {
-            if (!widget->isVisible())
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                texts << plain(label->text());
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                texts << button->text();
-            else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                texts << edit->text() << edit->placeholderText();
-            else if (auto* box = qobject_cast<QComboBox*>(widget))
-                texts << box->currentText();
-            else if (auto* bar = qobject_cast<QTabBar*>(widget))
-                for (int i = 0; i < bar->count(); ++i)
-                    texts << bar->tabText(i);
-            else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
-                itemTexts(quick->quickWindow()->contentItem(), texts);
-        }
+    for (QWidget* widget : visibleWidgets()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << plainText(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->text() << edit->placeholderText();
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            texts << box->currentText();
+        else if (auto* bar = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i);
+        else if (auto* quick = qobject_cast<QQuickWidget*>(widget))
+            itemTexts(quick->quickWindow()->contentItem(), texts);
     }
     return texts;
 }
@@ -210,19 +195,9 @@ void TestLanguageWindow::initTestCase()
     KLConfigManager::instance()->setBeginnerGuide(0);
     // As the program starts: its QML types, its language, the start-up
     // page, the root frame, then the main window.
-    Kalvo::registerQmlTypes();
-    registerTranslatorSingleton();
-    ensureCommonQmlResources();
-    KLLanguageManager::init(qApp);
-    Kalvo::UISignalManager::instance()->setLocale(KLLanguageManager::languageName());
+    ProgramStart::startLanguage();
     AppLauncher::setRestartHandler([this] { ++m_restarts; });
-    QString machineType;
-    QVERIFY(AppLauncher::prepare(qApp, KLLanguageManager::translator(), KLLanguageManager::baseName(), machineType));
-    QTRY_VERIFY_WITH_TIMEOUT(window() && window()->isVisible(), 20000);
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(homePage(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"new\"]')")).toBool(),
-                             20000);
+    ProgramStart::openMainWindow();
 }
 
 void TestLanguageWindow::cleanupTestCase()

@@ -117,9 +117,37 @@ private slots:
     void makeStepsGetTheBuiltInsWhenNothingIsListed();
 
 private:
+    // The library's list loaded with no service host (the host set back
+    // after); false when it did not come.
+    bool listWithoutService();
+    // The materials of the library's list, in order (null for an entry
+    // that is none).
+    QList<MaterialModel*> listedMaterials() const;
+
     HttpTestServer m_server;
     std::unique_ptr<KLSetting> m_setting;
 };
+
+bool TestMaterialLibrary::listWithoutService()
+{
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    QSignalSpy changed(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    m_setting->getMaterialList();
+    const bool shown = changed.wait(5000);
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
+    return shown;
+}
+
+QList<MaterialModel*> TestMaterialLibrary::listedMaterials() const
+{
+    QList<MaterialModel*> materials;
+    const MaterialTypeModel* model = m_setting->materialTypeModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const QVariant& entry : model->data(model->index(row), MaterialTypeModel::MaterialsRole).toList())
+            materials << qobject_cast<MaterialModel*>(entry.value<QObject*>());
+    }
+    return materials;
+}
 
 void TestMaterialLibrary::initTestCase()
 {
@@ -436,19 +464,11 @@ void TestMaterialLibrary::editedMaterialTakesItsFlagsFromTheDocument()
 // No service host: the library lists the materials the make page offers.
 void TestMaterialLibrary::withoutALibraryServiceTheBuiltInMaterialsAreListed()
 {
-    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
-    QSignalSpy changed(m_setting.get(), &KLSetting::materialTypeModelChanged);
-    m_setting->getMaterialList();
-    const bool shown = changed.wait(5000);
-    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
-    QVERIFY(shown);
+    QVERIFY(listWithoutService());
     QStringList names;
-    const MaterialTypeModel* model = m_setting->materialTypeModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (const QVariant& entry : model->data(model->index(row), MaterialTypeModel::MaterialsRole).toList()) {
-            if (auto* material = qobject_cast<MaterialModel*>(entry.value<QObject*>()))
-                names << material->name();
-        }
+    for (MaterialModel* material : listedMaterials()) {
+        if (material)
+            names << material->name();
     }
     for (const char* name : {"Card stock", "Vinyl", "Copy paper"})
         QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join(", ")));
@@ -459,31 +479,22 @@ void TestMaterialLibrary::withoutALibraryServiceTheBuiltInMaterialsAreListed()
 // pressure inside its own range, as a library material does.
 void TestMaterialLibrary::builtInMaterialsCarryTheBladeAndThePen()
 {
-    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
-    QSignalSpy changed(m_setting.get(), &KLSetting::materialTypeModelChanged);
-    m_setting->getMaterialList();
-    const bool shown = changed.wait(5000);
-    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
-    QVERIFY(shown);
+    QVERIFY(listWithoutService());
     int materials = 0;
-    const MaterialTypeModel* model = m_setting->materialTypeModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (const QVariant& entry : model->data(model->index(row), MaterialTypeModel::MaterialsRole).toList()) {
-            auto* material = qobject_cast<MaterialModel*>(entry.value<QObject*>());
-            QVERIFY(material);
-            ++materials;
-            QStringList kinds;
-            for (const ToolConfig* tool : material->tools()) {
-                kinds << tool->toolType();
-                QVERIFY2(tool->defaultCutPressure() > 0, qPrintable(material->name()));
-                QVERIFY(tool->minCutPressure() <= tool->defaultCutPressure());
-                QVERIFY(tool->defaultCutPressure() <= tool->maxCutPressure());
-            }
-            QCOMPARE(kinds, (QStringList{QStringLiteral("knife"), QStringLiteral("brush")}));
-            QCOMPARE(material->tools().first()->knifeName(), QStringLiteral("cut_fine_blade"));
-            // the pen is below the blade, as the make page's home offered it
-            QVERIFY(material->tools().last()->defaultCutPressure() < material->tools().first()->defaultCutPressure());
+    for (MaterialModel* material : listedMaterials()) {
+        QVERIFY(material);
+        ++materials;
+        QStringList kinds;
+        for (const ToolConfig* tool : material->tools()) {
+            kinds << tool->toolType();
+            QVERIFY2(tool->defaultCutPressure() > 0, qPrintable(material->name()));
+            QVERIFY(tool->minCutPressure() <= tool->defaultCutPressure());
+            QVERIFY(tool->defaultCutPressure() <= tool->maxCutPressure());
         }
+        QCOMPARE(kinds, (QStringList{QStringLiteral("knife"), QStringLiteral("brush")}));
+        QCOMPARE(material->tools().first()->knifeName(), QStringLiteral("cut_fine_blade"));
+        // the pen is below the blade, as the make page's home offered it
+        QVERIFY(material->tools().last()->defaultCutPressure() < material->tools().first()->defaultCutPressure());
     }
     QCOMPARE(materials, 3);
 }

@@ -1,4 +1,5 @@
 #include "common.h"
+#include "englishtexts.h"
 #include "httptestserver.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
@@ -319,10 +320,8 @@ void TestSettingsCustom::visitorUploadsPerModelFile()
 // the machine in use, and the visitor is told where it went.
 void TestSettingsCustom::visitorFileOfAFamilyGoesUnderTheListsName()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&english);
-    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
     Common* common = Common::Instance();
     auto model = [](const QString& typeName, const QString& series) {
         Kalvo::KL_DEVICE_DATA d;

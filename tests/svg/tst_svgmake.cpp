@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common.h"
+#include "familyfixture.h"
 #include "materinfo.h"
 #include "svgdocument.h"
 #include "svgelementdistort.h"
@@ -14,6 +15,8 @@
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include <QPainterPath>
+
+using familyfixture::useFamily;
 
 namespace {
 
@@ -54,16 +57,6 @@ QStringList ids(const QList<CSVGElement*>& list)
     for (CSVGElement* e : list)
         out << QString::fromStdWString(e->GetId());
     return out;
-}
-
-void useFamily(const QString& family)
-{
-    Common* common = Common::Instance();
-    common->setMachineFamily(QStringLiteral("Test Notch"), family);
-    Kalvo::KL_DEVICE_DATA device;
-    device.series = QStringLiteral("Test Notch");
-    device.typeName = QStringLiteral("M1");
-    common->setCurrentDeviceData(device);
 }
 
 STRUCT_BASE_PLATE_DATA mat(const QString& style, double width, double height, bool isDefault = false)

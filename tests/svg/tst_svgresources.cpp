@@ -7,6 +7,7 @@
 
 #include "common.h"
 #include "editfixtures.h"
+#include "familyfixture.h"
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 
 using namespace editfixtures;
+using familyfixture::useFamily;
 
 namespace {
 
@@ -61,17 +63,6 @@ STRUCT_BASE_PLATE_DATA generalMat(double width, double height, bool isDefault)
     plate.marginRect1 = QRectF(1, 1, 1, 1);
     plate.flag = isDefault;
     return plate;
-}
-
-void useFamily(const QString& family)
-{
-    Common* common = Common::Instance();
-    common->setMachineFamily(QStringLiteral("Test Notch"), family);
-    Kalvo::KL_DEVICE_DATA device;
-    device.series = QStringLiteral("Test Notch");
-    device.typeName = QStringLiteral("M1");
-    device.connected = !family.isEmpty();
-    common->setCurrentDeviceData(device);
 }
 
 constexpr double kUnitsPerCm = 28.35;
@@ -158,11 +149,11 @@ private slots:
         QFETCH(QSizeF, sizeCm);
         Common* common = Common::Instance();
         if (mats == QLatin1String("long")) {
-            useFamily(QStringLiteral("T7"));
+            useFamily(QStringLiteral("T7"), true);
             common->setBasePlateData({generalMat(32.5, 32.5, false), generalMat(32.5, 63, true)});
         } else {
             common->setBasePlateData({});
-            useFamily(mats);
+            useFamily(mats, !mats.isEmpty());
             if (!mats.isEmpty())
                 common->useBuiltInBasePlates(mats);
         }

@@ -37,6 +37,24 @@ Q_DECLARE_METATYPE(Builder)
 
 namespace {
 
+// The QML shown in a see-through frameless Qt Quick window, with the
+// program's mask for such windows: once shown, the window has its mask.
+void showSeeThrough(QQuickView& view, const QByteArray& qml)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("window.qml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(qml);
+    file.close();
+    TranslucentWindowMask::install();
+    view.setColor(Qt::transparent);
+    view.setFlags(Qt::FramelessWindowHint);
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(!view.mask().isEmpty());
+}
+
 QWidget* frame(int width, int height)
 {
     auto* window = new QWidget;
@@ -296,19 +314,10 @@ void TestWidgetLooks::look()
 // black: the window is cut to its painted card.
 void TestWidgetLooks::seeThroughQuickWindowIsCutToItsShape()
 {
-    QTemporaryDir dir;
-    QFile qml(dir.filePath(QStringLiteral("card.qml")));
-    QVERIFY(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick 2.15\nRectangle { width: 200; height: 120; radius: 40; color: \"white\" }\n");
-    qml.close();
-    TranslucentWindowMask::install();
     QQuickView view;
-    view.setColor(Qt::transparent);
-    view.setFlags(Qt::FramelessWindowHint);
-    view.setSource(QUrl::fromLocalFile(qml.fileName()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTRY_VERIFY(!view.mask().isEmpty());
+    showSeeThrough(view, "import QtQuick 2.15\nRectangle { width: 200; height: 120; radius: 40; color: \"white\" }\n");
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(view.mask().contains(QPoint(100, 60)));
     QVERIFY(view.mask().contains(QPoint(100, 2)));
     QVERIFY(!view.mask().contains(QPoint(2, 2)));
@@ -319,20 +328,11 @@ void TestWidgetLooks::seeThroughQuickWindowIsCutToItsShape()
 // compositor the rim would show black, so the window is cut to the card.
 void TestWidgetLooks::seeThroughQuickWindowLeavesOutItsHalfClearRim()
 {
-    QTemporaryDir dir;
-    QFile qml(dir.filePath(QStringLiteral("rim.qml")));
-    QVERIFY(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick 2.15\nRectangle { width: 200; height: 120; color: \"#a0000000\";\n"
-              "  Rectangle { x: 10; y: 10; width: 180; height: 100; color: \"white\" } }\n");
-    qml.close();
-    TranslucentWindowMask::install();
     QQuickView view;
-    view.setColor(Qt::transparent);
-    view.setFlags(Qt::FramelessWindowHint);
-    view.setSource(QUrl::fromLocalFile(qml.fileName()));
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTRY_VERIFY(!view.mask().isEmpty());
+    showSeeThrough(view, "import QtQuick 2.15\nRectangle { width: 200; height: 120; color: \"#a0000000\";\n"
+                         "  Rectangle { x: 10; y: 10; width: 180; height: 100; color: \"white\" } }\n");
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(view.mask().contains(QPoint(100, 60)));
     QVERIFY(view.mask().contains(QPoint(11, 11)));
     QVERIFY(!view.mask().contains(QPoint(5, 60)));

@@ -15,6 +15,8 @@
 //   send TEXT     raw text to the program
 //   unplug / open the cable
 //   log           the command words received so far
+//   job           "job " and the last job's accepted packets joined (from the
+//                 one that starts "IN;"), at most 1 MiB, line breaks as spaces
 // T6 (enciphered T6 frames; queries, settings, pause, continue and cut-file
 // packets are answered as the machine does):
 //   rate N        progress N % of the pass (AA 45)
@@ -44,6 +46,8 @@ constexpr int kFeedMs = 1000;
 constexpr int kHalfMs = 1000;
 constexpr int kDoneMs = 2500;
 constexpr int kEjectMs = 500;
+// The most of a job the "job" command prints.
+constexpr int kJobMax = 1 << 20;
 
 // A T6 report: type AA, the code, a body of two zero bytes and the value.
 QByteArray t6Report(quint8 code, quint8 value)
@@ -151,8 +155,13 @@ int runAscii(QCoreApplication& app, bool t8)
     out << peer.portPath() << Qt::endl;
 
     bool autoPlay = true;
+    // where the last job begins among the accepted packets: a packet is
+    // accepted after it is reported, so a job's first takes the next place
+    int jobFirst = 0;
     QObject::connect(&peer, &AsciiPeer::sig_packet, &peer, [&](const QByteArray& data) {
         out << "packet " << data.size() << " bytes" << Qt::endl;
+        if (data.startsWith("IN;"))
+            jobFirst = peer.acceptedPackets().size();
         if (!autoPlay || !data.endsWith("!PG;"))
             return;
         QTimer::singleShot(kHalfMs, &peer, [&] { peer.sendRate(50); });
@@ -186,6 +195,15 @@ int runAscii(QCoreApplication& app, bool t8)
             out << peer.portPath() << Qt::endl;
         else if (word == "log")
             out << peer.commands().join(' ') << Qt::endl;
+        else if (word == "job") {
+            QByteArray job;
+            for (const QByteArray& packet : peer.acceptedPackets().mid(jobFirst)) {
+                job += packet.left(kJobMax - job.size());
+                if (job.size() >= kJobMax)
+                    break;
+            }
+            out << "job " << job.replace('\r', ' ').replace('\n', ' ') << Qt::endl;
+        }
     };
     readLines(app, run);
     return app.exec();

@@ -1,5 +1,7 @@
 // The peer host program as a person starts it: "t6" plays a T6 machine
-// (enciphered T6 frames), the default a T7 (ASCII).
+// (enciphered T6 frames), the default a T7 (ASCII), whose "job" command
+// prints the last job the machine accepted.
+#include "asciipeer.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
 #include "t6peer.h"
@@ -65,10 +67,28 @@ class TestPeerHost : public QObject
     Q_OBJECT
 private slots:
     void t6AnswersTheSerialQueryInT6Frames();
+    void t7JobPrintsTheLastJobsPackets();
 
 private:
     QString startHost(QProcess& host, const QStringList& arguments);
+    // The host's first output line that starts with `prefix`, read within 5 s.
+    QByteArray lineStarting(QProcess& host, const QByteArray& prefix);
 };
+
+QByteArray TestPeerHost::lineStarting(QProcess& host, const QByteArray& prefix)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        while (host.canReadLine()) {
+            const QByteArray line = host.readLine().trimmed();
+            if (line.startsWith(prefix))
+                return line;
+        }
+        host.waitForReadyRead(100);
+    }
+    return QByteArray();
+}
 
 QString TestPeerHost::startHost(QProcess& host, const QStringList& arguments)
 {
@@ -107,6 +127,37 @@ void TestPeerHost::t6AnswersTheSerialQueryInT6Frames()
     host.write("log\n");
     QTRY_VERIFY(host.canReadLine() || (host.waitForReadyRead(50) && host.canReadLine()));
     QVERIFY(host.readLine().trimmed().startsWith("aa00790000"));
+    host.kill();
+    host.waitForFinished(5000);
+}
+
+void TestPeerHost::t7JobPrintsTheLastJobsPackets()
+{
+    QProcess host;
+    const QString path = startHost(host, {QStringLiteral("t7")});
+    QVERIFY(path.startsWith(QLatin1String("/dev/")));
+    const int fd = openPort(path);
+    QVERIFY(fd >= 0);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    // Packets as the program sends them, each answered before the next.
+    const auto sendPacket = [fd](const QByteArray& text) {
+        const QByteArray packet = AsciiPeer::packetFor(text);
+        if (::write(fd, packet.constData(), size_t(packet.size())) != ssize_t(packet.size()))
+            return false;
+        return readFor(fd, 5000, [](const QByteArray& b) { return b.contains("0100;"); }).contains("0100;");
+    };
+
+    // no job yet
+    host.write("job\n");
+    QCOMPARE(lineStarting(host, "job"), QByteArray("job"));
+
+    // two jobs: the second one is printed, whole and in order
+    QVERIFY(sendPacket("IN;PU0,0;PD10,0;!PG;"));
+    QVERIFY(sendPacket("IN;SP500;PU0,0;"));
+    QVERIFY(sendPacket("PD20,30;PD0,30;"));
+    QVERIFY(sendPacket("PU0,0;!PG;"));
+    host.write("job\n");
+    QCOMPARE(lineStarting(host, "job"), QByteArray("job IN;SP500;PU0,0;PD20,30;PD0,30;PU0,0;!PG;"));
     host.kill();
     host.waitForFinished(5000);
 }

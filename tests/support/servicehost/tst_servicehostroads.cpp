@@ -7,6 +7,7 @@
 // with its pressure on a T7 the peer host plays, the captcha page with the
 // host's loader, and a restart that restores the session.
 #include "framefixture.h"
+#include "machineconnection.h"
 #include "roadtesthelpers.h"
 #include "servicehostprocess.h"
 #include "testenv.h"
@@ -14,7 +15,6 @@
 #include "webtest.h"
 
 #include "aichatcontroller.h"
-#include "asciipeer.h"
 #include "common.h"
 #include "devicemanager.h"
 #include "kldevicemgr.h"
@@ -192,6 +192,9 @@ private:
     // The pop-up is out of its loading state and the entry not dimmed.
     static bool popupTakesClicks(QQuickWindow* popup, const QString& entry);
     void openSettingsFromTheUserCentre();
+    // Settings opened from the user centre at its materials page, and its
+    // form for a new material, its tool kinds shown.
+    void openTheNewMaterialForm();
     QString hostLines(const QString& part);
     QStringList materialsShown();
     int answered(const QString& line);
@@ -350,6 +353,20 @@ void TestServiceHostRoads::openSettingsFromTheUserCentre()
     QTRY_VERIFY(dialogItem("settingNavigation"));
 }
 
+void TestServiceHostRoads::openTheNewMaterialForm()
+{
+    openSettingsFromTheUserCentre();
+    if (QTest::currentTestFailed())
+        return;
+    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
+    QQuickItem* root = settingsHost()->settingDialog()->rootObject();
+    QTRY_VERIFY(dialogItem("addMaterial"));
+    QVERIFY(clickDialogItem("addMaterial"));
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QTRY_VERIFY(dialogItem("toolKinds"));
+}
+
 QString TestServiceHostRoads::hostLines(const QString& part)
 {
     return m_host.lines().filter(part).join(QLatin1Char('\n'));
@@ -422,18 +439,12 @@ void TestServiceHostRoads::customMaterialKeptThroughSignInAndOut()
         QSKIP("restarted copy");
     signOut();
     // made as a visitor, in the settings' material page
-    openSettingsFromTheUserCentre();
+    openTheNewMaterialForm();
     if (QTest::currentTestFailed())
         return;
-    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
     QQuickItem* root = settingsHost()->settingDialog()->rootObject();
-    QTRY_VERIFY(dialogItem("addMaterial"));
-    QVERIFY(clickDialogItem("addMaterial"));
-    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
     QQuickItem* save = nullptr;
     QTRY_VERIFY((save = dialogItem("saveMaterial")));
-    QTRY_VERIFY(dialogItem("toolKinds"));
     QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
     dialogItem("materialName")->setProperty("text", QString::fromLatin1(kMaterial));
     QTRY_VERIFY(save->property("canSave").toBool());
@@ -465,14 +476,10 @@ void TestServiceHostRoads::ownMaterialCutsWithItsPressure()
     if (isRestartedCopy())
         QSKIP("restarted copy");
     QVERIFY(Kalvo::KLAccountManager::Instance()->getLoginState());
-    openSettingsFromTheUserCentre();
-    QMetaObject::invokeMethod(settingsHost()->settingDialog()->rootObject(), "navigate", Q_ARG(QVariant, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(dialogItem("loadingSkeleton") == nullptr, 15000);
+    openTheNewMaterialForm();
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* root = settingsHost()->settingDialog()->rootObject();
-    QTRY_VERIFY(dialogItem("addMaterial"));
-    QVERIFY(clickDialogItem("addMaterial"));
-    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
-    QTRY_VERIFY(dialogItem("toolKinds"));
     QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
     dialogItem("materialName")->setProperty("text", QString::fromLatin1(kCutMaterial));
     // the blade's pressure three steps up
@@ -501,18 +508,10 @@ void TestServiceHostRoads::ownMaterialCutsWithItsPressure()
     // a T7 played by the peer host on the one listed port
     RoadTest::PeerHost peer;
     QVERIFY(peer.start(QStringLiteral("t7")));
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.port());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("T7");
-    machine.series = QStringLiteral("Road series T7");
-    machine.name = QStringLiteral("T7-USB");
-    machine.isUSB = true;
-    machine.address = peer.port();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Common::Instance()->getCurrentDevice().connected, 15000);
+    MachineConnection::connect(peer.port(), QStringLiteral("T7"), QStringLiteral("Road series T7"),
+                               QStringLiteral("T7"), 15000);
+    if (QTest::currentTestFailed())
+        return;
 
     // one shape with the basic cut in place of the design, made on a General mat
     Common::Instance()->setBasePlateData({UserPathTest::generalMat()});
@@ -546,9 +545,7 @@ void TestServiceHostRoads::ownMaterialCutsWithItsPressure()
     QCOMPARE(peer.count(QStringLiteral("got SP")), peer.count(pressure));
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
     QTRY_VERIFY(!page->isVisible());
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    MachineConnection::disconnect();
 }
 
 void TestServiceHostRoads::aiPictureAddedAsCutLines()
@@ -608,45 +605,20 @@ void TestServiceHostRoads::aiCutLinesAreCutOnTheMachine()
     }
     QVERIFY2(!outline.isEmpty(), "no AI picture of cut lines on the design");
 
-    AsciiPeer peer(AsciiPeer::T7);
-    QVERIFY(peer.open());
-    peer.setSerialNumber("T7SN77");
-    peer.setFirmwareText("T7_V3.0.2");
-    peer.setStartOnCheck(false);
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    // a T7 played by the peer host on the one listed port
+    RoadTest::PeerHost peer;
+    QVERIFY(peer.start(QStringLiteral("t7")));
     frame()->deviceMgr()->stopLastConnectionLoop();
     // the machine the roads after this one find again
     const Kalvo::KL_DEVICE_DATA machineBefore = Common::Instance()->getCurrentDevice();
     const QList<Kalvo::KL_DEVICE_DATA> machinesBefore = Common::Instance()->getDevicesData();
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("N7");
-    machine.series = QStringLiteral("Road Notch");
-    machine.name = QStringLiteral("N7-USB");
-    machine.isUSB = true;
-    machine.address = peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
-    STRUCT_BASE_PLATE_DATA mat;
-    mat.plateType = QStringLiteral("General");
-    mat.plateWidth = 32;
-    mat.plateHeight = 32;
-    mat.marginRect1 = QRectF(1, 1, 1, 1);
-    ADAPTER_SIZES_DATA size;
-    size.width = 30;
-    size.height = 30;
-    size.name = QStringLiteral("short");
-    mat.sizes = {size};
-    mat.sizeName = QStringLiteral("short");
-    Common::Instance()->setBasePlateData({mat});
+    MachineConnection::connect(peer.port(), QStringLiteral("N7"), QStringLiteral("Road Notch"), QStringLiteral("T7"));
+    if (QTest::currentTestFailed())
+        return;
+    Common::Instance()->setBasePlateData({UserPathTest::generalMat()});
     Common::Instance()->setDefaultPlateData(0);
 
     const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
-    const QString offered = QStringLiteral("(function () { var n = document.querySelector('[data-action=\"%1\"]');"
-                                           " return !!n && n.offsetParent !== null; })()");
     QTRY_VERIFY(design()->isVisible());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
     MakePageWindow* page = nullptr;
@@ -658,17 +630,18 @@ void TestServiceHostRoads::aiCutLinesAreCutOnTheMachine()
     QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
     QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isCutting() && js(homePage(), offered.arg("material")).toBool(), 10000);
-    peer.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(page->isCutting() && UserPathTest::offered(QStringLiteral("material")), 10000);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
     QTRY_COMPARE_WITH_TIMEOUT(js(homePage(), note).toString(), QStringLiteral("The mat is checked. Press Start."),
                               15000);
     QVERIFY(!page->nothingToCutWarning());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(peer.acceptedPackets().join().endsWith("!PG;"), 20000);
+    // the job the machine accepted, as the peer host prints it
+    QByteArray job;
+    QVERIFY2(QTest::qWaitFor([&peer, &job] { return (job = peer.job()).endsWith("!PG;"); }, 20000),
+             job.right(200).constData());
 
     // the job holds blade moves over the outlines' extent (plotter units)
-    const QByteArray job = peer.acceptedPackets().join();
     QVERIFY(job.startsWith("IN;"));
     QVERIFY(!page->nothingToCutWarning());
     const QRegularExpression move(QStringLiteral("(?:PU|PD)(-?\\d+),(-?\\d+)"));
@@ -695,14 +668,11 @@ void TestServiceHostRoads::aiCutLinesAreCutOnTheMachine()
              qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(moves.width()).arg(moves.height())
                             .arg(outline.width()).arg(outline.height())));
 
-    peer.sendRate(50);
-    peer.sendRate(100);
+    // the peer host reports the job's progress by itself, to its end
     QTRY_COMPARE_WITH_TIMEOUT(js(homePage(), note).toString(), QStringLiteral("Every mat is cut."), 15000);
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"finish\"]")));
     QTRY_VERIFY(!page->isVisible());
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    MachineConnection::disconnect();
     Common::Instance()->setDevicesData(machinesBefore);
     Common::Instance()->setCurrentDeviceData(machineBefore);
 }
