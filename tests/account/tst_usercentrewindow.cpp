@@ -155,6 +155,16 @@ void clickAbout(const QString& name)
     QTest::mouseClick(users()->aboutView(), Qt::LeftButton, {}, centreOf(item));
 }
 
+// Signed in as an account of the service, not a visitor.
+void signInAsAnn()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    KLHttp::setVisitor(false);
+    klSubWinManager::instance()->setVisitor(false);
+}
+
 QQuickItem* feedbackRoot()
 {
     return users()->feedbackDialog() ? users()->feedbackDialog()->rootObject() : nullptr;
@@ -206,10 +216,24 @@ private slots:
     void logoutShowsLogIn();
 
 private:
+    // The user-centre pop-up shown with the service's profile of the
+    // signed-in account.
+    void showSignedInPopup(QQuickView* popup);
+
     HttpTestServer m_server;
     std::unique_ptr<HttpTestServer> m_https;
     LinkCatcher m_links;
 };
+
+void TestUserCentreWindow::showSignedInPopup(QQuickView* popup)
+{
+    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
+                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    klSubWinManager::instance()->showUserInfo();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QTRY_VERIFY(popup->rootObject()->property("login").toBool());
+}
 
 void TestUserCentreWindow::initTestCase()
 {
@@ -344,19 +368,12 @@ void TestUserCentreWindow::changingThePasswordOfAnEmailAccount()
 // settings; it neither highlights nor waits for nothing.
 void TestUserCentreWindow::profileRowOpensTheAccountPage()
 {
-    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
-    account->setAccount(QStringLiteral("ann@example.com"));
-    account->setLoginState(true);
-    KLHttp::setVisitor(false);
-    klSubWinManager::instance()->setVisitor(false);
-    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
-                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    signInAsAnn();
     auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
-    klSubWinManager::instance()->showUserInfo();
-    QTRY_VERIFY(popup->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    showSignedInPopup(popup);
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* panel = popup->rootObject();
-    QTRY_VERIFY(panel->property("login").toBool());
     // as a user waits: a click while the pop-up shows "Loading" goes to its
     // loading layer
     QTRY_VERIFY_WITH_TIMEOUT(!panel->property("userLoaded").toBool(), 20000);
@@ -392,11 +409,7 @@ void TestUserCentreWindow::profileRowOpensTheAccountPage()
 // already below the menu, not over the profile row.
 void TestUserCentreWindow::profileRowClickedAsTheProfileComesOpensIt()
 {
-    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
-    account->setAccount(QStringLiteral("ann@example.com"));
-    account->setLoginState(true);
-    KLHttp::setVisitor(false);
-    klSubWinManager::instance()->setVisitor(false);
+    signInAsAnn();
     auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
     QVERIFY(popup);
     // a pop-up never yet shown signed in
@@ -434,19 +447,12 @@ void TestUserCentreWindow::popupRowHighlightsThePageItOpens()
 {
     QFETCH(QString, row);
     QFETCH(int, page);
-    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
-    account->setAccount(QStringLiteral("ann@example.com"));
-    account->setLoginState(true);
-    KLHttp::setVisitor(false);
-    klSubWinManager::instance()->setVisitor(false);
-    m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
-                          QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}}}});
+    signInAsAnn();
     auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
-    klSubWinManager::instance()->showUserInfo();
-    QTRY_VERIFY(popup->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    showSignedInPopup(popup);
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* panel = popup->rootObject();
-    QTRY_VERIFY(panel->property("login").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(!panel->property("userLoaded").toBool(), 20000);
     QQuickItem* entry = findVisible(panel, row);
     QVERIFY(entry);
@@ -492,11 +498,7 @@ void TestUserCentreWindow::avatarIsRoundInThePopupAndOnTheAccountPage()
     square.save(&buffer, "PNG");
     m_server.setReply("GET", QStringLiteral("/avatar/square.png"), picture);
     const QString url = m_server.baseUrl() + QStringLiteral("/avatar/square.png");
-    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
-    account->setAccount(QStringLiteral("ann@example.com"));
-    account->setLoginState(true);
-    KLHttp::setVisitor(false);
-    klSubWinManager::instance()->setVisitor(false);
+    signInAsAnn();
     m_server.setJsonReply("GET", QStringLiteral("/user/getInfo"),
                           QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", "Ann"}, {"avatarFileUrl", url}}}});
     const auto red = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };

@@ -194,19 +194,10 @@ private slots:
         auto* panel = window()->findChild<KLFontWidget*>();
         QVERIFY(panel);
         QTRY_VERIFY(panel->isVisible());
-        auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
         QPointer<Kalvo::KLFontCard> card;
-        const auto firstCard = [grid]() -> Kalvo::KLFontCard* {
-            QLayoutItem* item = grid->count() > 0 ? grid->itemAt(0) : nullptr;
-            return item ? qobject_cast<Kalvo::KLFontCard*>(item->widget()) : nullptr;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT((card = firstCard()) && card->isVisible(), 10000);
-        auto* star = card->findChild<QAbstractButton*>(QStringLiteral("btnChangeCollect"));
-        QVERIFY(star);
-        QTRY_VERIFY(star->isVisible());
-        QTest::mouseClick(star, Qt::LeftButton);
-        QTRY_VERIFY(account->isVisible());
-        QVERIFY(!panel->isVisible());
+        starTheFirstCard(panel, account, &card);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!card->isFontCollected());
         const QString why = KLFontWidget::tr("cut_FavouritesNeedSignIn");
         QTRY_COMPARE(host->lastAccountToast(), why);
@@ -265,19 +256,10 @@ private slots:
         hover();
         QVERIFY2(!QTest::qWaitFor(tip, 1000), "a tooltip under the font panel");
 
-        auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
         QPointer<Kalvo::KLFontCard> card;
-        const auto firstCard = [grid]() -> Kalvo::KLFontCard* {
-            QLayoutItem* item = grid->count() > 0 ? grid->itemAt(0) : nullptr;
-            return item ? qobject_cast<Kalvo::KLFontCard*>(item->widget()) : nullptr;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT((card = firstCard()) && card->isVisible(), 10000);
-        auto* star = card->findChild<QAbstractButton*>(QStringLiteral("btnChangeCollect"));
-        QVERIFY(star);
-        QTRY_VERIFY(star->isVisible());
-        QTest::mouseClick(star, Qt::LeftButton);
-        QTRY_VERIFY(account->isVisible());
-        QVERIFY(!panel->isVisible());
+        starTheFirstCard(panel, account, &card);
+        if (QTest::currentTestFailed())
+            return;
         hover();
         QVERIFY2(!QTest::qWaitFor(tip, 1000), "a tooltip over the sign-in window");
         host->hideAccountWindow();
@@ -301,6 +283,24 @@ private slots:
     }
 
 private:
+    // A visitor's click on the first card's star: the sign-in window comes
+    // in place of the font panel.
+    static void starTheFirstCard(KLFontWidget* panel, QWindow* account, QPointer<Kalvo::KLFontCard>* card)
+    {
+        auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
+        const auto firstCard = [grid]() -> Kalvo::KLFontCard* {
+            QLayoutItem* item = grid->count() > 0 ? grid->itemAt(0) : nullptr;
+            return item ? qobject_cast<Kalvo::KLFontCard*>(item->widget()) : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((*card = firstCard()) && (*card)->isVisible(), 10000);
+        auto* star = (*card)->findChild<QAbstractButton*>(QStringLiteral("btnChangeCollect"));
+        QVERIFY(star);
+        QTRY_VERIFY(star->isVisible());
+        QTest::mouseClick(star, Qt::LeftButton);
+        QTRY_VERIFY(account->isVisible());
+        QVERIFY(!panel->isVisible());
+    }
+
     HttpTestServer m_server;
 };
 
