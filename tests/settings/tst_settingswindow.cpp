@@ -153,6 +153,9 @@ private slots:
 
 private:
     QQuickItem* dialogItem(const char* name) const;
+    // Settings from the user centre, My materials, Add: the new material's
+    // form with its first tool kind chosen.
+    void openTheNewMaterialFormWithTheFirstTool(QQuickItem** save);
 
     KLSettingsHost* m_host = nullptr;   // the user centre's
     int m_restarts = 0;
@@ -195,6 +198,22 @@ QQuickItem* TestSettingsWindow::dialogItem(const char* name) const
         return nullptr;
     // popups live in the window's overlay, outside the root item
     return findItem(m_host->settingDialog()->quickView()->quickWindow()->contentItem(), QLatin1String(name));
+}
+
+void TestSettingsWindow::openTheNewMaterialFormWithTheFirstTool(QQuickItem** save)
+{
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
+    QQuickItem* add = dialogItem("addMaterial");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QTRY_VERIFY((*save = dialogItem("saveMaterial")));
+    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
+    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
 }
 
 void TestSettingsWindow::openedFromTheUserCentreAndReused()
@@ -538,19 +557,11 @@ void TestSettingsWindow::customMaterialCreatedAndDeleted()
     Kalvo::KLAccountManager::Instance()->setLoginState(true);
     setting->setLoggedIn(true);
 
-    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
-    QTRY_VERIFY(dialogItem("settingNavigation"));
-    QQuickItem* root = m_host->settingDialog()->rootObject();
-    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
-    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
-    QQuickItem* add = dialogItem("addMaterial");
-    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
-                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
-    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
     QQuickItem* save = nullptr;
-    QTRY_VERIFY((save = dialogItem("saveMaterial")));
-    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
-    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    openTheNewMaterialFormWithTheFirstTool(&save);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* root = m_host->settingDialog()->rootObject();
     dialogItem("materialName")->setProperty("text", "Window felt");
     QTRY_VERIFY(save->property("canSave").toBool());
     QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
@@ -635,19 +646,11 @@ void TestSettingsWindow::saveAnswerThatDoesNotReadSaysTheMaterialMayBeKept()
     for (Kalvo::KLToastEx* old : window()->findChildren<Kalvo::KLToastEx*>())
         delete old;
 
-    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
-    QTRY_VERIFY(dialogItem("settingNavigation"));
-    QQuickItem* root = m_host->settingDialog()->rootObject();
-    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
-    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
-    QQuickItem* add = dialogItem("addMaterial");
-    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
-                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
-    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
     QQuickItem* save = nullptr;
-    QTRY_VERIFY((save = dialogItem("saveMaterial")));
-    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
-    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    openTheNewMaterialFormWithTheFirstTool(&save);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* root = m_host->settingDialog()->rootObject();
     const QString name = QStringLiteral("Felt ") + QString::fromLatin1(QTest::currentDataTag());
     dialogItem("materialName")->setProperty("text", name);
     QTRY_VERIFY(save->property("canSave").toBool());
