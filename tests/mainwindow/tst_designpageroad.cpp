@@ -710,7 +710,7 @@ void TestDesignPageRoad::textInTspansOpensAsThePlainTextDoes()
 // "Text", the middle letters larger.
 void TestDesignPageRoad::tspanInsideATspanOpensWithItsText()
 {
-    QFile fixture(QFINDTESTDATA("../svg/fixtures/text-nested-tspan.svg"));
+    QFile fixture(QStringLiteral(SVG_FIXTURES "/text-nested-tspan.svg"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QVERIFY(openDesign(fixture.readAll()));
     QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
