@@ -244,10 +244,19 @@ private slots:
             QEnterEvent enter(at, fontField->mapTo(fontField->window(), at), fontField->mapToGlobal(at));
             QApplication::sendEvent(fontField, &enter);
         };
+        // As a user who moves the pointer onto the field again: a leave the
+        // display sends late for the pointer's move ends a pending tooltip.
+        const auto hoverUntilTip = [&hover, &tip] {
+            for (int round = 0; round < 10; ++round) {
+                hover();
+                if (QTest::qWaitFor(tip, 2000))
+                    return true;
+            }
+            return false;
+        };
         QCursor::setPos(fontField->mapToGlobal(fontField->rect().center()));
         QTRY_COMPARE(QCursor::pos(), fontField->mapToGlobal(fontField->rect().center()));
-        hover();
-        QTRY_VERIFY(tip());
+        QVERIFY(hoverUntilTip());
 
         QTest::mouseClick(fontField, Qt::LeftButton);
         KLFontWidget* panel = nullptr;
@@ -267,8 +276,7 @@ private slots:
         // nothing stands over the window: the field has its tooltip again
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(fontField, &leave);
-        hover();
-        QTRY_VERIFY(tip());
+        QVERIFY(hoverUntilTip());
         QApplication::sendEvent(fontField, &leave);
     }
 
