@@ -161,10 +161,15 @@ void KLLoginMgr::restoreSavedSignIn()
     }
 }
 
-void KLLoginMgr::onSavedSignInRefused()
+void KLLoginMgr::endRestoreRetries()
 {
     m_restoreRetry.stop();
     m_restoreRetries = 0;
+}
+
+void KLLoginMgr::onSavedSignInRefused()
+{
+    endRestoreRetries();
     m_restoreRefused = true;
 }
 
@@ -176,7 +181,7 @@ void KLLoginMgr::onSavedSignInUnanswered(QString reason)
                                                    : reason.trimmed().left(kMaxNoticeReasonChars);
     if (m_restoreRetries >= kMaxRestoreRetries) {
         // Given up for this run; the record stays for the next start.
-        m_restoreRetries = 0;
+        endRestoreRetries();
         qCWarning(lcAccount) << "the saved sign-in met no answer; no more tries in this run";
         showSavedSignInNotice(tr("cut_SavedSignInNotAnswered").arg(why));
         return;
@@ -194,7 +199,7 @@ void KLLoginMgr::retrySavedSignIn()
     // Signed out, or signed in some other way, meanwhile: nothing to take up.
     Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
     if (m_token.isEmpty() || (account->getLoginState() && !KLHttp::getVisitor())) {
-        m_restoreRetries = 0;
+        endRestoreRetries();
         return;
     }
     // The user may be signing in in the account window: not now.
@@ -260,8 +265,7 @@ void KLLoginMgr::clearPendingFlag()
 
 void KLLoginMgr::clearRecentLoginInfo()
 {
-    m_restoreRetry.stop();
-    m_restoreRetries = 0;
+    endRestoreRetries();
     RecentLoginRecord::clear();
     m_account.clear();
     m_password.clear();
@@ -474,8 +478,7 @@ void KLLoginMgr::onUserInfoReply(const QByteArray& bytes, const QString& refresh
         downloadAvatarResources(data.value(QStringLiteral("avatarFileUrl")).toString());
     if (data.contains(QStringLiteral("name")))
         session->setAccountNickName(data.value(QStringLiteral("name")).toString());
-    m_restoreRetry.stop();
-    m_restoreRetries = 0;
+    endRestoreRetries();
     setLoginToken(token);
     KLHttp::setVisitor(false);
     Common::Instance()->setLoginVisitor(false);

@@ -100,6 +100,8 @@ signals:
     void seralizeRecentUsedFont();
 
 private:
+    // No further try of the saved sign-in is waiting, and the count starts again.
+    void endRestoreRetries();
     void setLoginToken(const QString& loginTokenStr);
     void onLoginSuccess();
     void getuserInfo();

@@ -245,8 +245,10 @@ void klSubWinManager::showAccountPage(int page, bool isEmail)
     m_accountShowPending = true;
     QTimer::singleShot(100, this, [this] {
         m_accountShowPending = false;
-        if (!m_accountWnd)
+        if (!m_accountWnd) {
+            m_pendingSignInToast.clear();
             return;
+        }
         if (m_userInfoView)
             m_userInfoView->hide();
         centreAccountWindow();

@@ -50,6 +50,9 @@ public:
     // The reply a refusal the service gave with an HTTP status stands for:
     // {"code": its code, else the status; "message": its words, if any}.
     static QByteArray refusalReply(int httpStatus, const QByteArray& body);
+    // The words of a refusal's body ("message", else "msg"), trimmed and
+    // cut to kMaxMessageChars; empty when it gives none.
+    static QString refusalMessage(const QByteArray& body);
 
     // The area codes built into the program (one entry per region:
     // "code", "areaCode", "country"), for when the service gives none.
@@ -196,6 +199,8 @@ private:
     bool secretsAllowed(const QString& url);
     // A reply that does not read: the window's overlay goes, with a toast.
     void onUnreadableReply(const QString& requestCode);
+    // The saved session's sign-in met no usable answer: it is tried again later.
+    void savedSignInUnanswered(const QString& reason);
     // A refused request: the service's message (or a word of ours when it
     // gave none) and its status for the pages.
     void refuse(const QJsonObject& reply, int status);

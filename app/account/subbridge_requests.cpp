@@ -278,9 +278,7 @@ void SubBridge::useBuiltInAreaCodes()
 void SubBridge::onUnreadableReply(const QString& requestCode)
 {
     if (requestCode == QLatin1String("getFerrowToken") && m_loginIsRestore) {
-        m_loginIsRestore = false;
-        emit sig_hideLoading();
-        emit sig_savedSignInUnanswered(tr("cut_ServerReplyUnreadable"));
+        savedSignInUnanswered(tr("cut_ServerReplyUnreadable"));
         return;
     }
     // The window must not stay covered, and says why; typed fields stay.
@@ -293,20 +291,47 @@ void SubBridge::onUnreadableReply(const QString& requestCode)
     emit sig_showToast(tr("cut_ServerReplyUnreadable"), Kalvo::KLToastEx::Error, false, 3000);
 }
 
+void SubBridge::savedSignInUnanswered(const QString& reason)
+{
+    m_loginIsRestore = false;
+    emit sig_hideLoading();
+    emit sig_savedSignInUnanswered(reason);
+}
+
+namespace {
+
+QJsonObject refusalBody(const QByteArray& body, qint64 maxBytes)
+{
+    return body.size() <= maxBytes ? QJsonDocument::fromJson(body).object() : QJsonObject();
+}
+
+QString wordsOf(const QJsonObject& given, int maxChars)
+{
+    QString message = given.value(QStringLiteral("message")).toString().trimmed();
+    if (message.isEmpty())
+        message = given.value(QStringLiteral("msg")).toString().trimmed();
+    return message.left(maxChars);
+}
+
+}
+
+QString SubBridge::refusalMessage(const QByteArray& body)
+{
+    return wordsOf(refusalBody(body, kMaxReplyBytes), kMaxMessageChars);
+}
+
 QByteArray SubBridge::refusalReply(int httpStatus, const QByteArray& body)
 {
     // The service's code and words when its body gives them; never an
     // acceptance, whatever the body says.
-    const QJsonObject given = body.size() <= kMaxReplyBytes ? QJsonDocument::fromJson(body).object() : QJsonObject();
+    const QJsonObject given = refusalBody(body, kMaxReplyBytes);
     int code = 0;
     if (!replyCode(given, code) || code == 0)
         code = httpStatus;
-    QString message = given.value(QStringLiteral("message")).toString().trimmed();
-    if (message.isEmpty())
-        message = given.value(QStringLiteral("msg")).toString().trimmed();
+    const QString message = wordsOf(given, kMaxMessageChars);
     QJsonObject refusal{{QStringLiteral("code"), code}};
     if (!message.isEmpty())
-        refusal.insert(QStringLiteral("message"), message.left(kMaxMessageChars));
+        refusal.insert(QStringLiteral("message"), message);
     return QJsonDocument(refusal).toJson(QJsonDocument::Compact);
 }
 
@@ -318,15 +343,8 @@ void SubBridge::onRequestError(QString error)
     // down for now, is tried again later (KLLoginMgr), not given up.
     if (requestCode == QLatin1String("getFerrowToken") && m_loginIsRestore
         && (httpStatus == 0 || httpStatus >= 500 || httpStatus == 429)) {
-        m_loginIsRestore = false;
-        QString reason;
-        if (httpStatus != 0) {
-            const QJsonObject refusal = QJsonDocument::fromJson(refusalReply(httpStatus, m_http->lastErrorBody())).object();
-            reason = refusal.value(QStringLiteral("message")).toString();
-        }
         qCDebug(lcAccount).noquote() << "saved sign-in not answered:" << error;
-        emit sig_hideLoading();
-        emit sig_savedSignInUnanswered(reason);
+        savedSignInUnanswered(httpStatus != 0 ? refusalMessage(m_http->lastErrorBody()) : QString());
         return;
     }
     // The service answered with a refusal: its words, as any refusal.
