@@ -235,6 +235,16 @@ void TestSvgAsciiReader::bytesReadAsTheirWideText_data()
     QTest::newRow("text past its bound") << commentOfLength(kMaxSvgTextLength + 1) << int(SvgParseStatus::TooLarge);
     QTest::newRow("text past its bound after a 0 byte")
         << commentOfLength(100) + QByteArray(1, '\0') + commentOfLength(kMaxSvgTextLength) << ok;
+    // each tspan lifted out of the outer one copies its long style
+    const QByteArray longStyle = "fill:#102030;" + QByteArray("stroke-width:1;").repeated(2700);
+    QTest::newRow("lifted tspans of a short style")
+        << kHead + "<text><tspan style='fill:red'>" + QByteArray("<tspan/>a").repeated(1900)
+               + "</tspan></text></svg>"
+        << ok;
+    QTest::newRow("lifted tspans copying past the bound")
+        << kHead + "<text><tspan style='" + longStyle + "'>" + QByteArray("<tspan/>a").repeated(1900)
+               + "</tspan></text></svg>"
+        << int(SvgParseStatus::TooLarge);
     QTest::newRow("nesting at its bound") << nested(kMaxSvgNesting) << ok;
     QTest::newRow("nesting past its bound") << nested(kMaxSvgNesting + 1) << int(SvgParseStatus::TooDeep);
     QTest::newRow("elements at their bound") << QByteArray("<g/>").repeated(int(kMaxSvgElements)) << ok;

@@ -960,6 +960,17 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
     std::wstring value;
     // The style a lifted tspan took from the one it was in (see appendInherited).
     std::wstring inheritedStyle;
+    // Characters the lifted tspans copied from the ones they were in, held to
+    // the bound of one parse: a short file must not copy a long style
+    // thousands of times.
+    size_t inheritedChars = 0;
+    const auto inheritWithin = [&](size_t chars) {
+        inheritedChars += chars;
+        if (inheritedChars <= kMaxSvgTextLength)
+            return true;
+        status = SvgParseStatus::TooLarge;
+        return false;
+    };
     // Attributes set apart from the pass, as they stand in the text. An
     // element closed in its start tag is done with once the tag is read:
     // such elements are set on the pool in batches while the pass goes on.
@@ -972,13 +983,14 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
     batch.reserve();
     LaterElements<Char> withContent;
 
-    const auto appendOfKind = [&](const std::wstring& tag, CSVGElementType kind) -> CSVGElement* {
+    const auto appendOfKind = [&](const std::wstring& tag, CSVGElementType kind,
+                                  CSVGElement* into = nullptr) -> CSVGElement* {
         if (++made > kMaxSvgElements && !m_ownText) {
             status = SvgParseStatus::TooManyElements;
             return nullptr;
         }
         CSVGElement* element = m_document->CreateElementOfKind(tag, kind);
-        if (element && !parent->AppendChild(element, false, false)) {
+        if (element && !(into ? into : parent)->AppendChild(element, false, false)) {
             CSVGElement::DeleteDetachedTree(element);
             element = nullptr;
         }
@@ -1023,15 +1035,7 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
         return up && up->GetType() == SVG_ELEM_TEXT ? up : nullptr;
     };
     const auto appendInherited = [&](CSVGElement* text, CSVGElement* from) -> CSVGElement* {
-        if (++made > kMaxSvgElements && !m_ownText) {
-            status = SvgParseStatus::TooManyElements;
-            return nullptr;
-        }
-        CSVGElement* piece = m_document->CreateElementOfKind(L"tspan", SVG_ELEM_TSPAN);
-        if (piece && !text->AppendChild(piece, false, false)) {
-            CSVGElement::DeleteDetachedTree(piece);
-            return nullptr;
-        }
+        CSVGElement* piece = appendOfKind(L"tspan", SVG_ELEM_TSPAN, text);
         if (!piece)
             return nullptr;
         static const std::wstring notInherited[] = {L"id", L"name", L"x", L"y", L"dx", L"dy", L"rotate",
@@ -1041,6 +1045,8 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
             if (attributeName.empty()
                 || std::find(std::begin(notInherited), std::end(notInherited), attributeName) != std::end(notInherited))
                 continue;
+            if (!inheritWithin(attribute.second.size()))
+                return nullptr;
             piece->SetAttribute(attributeName, attribute.second, false);
         }
         return piece;
@@ -1081,6 +1087,8 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
                     spaceAfter(text->GetChild(text->GetChildCount() - 1));
                 if (CSVGElement* piece = appendInherited(text, parent))
                     piece->SetText(decoded(p, lt), false);
+                if (status != SvgParseStatus::Ok)
+                    break;
             } else if (skipDepth == 0 && parent->GetChildCount() == 0) {
                 if (blankBefore)
                     spaceBeforeTspan();
@@ -1255,8 +1263,11 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
                             decodeEntities(quote + 1, closeQuote, value);
                         else
                             value.clear();
-                        if (!inheritedStyle.empty() && name == L"style")
+                        if (!inheritedStyle.empty() && name == L"style") {
+                            if (!inheritWithin(inheritedStyle.size()))
+                                return;
                             value = inheritedStyle + L";" + value;
+                        }
                         element->SetAttribute(name, value, false);
                     };
                     if (nameTooLong) {
