@@ -51,18 +51,19 @@ void DeviceManager::initAdapters()
     auto* t6 = new DeviceAdapterT6(this);
     m_pAdapterT6 = t6;
     connect(t6, &DeviceAdapterT6::sig_sendDataTimeout, this, &DeviceManager::sig_sendDataTimeout);
-    connect(t6, &DeviceAdapterBase::sig_transportSN, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportSN(text);
-    });
-    connect(t6, &DeviceAdapterBase::sig_transportFirmwareVersion, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportFirmwareVersion(text);
-    });
-    connect(t6, &DeviceAdapterBase::sig_transportMacAddr, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportMacAddr(text);
-    });
+    // A machine's word reaches the program once the machine is known, not
+    // while the link finds out which machine it is.
+    const auto unlessIdentifying = [this](void (DeviceManager::*relay)(QString)) {
+        return [this, relay](const QString& text) {
+            if (!isIdentifying())
+                (this->*relay)(text);
+        };
+    };
+    connect(t6, &DeviceAdapterBase::sig_transportSN, this, unlessIdentifying(&DeviceManager::sig_transportSN));
+    connect(t6, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
+            unlessIdentifying(&DeviceManager::sig_transportFirmwareVersion));
+    connect(t6, &DeviceAdapterBase::sig_transportMacAddr, this,
+            unlessIdentifying(&DeviceManager::sig_transportMacAddr));
     connect(t6, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
     connect(t6, &DeviceAdapterT6::sig_updateFirmwareProgress, this, &DeviceManager::sig_updateFirmwareProgress);
     connect(t6, &DeviceAdapterT6::sig_updateFirmwareFinished, this, &DeviceManager::sig_updateFirmwareFinished);
@@ -97,22 +98,13 @@ void DeviceManager::initAdapters()
 
     auto* t7 = new DeviceAdapterT7(this);
     m_pAdapterT7 = t7;
-    connect(t7, &DeviceAdapterBase::sig_transportSN, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportSN(text);
-    });
-    connect(t7, &DeviceAdapterBase::sig_transportFirmwareVersion, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportFirmwareVersion(text);
-    });
-    connect(t7, &DeviceAdapterAscii::sig_transportModelCode, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportModelCode(text);
-    });
-    connect(t7, &DeviceAdapterBase::sig_transportMacAddr, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportMacAddr(text);
-    });
+    connect(t7, &DeviceAdapterBase::sig_transportSN, this, unlessIdentifying(&DeviceManager::sig_transportSN));
+    connect(t7, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
+            unlessIdentifying(&DeviceManager::sig_transportFirmwareVersion));
+    connect(t7, &DeviceAdapterAscii::sig_transportModelCode, this,
+            unlessIdentifying(&DeviceManager::sig_transportModelCode));
+    connect(t7, &DeviceAdapterBase::sig_transportMacAddr, this,
+            unlessIdentifying(&DeviceManager::sig_transportMacAddr));
     connect(t7, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
     connect(t7, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
     connect(t7, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
@@ -134,22 +126,13 @@ void DeviceManager::initAdapters()
 
     auto* t8 = new DeviceAdapterT8(this);
     m_pAdapterT8 = t8;
-    connect(t8, &DeviceAdapterBase::sig_transportSN, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportSN(text);
-    });
-    connect(t8, &DeviceAdapterBase::sig_transportFirmwareVersion, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportFirmwareVersion(text);
-    });
-    connect(t8, &DeviceAdapterAscii::sig_transportModelCode, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportModelCode(text);
-    });
-    connect(t8, &DeviceAdapterBase::sig_transportMacAddr, this, [this](const QString& text) {
-        if (!isIdentifying())
-            emit sig_transportMacAddr(text);
-    });
+    connect(t8, &DeviceAdapterBase::sig_transportSN, this, unlessIdentifying(&DeviceManager::sig_transportSN));
+    connect(t8, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
+            unlessIdentifying(&DeviceManager::sig_transportFirmwareVersion));
+    connect(t8, &DeviceAdapterAscii::sig_transportModelCode, this,
+            unlessIdentifying(&DeviceManager::sig_transportModelCode));
+    connect(t8, &DeviceAdapterBase::sig_transportMacAddr, this,
+            unlessIdentifying(&DeviceManager::sig_transportMacAddr));
     connect(t8, &DeviceAdapterBase::sig_transportBlueVer, this, &DeviceManager::sig_transportBlueVer);
     connect(t8, &DeviceAdapterBase::sig_transportMachineError, this, &DeviceManager::sig_transportMachineError);
     connect(t8, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);

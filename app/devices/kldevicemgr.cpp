@@ -302,6 +302,8 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
     KLMainFrame* frame = KLMainFrame::instance();
     KLMainWindow* window = frame->mainWindow();
     QString toastText;
+    // The toast names another family than the one picked (not a plain word).
+    bool otherFamily = false;
     if (!connected) {
         if (common->currentMachineIsT7())
             m_manager->stopSingleRateTimer();
@@ -333,7 +335,7 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
         KL_DEVICE_DATA pick;
         const QString picked = common->knownDeviceFor(recent, &pick) ? common->familyOfDevice(pick) : QString();
         const QString answered = common->familyOfDevice(d);
-        const bool otherFamily = (d.isUSB || d.isHID) && !picked.isEmpty() && !answered.isEmpty() && picked != answered;
+        otherFamily = (d.isUSB || d.isHID) && !picked.isEmpty() && !answered.isEmpty() && picked != answered;
         if (otherFamily)
             toastText = otherFamilyText(d.typeName, pick.typeName);
         setCurrentDevice(d);
@@ -354,9 +356,8 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
     }
 
     if (!isConnectionViewVisible() && !toastText.isEmpty()) {
-        const bool plain = toastText == tr("cut_DeviceConnected") || toastText == tr("cut_DeviceDisconnected");
-        showConnectionToast(common->getGuideing() && isAutoConnect && connected && plain ? QString() : toastText,
-                            !plain);
+        showConnectionToast(common->getGuideing() && isAutoConnect && connected && !otherFamily ? QString() : toastText,
+                            otherFamily);
     }
 
     if (m_connectionView && m_connectionView->forMake() && m_connectionView->isVisible() && connected

@@ -66,10 +66,9 @@ QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
                                         const std::function<void(const QString&)>& onDone,
                                         const std::function<void()>& onFailure)
 {
-    const QUrl url(offer.fileUrl);
-    const QString name = UpgradeFiles::fileNameOf(url);
-    if (!UpgradeFiles::isAllowedUrl(url) || !UpgradeFiles::isImageName(name))
+    if (!UpgradeFiles::isFetchable(offer))
         return QString();
+    const QString name = UpgradeFiles::fileNameOf(QUrl(offer.fileUrl));
     const QString folder = UpgradeFiles::downloadFolder();
     const QString path = folder + name;
     if (m_pDownload)

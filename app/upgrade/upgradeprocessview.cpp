@@ -289,13 +289,16 @@ void UpgradeProcessView::startTransfer()
 {
     // The offered image comes when the user asked for it, and again on a
     // retry when it did not come whole.
-    if (!m_offerUrl.isEmpty() && (m_filePath.isEmpty() || !UpgradeFiles::isAccepted(m_filePath))) {
+    // The image is read and its digest taken once, where it is asked.
+    const bool accepted = (!m_offerUrl.isEmpty() || m_t6) && !m_filePath.isEmpty()
+                          && UpgradeFiles::isAccepted(m_filePath);
+    if (!m_offerUrl.isEmpty() && !accepted) {
         fetchThenTransfer();
         return;
     }
     if (m_t6) {
         // The machine's own transfer reads the file: only the accepted image goes.
-        if (!UpgradeFiles::isAccepted(m_filePath)) {
+        if (!accepted) {
             qCWarning(lcUpgrade) << "the image was not accepted";
             finish(false);
             return;
