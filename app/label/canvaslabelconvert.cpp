@@ -393,7 +393,7 @@ qint64 textLayoutCost(const LabelInfo& info, qint64 stopAbove)
         if (e.type != "text" || !e.textInfo)
             continue;
         const TextElementInfo& t = *e.textInfo;
-        const QFont font = CanvasText::fontFor(qs(t.fontName), qBound(6, fontSizeOf(t), 240), t.bold, t.italic,
+        const QFont font = CanvasText::fontFor(qs(t.fontName), fontSizeOf(t), t.bold, t.italic,
                                                t.underline, finiteOr(t.cdLetterSpacing, 0));
         const double width = qBound(0.0, labelToCanvasUnits(finiteOr(e.location.width, 0)), kMaxLabelItemExtent);
         cost += CanvasText::layoutCost(qs(t.text), font, width);

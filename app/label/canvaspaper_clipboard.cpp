@@ -204,7 +204,7 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
             break;
         if (r.type != "CanvasText")
             continue;
-        const QFont font = CanvasText::fontFor(text(r.fontFamily), qBound(6, r.fontSize, 240), r.bold, r.italic,
+        const QFont font = CanvasText::fontFor(text(r.fontFamily), r.fontSize, r.bold, r.italic,
                                                r.underline, r.letterSpacing ? *r.letterSpacing : 0.0);
         cost += CanvasText::layoutCost(text(r.text).left(CanvasText::kMaxTextLength), font, r.w);
     }

@@ -143,7 +143,7 @@ QFont CanvasText::fontFor(const QString& family, int size, bool bold, bool itali
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
-    f.setPixelSize(qRound(size * 300.0 / 72.0));
+    f.setPixelSize(qRound(qBound(kMinFontSize, size, kMaxFontSize) * 300.0 / 72.0));
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::PreferQuality | QFont::PreferAntialias));
     f.setHintingPreference(QFont::PreferNoHinting);
     if (letterSpacing != 0)
@@ -235,7 +235,7 @@ void CanvasText::applyLoadedFont(const QString& renderFamily, const QString& dis
 
 void CanvasText::setFontSize(int size)
 {
-    size = qBound(6, size, 240);
+    size = qBound(kMinFontSize, size, kMaxFontSize);
     if (size == m_fontSize)
         return;
     const bool wasWide = m_itemFitType == ItemAutoFitWidth || isAtMaxAutoWidth();
@@ -417,7 +417,7 @@ void CanvasText::setVAlign(int value)
 
 void CanvasText::setFontSizeFixed(int size)
 {
-    size = qBound(6, size, 240);
+    size = qBound(kMinFontSize, size, kMaxFontSize);
     if (size == m_fontSize && m_itemFitType == ItemFixed)
         return;
     m_fontSize = size;

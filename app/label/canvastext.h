@@ -116,7 +116,11 @@ public:
     void refreshTextArea();
 
     QFont buildFont() const;
-    // The font of a text with these properties, as the item draws it.
+    // The font sizes a text takes; others are held to them.
+    static constexpr int kMinFontSize = 6;
+    static constexpr int kMaxFontSize = 240;
+    // The font of a text with these properties, as the item draws it (the
+    // size held to the sizes a text takes).
     static QFont fontFor(const QString& family, int size, bool bold, bool italic, bool underline,
                          double letterSpacing);
     // What laying out and drawing a text in a box of the given width costs,
