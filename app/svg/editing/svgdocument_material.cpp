@@ -53,7 +53,7 @@ QSizeF uploadLandingArea(CSVGElement* element)
     QSizeF area = currentMatArea(common);
     platearea::LeafPass pass;
     for (CSVGElement* leaf : element->GetShapeLeavesNoMerges()) {
-        if (!leaf || !platearea::leafMakeOutline(leaf))
+        if (!leaf || !platearea::leafHasMakeOutline(leaf))
             continue;
         const QSizeF measured = CSVGElement::HasPrintCutLeaf(leaf)
                                     ? pass.printArea(common)

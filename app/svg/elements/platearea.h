@@ -29,6 +29,8 @@ QSizeF printArea(Common* common);
 // The outline of a leaf as made, turned back by its rotation, in canvas
 // units; none for a leaf that is not measured (hidden, a guide text, no shape).
 std::optional<QPainterPath> leafMakeOutline(CSVGElement* leaf);
+// True when leafMakeOutline gives the leaf an outline, without making it.
+bool leafHasMakeOutline(CSVGElement* leaf);
 // The process a leaf is measured by: its cut type, or for an attach merge
 // "_ct_pc", "_ct_dk" or "_ct_jc" from the cut types of its leaves.
 QString leafProcess(CSVGElement* leaf);

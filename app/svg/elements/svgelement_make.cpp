@@ -671,6 +671,14 @@ std::optional<QPainterPath> platearea::leafMakeOutline(CSVGElement* leaf)
     return visibleMakeOutline(shape, cutTypeOf(leaf));
 }
 
+bool platearea::leafHasMakeOutline(CSVGElement* leaf)
+{
+    if (isHidden(leaf->GetAttribute(visibilityName())))
+        return false;
+    CSVGElementShape* shape = asShape(leaf);
+    return shape && !(shape->GetType() == SVG_ELEM_TEXT && cutTypeOf(leaf) == L"_ct_yd");
+}
+
 QString platearea::leafProcess(CSVGElement* leaf)
 {
     return processOf(leaf, cutTypeOf(leaf));
