@@ -251,7 +251,9 @@ void TestCalibrationUserPaths::pressureCalibrationReachesTheNextCut()
     QTRY_VERIFY_WITH_TIMEOUT(peer.commands().join().contains("SSSSTART:"), 10000);
     QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
     QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"start\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(peer.acceptedPackets().join().endsWith("!PG;"), 20000);
+    // every packet answered by the machine: on a machine loaded several times
+    // over its cores this took longer than 20 s
+    QTRY_VERIFY_WITH_TIMEOUT(peer.acceptedPackets().join().endsWith("!PG;"), 60000);
     QVERIFY2(peer.commands().contains(QByteArray("SP470;")), peer.commands().join(' ').constData());
     disconnectMachine();
 }
