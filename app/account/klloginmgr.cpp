@@ -4,7 +4,7 @@
 #include "klloginmgr.h"
 #include "klvisitorlogin.h"
 
-#include "ccaptchawidget.h"
+#include "ccaptchaprocess.h"
 #include "cglobalnotifycenter.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTimer>
 
-class CCaptchaWidget;
+class CCaptchaProcess;
 class KLHttp;
 class QWindow;
 
@@ -47,7 +47,8 @@ public:
     bool hasRememberedSession() const { return !m_token.isEmpty(); }
     qint64 serverTimeDifference() const { return m_timeDifference; }
     QString lastCaptchaCode() const { return m_lastCaptchaCode; }
-    CCaptchaWidget* captchaWidget() const;
+    // The open captcha dialog (the captcha program), null when none is.
+    CCaptchaProcess* captchaDialog() const;
     bool keepsMainWindow() const { return m_keepMainWindow; }
 
     // The largest avatar picture taken.
@@ -128,7 +129,7 @@ private:
     int m_loginType = 1;
     qint64 m_requestStart = 0;
     qint64 m_timeDifference = 0;
-    QPointer<CCaptchaWidget> m_captcha;
+    QPointer<CCaptchaProcess> m_captcha;
     QString m_lastCaptchaCode;
     bool m_firstRun = false;
     bool m_keepMainWindow = false;

@@ -1,7 +1,8 @@
 // The captcha dialog for the account window and the relay of its result.
 #include "klloginmgr.h"
 
-#include "ccaptchawidget.h"
+#include "ccaptchaprocess.h"
+#include "klmainframe.h"
 #include "klsubwinmanager.h"
 
 #include "klpath.h"
@@ -23,22 +24,24 @@ QString KLLoginMgr::captchaPageUrl(const QString& path)
 bool KLLoginMgr::showCaptchaWindow(QString url)
 {
     if (!m_captcha) {
-        m_captcha = new CCaptchaWidget(captchaPageUrl(url), nullptr);
-        connect(m_captcha, &CCaptchaWidget::captchaViewClosed, this, &KLLoginMgr::onCaptchaViewClosed);
-        connect(m_captcha, &CCaptchaWidget::captchaCodeGet, this, &KLLoginMgr::onCaptchaCodeGet);
+        // The captcha program shows the dialog in a web engine of its own,
+        // which lets the page reach the captcha service's hosts only.
+        const CaptchaSettings settings = CaptchaSettings::fromConfig(KLMainFrame::instance()->currentLanguageStr());
+        m_captcha = new CCaptchaProcess(captchaPageUrl(url), settings, this);
+        connect(m_captcha, &CCaptchaProcess::captchaViewClosed, this, &KLLoginMgr::onCaptchaViewClosed);
+        connect(m_captcha, &CCaptchaProcess::captchaCodeGet, this, &KLLoginMgr::onCaptchaCodeGet);
     }
+    QPoint topLeft;
     if (QWindow* account = klSubWinManager::instance()->accountWindow()) {
         const int x = (account->width() - m_captcha->width()) / 2 - 4;
         const int y = (account->height() - m_captcha->height()) / 2;
-        m_captcha->move(account->mapToGlobal(QPoint(x, y)));
+        topLeft = account->mapToGlobal(QPoint(x, y));
     }
     m_captcha->setCallScript(QStringLiteral("showCaptcha()"));
     qCDebug(lcAccount) << "Captcha Show Begin";
-    m_captcha->show();
+    // A dialog already open only comes to the front.
+    m_captcha->show(topLeft);
     qCDebug(lcAccount) << "Captcha Show Success";
-    m_captcha->raise();
-    qCDebug(lcAccount) << "Captcha Raise Success";
-    qCDebug(lcAccount) << "Captcha Load Success";
     return true;
 }
 
@@ -57,7 +60,7 @@ void KLLoginMgr::onCaptchaCodeGet(QString validationCode)
     emit sig_closeVerificationCodeView(validationCode);
 }
 
-CCaptchaWidget* KLLoginMgr::captchaWidget() const
+CCaptchaProcess* KLLoginMgr::captchaDialog() const
 {
     return m_captcha.data();
 }

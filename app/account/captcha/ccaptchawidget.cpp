@@ -1,20 +1,14 @@
 #include "ccaptchawidget.h"
 
-#include "klmainframe.h"
-
-#include "klconfigmanager.h"
 #include "logcategories.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QHostAddress>
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -26,6 +20,12 @@
 
 #include <atomic>
 
+// The guard script, in this library's resources.
+static void ensureCaptchaResources()
+{
+    Q_INIT_RESOURCE(captcha);
+}
+
 namespace {
 
 QString jsString(const QString& text)
@@ -33,67 +33,25 @@ QString jsString(const QString& text)
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// https, or http to a loopback address.
-bool isSecureOrLoopback(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
-}
-
 int portOf(const QUrl& url)
 {
-    return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
-}
-
-bool sameOrigin(const QUrl& a, const QUrl& b)
-{
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
-}
-
-// The service's validation hosts (setting "captcha/validationHosts", host
-// names separated by commas or spaces).
-QStringList validationHosts()
-{
-    const QString value = Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("captcha/validationHosts"));
-    QStringList hosts;
-    for (const QString& host : value.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
-        hosts << host.trimmed().toLower();
-    return hosts;
-}
-
-// The service's application id (a setting): 32 lower-case hexadecimal digits.
-QString captchaId()
-{
-    const QString id = Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("captcha/appId")).trimmed();
-    static const QRegularExpression valid(QStringLiteral("^[0-9a-f]{32}$"));
-    return valid.match(id).hasMatch() ? id : QString();
+    return CaptchaSettings::portOf(url);
 }
 
 // The origins the page may reach, as the page's own checks take them: the
 // loader's (scheme, host and port) and each validation host over https on
 // any port.
-QJsonArray allowedOrigins()
+QJsonArray allowedOrigins(const CaptchaSettings& settings)
 {
     QJsonArray origins;
-    const QUrl loader = CCaptchaWidget::loaderBase();
+    const QUrl loader = settings.loader();
     // A page's URL writes an IPv6 host in brackets.
     const QString host = loader.host().toLower();
     if (loader.isValid())
         origins.append(QJsonObject{{QStringLiteral("scheme"), loader.scheme().toLower()},
                                    {QStringLiteral("host"), host.contains(QLatin1Char(':')) ? '[' + host + ']' : host},
                                    {QStringLiteral("port"), portOf(loader)}});
-    for (const QString& host : validationHosts())
+    for (const QString& host : settings.validationHosts())
         origins.append(QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")},
                                    {QStringLiteral("host"), host},
                                    {QStringLiteral("port"), 0}});
@@ -102,10 +60,10 @@ QJsonArray allowedOrigins()
 
 // The page's content policy: its connections (fetch, XMLHttpRequest,
 // WebSocket, beacons, event streams) go to the hosts its requests may reach.
-QString connectPolicy()
+QString connectPolicy(const CaptchaSettings& settings)
 {
     QStringList sources;
-    const QUrl loader = CCaptchaWidget::loaderBase();
+    const QUrl loader = settings.loader();
     if (loader.isValid()) {
         const bool secure = loader.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
         for (const QString& scheme : {secure ? QStringLiteral("https") : QStringLiteral("http"),
@@ -118,7 +76,7 @@ QString connectPolicy()
                 sources << origin.toString(QUrl::FullyEncoded);
         }
     }
-    for (const QString& host : validationHosts()) {
+    for (const QString& host : settings.validationHosts()) {
         for (const QString& scheme : {QStringLiteral("https"), QStringLiteral("wss")}) {
             QUrl origin;
             origin.setScheme(scheme);
@@ -131,10 +89,10 @@ QString connectPolicy()
 }
 
 // The page with its content policy first in its head.
-QByteArray withConnectPolicy(const QByteArray& html)
+QByteArray withConnectPolicy(const QByteArray& html, const CaptchaSettings& settings)
 {
     const QByteArray meta = "<meta http-equiv=\"Content-Security-Policy\" content=\""
-                            + connectPolicy().toHtmlEscaped().toUtf8() + "\">";
+                            + connectPolicy(settings).toHtmlEscaped().toUtf8() + "\">";
     const QByteArray lower = html.toLower();
     int head = lower.indexOf("<head>");
     if (head < 0)
@@ -148,13 +106,14 @@ QByteArray withConnectPolicy(const QByteArray& html)
 // Runs first in every frame of the page and of the frames it makes: a
 // WebSocket reaches only the hosts the page's requests may reach, and
 // WebRTC, whose STUN and TURN traffic no request filter sees, is not there.
-QWebEngineScript networkGuardScript()
+QWebEngineScript networkGuardScript(const CaptchaSettings& settings)
 {
-    QFile file(QStringLiteral(":/account/data/captchaguard.js"));
+    ensureCaptchaResources();
+    QFile file(QStringLiteral(":/captcha/captchaguard.js"));
     QWebEngineScript script;
     if (!file.open(QIODevice::ReadOnly))
         return script;
-    const QString origins = QString::fromUtf8(QJsonDocument(allowedOrigins()).toJson(QJsonDocument::Compact));
+    const QString origins = QString::fromUtf8(QJsonDocument(allowedOrigins(settings)).toJson(QJsonDocument::Compact));
     script.setName(QStringLiteral("networkguard"));
     script.setSourceCode(QString::fromUtf8(file.readAll()).replace(QLatin1String("/*ALLOWED*/[]"), origins));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
@@ -183,8 +142,9 @@ QWebEngineScript channelScript()
 class CaptchaPage : public QWebEnginePage
 {
 public:
-    CaptchaPage(QWebEngineProfile* profile, QObject* parent)
+    CaptchaPage(QWebEngineProfile* profile, const CaptchaSettings& settings, QObject* parent)
         : QWebEnginePage(profile, parent)
+        , m_settings(settings)
     {
     }
 
@@ -201,7 +161,7 @@ protected:
                 loadingContent = false;
                 return true;
             }
-        } else if (CCaptchaWidget::isAllowedAddress(url) && !sameOrigin(url, origin)) {
+        } else if (m_settings.isAllowedAddress(url) && !CaptchaSettings::sameOrigin(url, origin)) {
             // A frame goes to the service's hosts only, never to a document
             // of the page's own origin (about:srcdoc, about:blank, the
             // loader's host): the page could reach into such a new document
@@ -212,6 +172,9 @@ protected:
         qCDebug(lcAccount) << "captcha page: navigation refused";
         return false;
     }
+
+private:
+    const CaptchaSettings m_settings;
 };
 
 }
@@ -221,11 +184,20 @@ protected:
 class CaptchaRequestFilter : public QWebEngineUrlRequestInterceptor
 {
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    CaptchaRequestFilter(const CaptchaSettings& settings, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent)
+        , m_settings(settings)
+    {
+    }
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
-        if (CCaptchaWidget::isAllowedAddress(info.requestUrl()))
+        // A shared or service worker outlives the page's guard and its
+        // content policy: none is started.
+        const auto type = info.resourceType();
+        const bool worker = type == QWebEngineUrlRequestInfo::ResourceTypeSharedWorker
+                            || type == QWebEngineUrlRequestInfo::ResourceTypeServiceWorker;
+        if (!worker && m_settings.isAllowedAddress(info.requestUrl()))
             return;
         // The dialog's own page arrives as data (the page keeps the main
         // frame from going anywhere else).
@@ -237,56 +209,42 @@ public:
         qCDebug(lcAccount) << "captcha page: request refused";
     }
 
-    // Requests come in on the web engine's IO thread.
+    // Requests come in on the web engine's IO thread; the settings are a
+    // copy of its own, never changed.
     std::atomic<int> blocked{0};
+
+private:
+    const CaptchaSettings m_settings;
 };
 
 QUrl CCaptchaWidget::loaderBase()
 {
-    const QUrl base(Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("captcha/loaderHost")).trimmed());
-    return isSecureOrLoopback(base) ? base : QUrl();
+    return CaptchaSettings::fromConfig().loader();
 }
 
 bool CCaptchaWidget::isAllowedAddress(const QUrl& url)
 {
-    if (!isSecureOrLoopback(url))
-        return false;
-    const QUrl loader = loaderBase();
-    if (loader.isValid() && sameOrigin(url, loader))
-        return true;
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
-        return false;
-    return validationHosts().contains(url.host().toLower());
+    return CaptchaSettings::fromConfig().isAllowedAddress(url);
 }
 
 QUrl CCaptchaWidget::pageOrigin()
 {
-    const QUrl loader = loaderBase();
-    if (!loader.isValid())
-        return QUrl(QStringLiteral("about:blank"));
-    QUrl origin;
-    origin.setScheme(loader.scheme());
-    origin.setHost(loader.host());
-    origin.setPort(loader.port());
-    origin.setPath(QStringLiteral("/"));
-    return origin;
+    return CaptchaSettings::fromConfig().pageOrigin();
 }
 
 QString CWebInteractionContext::loaderUrl(const QString& languageCode)
 {
-    QUrl url = CCaptchaWidget::loaderBase();
-    if (!url.isValid())
-        return QString();
-    QString path = url.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/load.min.js"));
-    url.setQuery(QStringLiteral("lang=") + QString::fromLatin1(QUrl::toPercentEncoding(languageCode)));
-    return url.toString();
+    return CaptchaSettings::fromConfig(languageCode).loaderUrl();
 }
 
 QString CWebInteractionContext::loaderScript(const QString& languageCode)
 {
+    return loaderScript(CaptchaSettings::fromConfig(languageCode));
+}
+
+QString CWebInteractionContext::loaderScript(const CaptchaSettings& settings)
+{
+    const QString languageCode = settings.language();
     const QString lang = languageCode.contains(QLatin1String("zh"))
         ? QString() : QStringLiteral("lang: %1,").arg(jsString(languageCode));
     return QStringLiteral(
@@ -306,15 +264,14 @@ QString CWebInteractionContext::loaderScript(const QString& languageCode)
                "    webobj.onGetValidateCode('load_failed'); };"
                "  document.head.appendChild(s);"
                "})();")
-        .arg(jsString(loaderUrl(languageCode)), jsString(captchaId()), lang);
+        .arg(jsString(settings.loaderUrl()), jsString(settings.appId()), lang);
 }
 
-void CWebInteractionContext::setLang(QWebEngineView* webView)
+void CWebInteractionContext::setLang(QWebEngineView* webView, const CaptchaSettings& settings)
 {
     if (!webView || !webView->page())
         return;
-    const QString code = KLMainFrame::instance()->currentLanguageStr();
-    webView->page()->runJavaScript(loaderScript(code));
+    webView->page()->runJavaScript(loaderScript(settings));
 }
 
 void CWebInteractionContext::removeHelpButton(QWebEngineView* webView)
@@ -364,12 +321,10 @@ void CCaptchaWebEngineView::progressFinished(bool ok)
 QWebEngineView* CCaptchaWebEngineView::createWindow(QWebEnginePage::WebWindowType type)
 {
     Q_UNUSED(type)
-    const QString scheme = m_hoveredLink.scheme().toLower();
-    if (m_hoveredLink.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))) {
-        m_lastExternal = m_hoveredLink;
-        QDesktopServices::openUrl(m_hoveredLink);
-        emit externalLinkOpened(m_hoveredLink);
-    }
+    // The page is not ours: an address it links to is no address to hand on.
+    ++m_refusedWindows;
+    qCDebug(lcAccount) << "captcha page: new window refused";
+    emit newWindowRefused();
     return nullptr;
 }
 
@@ -401,14 +356,26 @@ bool CCaptchaWebEngineView::eventFilter(QObject* watched, QEvent* event)
 
 CCaptchaWidget::CCaptchaWidget(QWidget* parent)
     : QWidget(parent)
+    , m_settings(CaptchaSettings::fromConfig())
 {
     build();
 }
 
 CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
+    : CCaptchaWidget(url, CaptchaSettings::fromConfig(), parent)
+{
+}
+
+CCaptchaWidget::CCaptchaWidget(const QString& url, const CaptchaSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     build();
+    load(url);
+}
+
+void CCaptchaWidget::load(const QString& url)
+{
     auto* page = static_cast<CaptchaPage*>(m_webView->page());
     m_channel = new QWebChannel(m_webView);
     m_context = new CWebInteractionContext(this);
@@ -432,9 +399,9 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
         return;
     }
     page->loadingContent = true;
-    page->origin = pageOrigin();
+    page->origin = m_settings.pageOrigin();
     connect(page, &QWebEnginePage::loadFinished, this, [page] { page->loadingContent = false; });
-    page->setContent(withConnectPolicy(html), QStringLiteral("text/html;charset=UTF-8"), page->origin);
+    page->setContent(withConnectPolicy(html, m_settings), QStringLiteral("text/html;charset=UTF-8"), page->origin);
 }
 
 QByteArray CCaptchaWidget::readPage(const QUrl& url)
@@ -469,14 +436,14 @@ void CCaptchaWidget::build()
     // lets the page reach the captcha service only.
     m_profile = new QWebEngineProfile(this);
     m_profile->setHttpAcceptLanguage(QStringLiteral("en-US"));
-    m_filter = new CaptchaRequestFilter(m_profile);
+    m_filter = new CaptchaRequestFilter(m_settings, m_profile);
     m_profile->setUrlRequestInterceptor(m_filter);
     QWebEngineSettings* settings = m_profile->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    const QWebEngineScript guard = networkGuardScript();
+    const QWebEngineScript guard = networkGuardScript(m_settings);
     m_guarded = !guard.isNull();
     if (m_guarded)
         m_profile->scripts()->insert(guard);
@@ -484,7 +451,7 @@ void CCaptchaWidget::build()
     if (!channel.isNull())
         m_profile->scripts()->insert(channel);
     m_webView = new CCaptchaWebEngineView(this);
-    auto* page = new CaptchaPage(m_profile, m_webView);
+    auto* page = new CaptchaPage(m_profile, m_settings, m_webView);
     m_webView->setPage(page);
     connect(page, &QWebEnginePage::linkHovered, m_webView, &CCaptchaWebEngineView::linkHovered);
     m_webView->setFixedSize(360, 310);
@@ -503,7 +470,7 @@ void CCaptchaWidget::onWebViewLoadFinished()
         return;
     m_loaderAdded = true;
     if (m_context)
-        m_context->setLang(m_webView);
+        m_context->setLang(m_webView, m_settings);
     m_remaining = kMaxChecks;
     m_checksRun = 0;
     checkCaptcha();

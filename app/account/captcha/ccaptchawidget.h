@@ -1,5 +1,7 @@
 #pragma once
 
+#include "captchasettings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -22,14 +24,16 @@ public:
     // The longest validation value taken; a longer one reads as "error".
     static constexpr int kMaxCodeChars = 4096;
 
-    // Adds the captcha service's loader to the page (language and
-    // application id from the settings).
-    void setLang(QWebEngineView* webView);
+    // Adds the captcha service's loader to the page (its address,
+    // language and application id from the settings).
+    void setLang(QWebEngineView* webView, const CaptchaSettings& settings);
     // Removes the service's feedback button once it is there.
     void removeHelpButton(QWebEngineView* webView);
-    // The loader script and its address for a language code.
+    // The loader script and its address for a language code (the loader
+    // and application id from the program's settings).
     static QString loaderScript(const QString& languageCode);
     static QString loaderUrl(const QString& languageCode);
+    static QString loaderScript(const CaptchaSettings& settings);
 
 public slots:
     void onGetValidateCode(QString code);
@@ -40,8 +44,8 @@ signals:
     void actionVerifyFail();
 };
 
-// The captcha dialog's view: links that ask for a new window go to the
-// system browser.
+// The captcha dialog's view: a link that asks for a new window opens
+// nothing, neither here nor in the system browser.
 class CCaptchaWebEngineView : public QWebEngineView
 {
     Q_OBJECT
@@ -50,8 +54,8 @@ public:
     ~CCaptchaWebEngineView() override;
 
     QUrl hoveredLink() const { return m_hoveredLink; }
-    // The address a new-window link last went to (the system browser).
-    QUrl lastExternalLink() const { return m_lastExternal; }
+    // New-window requests refused so far.
+    int refusedWindows() const { return m_refusedWindows; }
 
 public slots:
     void linkHovered(const QString& url);
@@ -60,7 +64,7 @@ public slots:
 signals:
     void webViewLoadFinished();
     void mousePress();
-    void externalLinkOpened(QUrl url);
+    void newWindowRefused();
 
 protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
@@ -68,7 +72,7 @@ protected:
 
 private:
     QUrl m_hoveredLink;
-    QUrl m_lastExternal;
+    int m_refusedWindows = 0;
 };
 
 // The frameless captcha dialog: shows the captcha page, adds the service's
@@ -80,9 +84,12 @@ private:
 // origin (never as a file:// page): it cannot read local files, and its
 // profile lets it reach only the loader's host (over https, http only on a
 // loopback address) and the service's validation hosts
-// ("captcha/validationHosts", over https). Its content policy and a guard
-// script in each of its frames hold WebSockets to the same hosts, and
-// leave it no WebRTC.
+// ("captcha/validationHosts", over https); shared and service workers are
+// refused. Its content policy and a guard script in each of its frames hold
+// WebSockets to the same hosts and take WebRTC away. The program shows the
+// dialog in the captcha program, whose web engine holds every connection to
+// those hosts and WebRTC off UDP (CaptchaEngine), where a script of the
+// page could outrun the guard.
 class CCaptchaWidget : public QWidget
 {
     Q_OBJECT
@@ -102,8 +109,10 @@ public:
     // without a loader.
     static QUrl pageOrigin();
 
+    // With the program's captcha settings.
     explicit CCaptchaWidget(QWidget* parent = nullptr);
     CCaptchaWidget(const QString& url, QWidget* parent = nullptr);
+    CCaptchaWidget(const QString& url, const CaptchaSettings& settings, QWidget* parent = nullptr);
     ~CCaptchaWidget() override;
 
     void setCallScript(const QString& script) { m_callScript = script; }
@@ -111,6 +120,7 @@ public:
     CCaptchaWebEngineView* webView() const { return m_webView; }
     CWebInteractionContext* context() const { return m_context.data(); }
     QWebEngineProfile* profile() const { return m_profile; }
+    const CaptchaSettings& settings() const { return m_settings; }
     // Requests of the page that its profile refused.
     int blockedRequests() const;
     int remainingChecks() const { return m_remaining; }
@@ -129,10 +139,12 @@ signals:
 
 private:
     void build();
+    void load(const QString& url);
     // Reads the page file of a file:// address; empty when it is none or
     // does not read.
     static QByteArray readPage(const QUrl& url);
 
+    CaptchaSettings m_settings;
     QWebEngineProfile* m_profile = nullptr;
     class CaptchaRequestFilter* m_filter = nullptr;
     CCaptchaWebEngineView* m_webView = nullptr;
