@@ -2,6 +2,7 @@
 
 #include "fileutil.h"
 #include "kldataprotection.h"
+#include "klreplacementfile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,25 +29,51 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Writes the bytes to a new file (0600) beside the record and renames it
-// into place: the record is replaced whole or stays as it was, and a link
-// in its place is replaced, never written through.
+// Writes the bytes to a new file (0600) beside path and renames it into
+// place: the file is replaced whole or stays as it was, and a link in its
+// place is replaced, never written through. What killed writers left beside
+// it goes first.
+bool replaceFile(const QByteArray& path, const QByteArray& bytes)
+{
+    KLReplacementFile::removeLeftovers(path);
+    QByteArray temp;
+    const int fd = KLReplacementFile::create(path, temp);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool replaced = written && ::rename(temp.constData(), path.constData()) == 0;
+    if (!replaced)
+        ::unlink(temp.constData());
+    // Closed last: its lock keeps the new file from being taken for a leftover.
+    ::close(fd);
+    return replaced;
+}
+
+QByteArray recordPath()
+{
+    return QFile::encodeName(RecentLoginRecord::filePath());
+}
+
 bool replaceRecord(const QByteArray& bytes)
 {
     const QString folder = RecentLoginRecord::folderPath();
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
-    const QByteArray path = QFile::encodeName(RecentLoginRecord::filePath());
-    QByteArray temp = path + ".new-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    return replaceFile(recordPath(), bytes);
+}
+
+// The record's bytes, at most one more than a record can have (a larger
+// file is no record); false when it does not open.
+bool recordBytes(QByteArray& bytes, QString* error = nullptr)
+{
+    QFile file(RecentLoginRecord::filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
         return false;
-    bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temp.constData(), path.constData()) == 0)
-        return true;
-    ::unlink(temp.constData());
-    return false;
+    }
+    bytes = file.read(RecentLoginRecord::kMaxRecordBytes + 1);
+    return true;
 }
 
 }
@@ -65,15 +91,11 @@ QString RecentLoginRecord::filePath()
 
 bool RecentLoginRecord::read(RecentLoginRecord& record, QString* error)
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    // A start reads the record first: what killed writers left goes then.
+    KLReplacementFile::removeLeftovers(recordPath());
+    QByteArray bytes;
+    if (!recordBytes(bytes, error))
         return false;
-    }
-    // A record is a few short texts; a larger file is not one.
-    const QByteArray bytes = file.read(kMaxRecordBytes + 1);
-    file.close();
     fromBytes(bytes, record);
     return true;
 }
@@ -140,6 +162,6 @@ bool RecentLoginRecord::clear()
     if (replaceRecord(bytes))
         return true;
     // A full disk: the old record goes first, which makes room for the new one.
-    ::unlink(QFile::encodeName(filePath()).constData());
+    ::unlink(recordPath().constData());
     return replaceRecord(bytes);
 }

@@ -7,8 +7,9 @@
 // token, refresh token, provider token) and the login type, in a QDataStream.
 // The password and the tokens are stored only protected (KLDataProtection);
 // readable values of an older record are read as they are. The file is 0600
-// and is only ever replaced whole: each write goes to a new file that is
-// renamed into place (a link in its place is replaced, never followed).
+// and is replaced whole: each write goes to a new file that is renamed into
+// place (a link in its place is replaced, never followed); what writers
+// killed midway left of new files is removed at the next read or write.
 struct RecentLoginRecord
 {
     QString account;
