@@ -1,5 +1,6 @@
 // The recent-login record's file: a link in its place is replaced and never
-// written through, a full disk keeps the earlier sign-in whole, what writers
+// written through, a full disk keeps the earlier sign-in whole, a sign-out
+// in a folder that cannot be written leaves no sign-in behind, what writers
 // killed midway left goes at the next write or start, and instances of the
 // program that sign in while the first key is made all keep a record that
 // opens.
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -105,6 +107,8 @@ private slots:
     void linkInPlaceIsReplacedNotFollowed_data();
     void linkInPlaceIsReplacedNotFollowed();
     void fullDiskKeepsTheEarlierSignIn();
+    void signOutInAFolderThatCannotBeWrittenLeavesNoSignIn_data();
+    void signOutInAFolderThatCannotBeWrittenLeavesNoSignIn();
     void leftoversOfKilledWritersGo_data();
     void leftoversOfKilledWritersGo();
     void instancesSigningInAtOnceKeepARecordThatOpens();
@@ -224,6 +228,61 @@ void TestLoginRecord::fullDiskKeepsTheEarlierSignIn()
     RecentLoginRecord::read(afterSignOut);
     QVERIFY(afterSignOut.token.isEmpty());
     QVERIFY(afterSignOut.account.isEmpty());
+}
+
+void TestLoginRecord::signOutInAFolderThatCannotBeWrittenLeavesNoSignIn_data()
+{
+    QTest::addColumn<int>("recordMode");
+    QTest::addColumn<QByteArray>("signOut");
+    QTest::newRow("the record can be written") << 0600 << QByteArray("cleared");
+    QTest::newRow("the record cannot be written either") << 0400 << QByteArray("not cleared");
+}
+
+// The saved sign-in's folder cannot be written (0555): a new sign-in is
+// refused and the earlier one kept; the sign-out empties the record where it
+// is, or, when the record cannot be written either, says so; either way the
+// next start finds no sign-in. A folder does not stop root: run as root, the
+// copies that sign in and out run as another user.
+void TestLoginRecord::signOutInAFolderThatCannotBeWrittenLeavesNoSignIn()
+{
+    QFETCH(int, recordMode);
+    QFETCH(QByteArray, signOut);
+    QTemporaryDir home(QDir::tempPath() + "/ferrow-otheruser-XXXXXX");
+    QVERIFY(home.isValid());
+    std::unique_ptr<QProcess> first = startStepper(home.path());
+    QVERIFY(first);
+    QCOMPARE(ask(*first, "write ann"), QByteArray("saved"));
+    const QByteArray where = ask(*first, "where");
+    QVERIFY(where.startsWith("at "));
+    QVERIFY(finish(*first));
+    const QString record = QString::fromLocal8Bit(where.mid(3));
+    const QByteArray folder = QFile::encodeName(QFileInfo(record).absolutePath());
+    if (OtherUser::runningAsRoot())
+        QVERIFY(OtherUser::giveFolder(home.path()));
+    QCOMPARE(::chmod(QFile::encodeName(record).constData(), mode_t(recordMode)), 0);
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    struct Restore
+    {
+        QByteArray folder;
+        ~Restore() { ::chmod(folder.constData(), 0700); }
+    } restore{folder};
+
+    std::unique_ptr<QProcess> signedIn = startStepper(home.path());
+    QVERIFY(signedIn);
+    QCOMPARE(ask(*signedIn, "drop"), QByteArray("dropped"));
+    QVERIFY(ask(*signedIn, "write bob").startsWith("failed: "));
+    QCOMPARE(ask(*signedIn, "read"), QByteArray("read ann@example.com|password-ann|token-ann"));
+    QCOMPARE(ask(*signedIn, "clear"), signOut);
+    QCOMPARE(ask(*signedIn, "read"), QByteArray("read ||"));
+    QVERIFY(finish(*signedIn));
+    if (signOut == "cleared")
+        QVERIFY(!contentOf(record).contains(QByteArray("a\0n\0n\0@", 7)));
+
+    std::unique_ptr<QProcess> nextStart = startStepper(home.path());
+    QVERIFY(nextStart);
+    QCOMPARE(ask(*nextStart, "drop"), QByteArray("dropped"));
+    QCOMPARE(ask(*nextStart, "read"), QByteArray("read ||"));
+    QVERIFY(finish(*nextStart));
 }
 
 void TestLoginRecord::leftoversOfKilledWritersGo_data()

@@ -5,6 +5,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace {
@@ -49,4 +50,24 @@ bool OtherUser::become()
         return true;
     const uid_t user = uid();
     return ::setgroups(0, nullptr) == 0 && ::setgid(gid()) == 0 && ::setuid(user) == 0 && ::geteuid() == user;
+}
+
+OtherUser::ThreadFiles::ThreadFiles()
+{
+    if (!runningAsRoot())
+        return;
+    m_changed = true;
+    // Each call answers the value before it: the second one tells whether
+    // the first took.
+    ::setfsgid(gid());
+    ::setfsuid(uid());
+    m_taken = gid_t(::setfsgid(gid_t(-1))) == gid() && uid_t(::setfsuid(uid_t(-1))) == uid();
+}
+
+OtherUser::ThreadFiles::~ThreadFiles()
+{
+    if (!m_changed)
+        return;
+    ::setfsuid(0);
+    ::setfsgid(0);
 }

@@ -17,4 +17,21 @@ bool giveFolder(const QString& root);
 // Run as root: goes on as the other user, for good. Otherwise nothing to do.
 bool become();
 
+// While it lives, the calling thread alone meets files as the other user
+// (run as root: its file user and group; otherwise it is one already).
+class ThreadFiles
+{
+public:
+    ThreadFiles();
+    ~ThreadFiles();
+    ThreadFiles(const ThreadFiles&) = delete;
+    ThreadFiles& operator=(const ThreadFiles&) = delete;
+    // False when the thread could not take the other user's files.
+    bool taken() const { return m_taken; }
+
+private:
+    bool m_changed = false;
+    bool m_taken = true;
+};
+
 }
