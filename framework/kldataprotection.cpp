@@ -1,5 +1,6 @@
 #include "kldataprotection.h"
 
+#include "klreplacementfile.h"
 #include "logcategories.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +26,7 @@ constexpr int kTagBytes = 16;
 
 QMutex g_keyMutex;
 QString g_keptAside;
+bool g_leftoversRemoved = false;
 
 struct CtxFree
 {
@@ -101,20 +102,23 @@ NewKey writeNewKey(const QString& path, QByteArray& key)
     if (RAND_bytes(bytes, kKeyBytes) != 1)
         return NewKey::Failed;
     key = QByteArray(reinterpret_cast<const char*>(bytes), kKeyBytes);
-    QByteArray temp = QFile::encodeName(path) + ".new-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const QByteArray native = QFile::encodeName(path);
+    KLReplacementFile::removeLeftovers(native);
+    QByteArray temp;
+    const int fd = KLReplacementFile::create(native, temp);
     if (fd < 0)
         return NewKey::Failed;
-    bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, bytes, kKeyBytes) == kKeyBytes && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    const bool written = ::write(fd, bytes, kKeyBytes) == kKeyBytes && ::fsync(fd) == 0;
     NewKey result = NewKey::Failed;
     if (written) {
-        if (::link(temp.constData(), QFile::encodeName(path).constData()) == 0)
+        if (::link(temp.constData(), native.constData()) == 0)
             result = NewKey::Written;
         else if (errno == EEXIST)
             result = NewKey::Exists;
     }
     ::unlink(temp.constData());
+    // Closed last: its lock keeps the new file from being taken for a leftover.
+    ::close(fd);
     return result;
 }
 
@@ -150,6 +154,11 @@ QByteArray userKey()
     const QString path = KLDataProtection::keyFilePath();
     if (path.isEmpty())
         return QByteArray();
+    // The first time in a run: what writers killed midway left of new keys.
+    if (!g_leftoversRemoved) {
+        g_leftoversRemoved = true;
+        KLReplacementFile::removeLeftovers(QFile::encodeName(path));
+    }
     for (int attempt = 0; attempt < 4; ++attempt) {
         const KeyFile file = readKeyFile(path);
         switch (file.state) {

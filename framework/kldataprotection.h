@@ -11,7 +11,8 @@
 // never overwritten) before a new key is made; one that other users may
 // read is made private first; a link is refused. A new key is linked into
 // place whole, so instances of the program that make one at once all end
-// with the first. Any thread.
+// with the first; the new key files that writers killed midway left go the
+// first time a run takes the key and whenever a key is made. Any thread.
 class KLDataProtection
 {
 public:

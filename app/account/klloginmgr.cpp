@@ -263,16 +263,17 @@ void KLLoginMgr::clearPendingFlag()
     m_autoAttempted = false;
 }
 
-void KLLoginMgr::clearRecentLoginInfo()
+bool KLLoginMgr::clearRecentLoginInfo()
 {
     endRestoreRetries();
-    RecentLoginRecord::clear();
+    const bool cleared = RecentLoginRecord::clear();
     m_account.clear();
     m_password.clear();
     m_token.clear();
     m_refreshToken.clear();
     m_providerToken.clear();
     m_loginType = 1;
+    return cleared;
 }
 
 void KLLoginMgr::deserializeRecentLoginInfo()

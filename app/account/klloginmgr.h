@@ -36,8 +36,9 @@ public:
     bool isFirstRun() const { return m_firstRun; }
     // The next tryAutoLogin signs in automatically again.
     void clearPendingFlag();
-    // Empties the recent-login record and the values remembered from it.
-    void clearRecentLoginInfo();
+    // Empties the recent-login record and the values remembered from it;
+    // false when the record could not be emptied (RecentLoginRecord::clear).
+    bool clearRecentLoginInfo();
     // Fetches the avatar (http or https, size-capped) into the data folder.
     void downloadAvatarResources(const QString& url);
 

@@ -200,12 +200,14 @@ private:
     void notifyUserInfoChanged();
     void emitToUserPage(const QString& method, const QString& payload);
     void requestAvatarDownload(const QString& url);
-    void clearRecentLogin();
+    // False when the saved sign-in could not be removed from the computer.
+    bool clearRecentLogin();
     void signInAsVisitor();
     void clearLoginAccount();
     void showPressCalibration();
     void ensureUpdater();
     void showInfoToast(const QString& text);
+    void showWarningToast(const QString& text);
 
     QByteArray m_lastUserInfoReply;
     QTimer m_hideTimer;

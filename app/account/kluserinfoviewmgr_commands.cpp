@@ -50,7 +50,7 @@ void KLUserInfoViewMgr::logout()
     account->setLoginState(false);
     setProperty("loginAccountStr", QString());
     setProperty("loginTokenStr", QString());
-    clearRecentLogin();
+    const bool recordCleared = clearRecentLogin();
     account->resetAccount();
     Kalvo::KLHelper::setUserId(-1);
     emit CGlobalNotifyCenter::instance()->exitLoginSuccess();
@@ -60,6 +60,9 @@ void KLUserInfoViewMgr::logout()
     if (m_settingService)
         m_settingService->resetUserData();
     emit KLMainFrame::instance()->sigLogout();
+    // Signed out, but the saved sign-in is still on the computer.
+    if (!recordCleared)
+        showWarningToast(tr("cut_SignOutNotKept"));
 }
 
 void KLUserInfoViewMgr::deleteLocal(int delId)

@@ -19,6 +19,20 @@
 namespace {
 
 constexpr int kToastMs = 3000;
+// A warning is a longer text, given the time to be read.
+constexpr int kWarningToastMs = 6000;
+
+void showOverMainWindow(const QString& text, Kalvo::KLToastEx::ToastType type, int milliseconds)
+{
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!window)
+        return;
+    auto* toast = new Kalvo::KLToastEx(window);
+    toast->setContent(text, type, false);
+    toast->showWithTimeout(milliseconds);
+    toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
+}
+
 constexpr int kMaxClickPayload = 64 * 1024;
 constexpr int kMaxFirmwareText = 4096;
 
@@ -111,11 +125,11 @@ void KLUserInfoViewMgr::onFirmwareUpdateClick(const QString& payload)
 void KLUserInfoViewMgr::showInfoToast(const QString& text)
 {
     m_lastToastText = text;
-    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
-    if (!window)
-        return;
-    auto* toast = new Kalvo::KLToastEx(window);
-    toast->setContent(text, Kalvo::KLToastEx::Info, false);
-    toast->showWithTimeout(kToastMs);
-    toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
+    showOverMainWindow(text, Kalvo::KLToastEx::Info, kToastMs);
+}
+
+void KLUserInfoViewMgr::showWarningToast(const QString& text)
+{
+    m_lastToastText = text;
+    showOverMainWindow(text, Kalvo::KLToastEx::Warning, kWarningToastMs);
 }

@@ -61,10 +61,10 @@ void KLUserInfoViewMgr::requestAvatarDownload(const QString& url)
         login->downloadAvatarResources(url);
 }
 
-void KLUserInfoViewMgr::clearRecentLogin()
+bool KLUserInfoViewMgr::clearRecentLogin()
 {
-    if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
-        login->clearRecentLoginInfo();
+    KLLoginMgr* login = KLMainFrame::instance()->loginMgr();
+    return !login || login->clearRecentLoginInfo();
 }
 
 void KLUserInfoViewMgr::signInAsVisitor()

@@ -2,14 +2,18 @@
 
 #include "fileutil.h"
 #include "kldataprotection.h"
+#include "klreplacementfile.h"
+#include "logcategories.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,25 +33,125 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Writes the bytes to a new file (0600) beside the record and renames it
-// into place: the record is replaced whole or stays as it was, and a link
-// in its place is replaced, never written through.
+// Writes the bytes to a new file (0600) beside path and renames it into
+// place: the file is replaced whole or stays as it was, and a link in its
+// place is replaced, never written through. What killed writers left beside
+// it goes first.
+bool replaceFile(const QByteArray& path, const QByteArray& bytes)
+{
+    KLReplacementFile::removeLeftovers(path);
+    QByteArray temp;
+    const int fd = KLReplacementFile::create(path, temp);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool replaced = written && ::rename(temp.constData(), path.constData()) == 0;
+    if (!replaced)
+        ::unlink(temp.constData());
+    // Closed last: its lock keeps the new file from being taken for a leftover.
+    ::close(fd);
+    return replaced;
+}
+
+QByteArray recordPath()
+{
+    return QFile::encodeName(RecentLoginRecord::filePath());
+}
+
 bool replaceRecord(const QByteArray& bytes)
 {
     const QString folder = RecentLoginRecord::folderPath();
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
-    const QByteArray path = QFile::encodeName(RecentLoginRecord::filePath());
-    QByteArray temp = path + ".new-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    return replaceFile(recordPath(), bytes);
+}
+
+// Empties the record where it is, for when no new file can be made beside
+// it (a folder that cannot be written): never through a link, nor a file
+// that has other names too. True also when there is no record.
+bool emptyInPlace(const QByteArray& bytes)
+{
+    const int fd = ::open(recordPath().constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    struct stat info = {};
+    const bool emptied =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && ::ftruncate(fd, 0) == 0;
+    // An empty file reads as no sign-in as well; the empty record when it fits.
+    if (emptied && writeAll(fd, bytes))
+        ::fsync(fd);
+    ::close(fd);
+    return emptied;
+}
+
+// The mark of a record a sign-out could not empty: the SHA-256 of its bytes,
+// in the config folder (beside the key), so that a read takes that record
+// for no sign-in while it stays as it is.
+QString signedOutMarkPath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/last_login_signed_out");
+}
+
+QByteArray fingerprintOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The record's bytes, at most one more than a record can have (a larger
+// file is no record); false when it does not open.
+bool recordBytes(QByteArray& bytes, QString* error = nullptr)
+{
+    QFile file(RecentLoginRecord::filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bytes = file.read(RecentLoginRecord::kMaxRecordBytes + 1);
+    return true;
+}
+
+bool markedSignedOut(const QByteArray& bytes)
+{
+    const QString path = signedOutMarkPath();
+    if (path.isEmpty())
+        return false;
+    // Non-blocking: a pipe in the mark's place must not stop the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temp.constData(), path.constData()) == 0)
-        return true;
-    ::unlink(temp.constData());
-    return false;
+    const QByteArray fingerprint = fingerprintOf(bytes);
+    QByteArray mark(fingerprint.size() + 1, '\0');
+    struct stat info = {};
+    ssize_t length = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        do
+            length = ::read(fd, mark.data(), size_t(mark.size()));
+        while (length < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    return length == fingerprint.size() && mark.left(int(length)) == fingerprint;
+}
+
+bool markSignedOut()
+{
+    QByteArray bytes;
+    const QString path = signedOutMarkPath();
+    if (!recordBytes(bytes) || path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return replaceFile(QFile::encodeName(path), fingerprintOf(bytes));
+}
+
+void forgetSignedOut()
+{
+    const QString path = signedOutMarkPath();
+    if (path.isEmpty())
+        return;
+    const QByteArray native = QFile::encodeName(path);
+    KLReplacementFile::removeLeftovers(native);
+    ::unlink(native.constData());
 }
 
 }
@@ -65,16 +169,13 @@ QString RecentLoginRecord::filePath()
 
 bool RecentLoginRecord::read(RecentLoginRecord& record, QString* error)
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    // A start reads the record first: what killed writers left goes then.
+    KLReplacementFile::removeLeftovers(recordPath());
+    QByteArray bytes;
+    if (!recordBytes(bytes, error))
         return false;
-    }
-    // A record is a few short texts; a larger file is not one.
-    const QByteArray bytes = file.read(kMaxRecordBytes + 1);
-    file.close();
-    fromBytes(bytes, record);
+    if (!markedSignedOut(bytes))
+        fromBytes(bytes, record);
     return true;
 }
 
@@ -129,6 +230,7 @@ bool RecentLoginRecord::write(QString* error) const
             *error = QStringLiteral("the record file cannot be written");
         return false;
     }
+    forgetSignedOut();
     return true;
 }
 
@@ -137,9 +239,20 @@ bool RecentLoginRecord::clear()
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << "";
-    if (replaceRecord(bytes))
+    if (replaceRecord(bytes) || emptyInPlace(bytes)) {
+        forgetSignedOut();
         return true;
-    // A full disk: the old record goes first, which makes room for the new one.
-    ::unlink(QFile::encodeName(filePath()).constData());
-    return replaceRecord(bytes);
+    }
+    // A link or a file of several names on a full disk: it goes, which may
+    // make room for the empty record.
+    const QByteArray path = recordPath();
+    if (::unlink(path.constData()) == 0 || errno == ENOENT) {
+        replaceRecord(bytes);
+        forgetSignedOut();
+        return true;
+    }
+    // The record stays: the next start must not sign in with it all the same.
+    if (!markSignedOut())
+        qCWarning(lcAccount) << "the recent-login record could not be emptied nor marked as signed out";
+    return false;
 }

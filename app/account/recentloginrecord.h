@@ -7,8 +7,9 @@
 // token, refresh token, provider token) and the login type, in a QDataStream.
 // The password and the tokens are stored only protected (KLDataProtection);
 // readable values of an older record are read as they are. The file is 0600
-// and is only ever replaced whole: each write goes to a new file that is
-// renamed into place (a link in its place is replaced, never followed).
+// and is replaced whole: each write goes to a new file that is renamed into
+// place (a link in its place is replaced, never followed); what writers
+// killed midway left of new files is removed at the next read or write.
 struct RecentLoginRecord
 {
     QString account;
@@ -25,8 +26,9 @@ struct RecentLoginRecord
     static QString filePath();
 
     // Reads the file into record; false (record untouched, error set) when it
-    // does not open. A file that does not read whole leaves the record as it
-    // was; a protected value that does not open reads as empty.
+    // does not open. A file that does not read whole, or that a sign-out
+    // could not empty, leaves the record as it was; a protected value that
+    // does not open reads as empty.
     static bool read(RecentLoginRecord& record, QString* error = nullptr);
     // Reads the record from the file's bytes; false (record untouched) when
     // they are not a whole record or larger than kMaxRecordBytes.
@@ -41,7 +43,10 @@ struct RecentLoginRecord
     // earlier record then stays as it was.
     bool write(QString* error = nullptr) const;
     // Replaces the file by an empty record (the stream of an empty C string);
-    // on a full disk the old record is removed first. False when no empty
-    // record could be written (the old one is gone all the same).
+    // where no new file can be made beside it (a folder that cannot be
+    // written, a full disk) the file is emptied in place, or else removed.
+    // True when no sign-in is left in it. False when none of that could be
+    // done: the record then stays as it was, marked (in the config folder)
+    // so that a read takes it for no sign-in.
     static bool clear();
 };

@@ -1957,6 +1957,10 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>Sie sind abgemeldet, aber Ihre gespeicherte Anmeldung konnte nicht von diesem Computer entfernt werden: Ihre Datei oder ihr Ordner ist nicht beschreibbar.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>Das Hilfecenter ist nicht verfügbar</translation>
     </message>

@@ -1957,6 +1957,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>You are logged out, but your saved sign-in could not be removed from this computer: its file or folder cannot be written.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>The help centre is not available</translation>
     </message>

@@ -1957,6 +1957,10 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>Has cerrado sesión, pero no se pudo quitar de este ordenador tu inicio de sesión guardado: no se puede escribir en su archivo ni en su carpeta.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>El centro de ayuda no está disponible</translation>
     </message>

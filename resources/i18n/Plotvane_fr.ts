@@ -1957,6 +1957,10 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>Vous êtes déconnecté, mais votre connexion enregistrée n&apos;a pas pu être supprimée de cet ordinateur : son fichier ou son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>Le centre d&apos;aide n&apos;est pas disponible</translation>
     </message>

@@ -1957,6 +1957,10 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>Sei uscito, ma non è stato possibile rimuovere l&apos;accesso salvato da questo computer: non si può scrivere nel suo file o nella sua cartella.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>Il centro assistenza non è disponibile</translation>
     </message>

@@ -1957,6 +1957,10 @@
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>ログアウトしましたが、保存されたサインインをこのコンピューターから削除できませんでした。そのファイルまたはフォルダーに書き込めません。</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>ヘルプセンターは利用できません</translation>
     </message>

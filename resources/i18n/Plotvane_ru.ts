@@ -1957,6 +1957,10 @@
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>Вы вышли, но сохранённый вход не удалось удалить с этого компьютера: его файл или папка недоступны для записи.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>Справочный центр недоступен</translation>
     </message>

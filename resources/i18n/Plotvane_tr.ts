@@ -1957,6 +1957,10 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>Çıkış yaptınız, ancak kayıtlı oturumunuz bu bilgisayardan kaldırılamadı: dosyasına veya klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>Yardım merkezi kullanılamıyor</translation>
     </message>

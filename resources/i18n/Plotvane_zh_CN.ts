@@ -1957,6 +1957,10 @@
 <context>
     <name>KLUserInfoViewMgr</name>
     <message>
+        <source>cut_SignOutNotKept</source>
+        <translation>您已退出登录，但无法从此电脑中删除已保存的登录信息：其文件或文件夹无法写入。</translation>
+    </message>
+    <message>
         <source>cut_HelpCentreNotAvailable</source>
         <translation>帮助中心不可用</translation>
     </message>

@@ -1,8 +1,12 @@
 // The recent-login record's file: a link in its place is replaced and never
-// written through, a full disk keeps the earlier sign-in whole, and
-// instances of the program that sign in while the first key is made all
-// keep a record that opens.
+// written through, a full disk keeps the earlier sign-in whole, a sign-out
+// in a folder that cannot be written leaves no sign-in behind, what writers
+// killed midway left goes at the next write or start, and instances of the
+// program that sign in while the first key is made all keep a record that
+// opens.
 #include "recentloginrecord.h"
+#include "leftoverfiles.h"
+#include "otheruser.h"
 #include "testenv.h"
 #include "testmain.h"
 
@@ -12,10 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -52,6 +58,34 @@ QByteArray nextAnswer(QProcess& writer)
     }
 }
 
+// A copy of this test program (doesRecordStepsAsTold) in the folders of
+// root, which takes steps one by one.
+std::unique_ptr<QProcess> startStepper(const QString& root)
+{
+    auto copy = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FERROW_RECORD_STEPS", "1");
+    env.insert("FERROW_TEST_ROOT", root);
+    copy->setProcessEnvironment(env);
+    copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy->start(QCoreApplication::applicationFilePath(), {"doesRecordStepsAsTold"});
+    if (!copy->waitForStarted() || nextAnswer(*copy) != "ready")
+        return nullptr;
+    return copy;
+}
+
+QByteArray ask(QProcess& copy, const QByteArray& step)
+{
+    copy.write(step + "\n");
+    return copy.waitForBytesWritten(30000) ? nextAnswer(copy) : QByteArray();
+}
+
+bool finish(QProcess& copy)
+{
+    copy.closeWriteChannel();
+    return copy.waitForFinished(30000) && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
 // Removes the key file and whatever was kept aside of it.
 void removeKeys()
 {
@@ -73,8 +107,13 @@ private slots:
     void linkInPlaceIsReplacedNotFollowed_data();
     void linkInPlaceIsReplacedNotFollowed();
     void fullDiskKeepsTheEarlierSignIn();
+    void signOutInAFolderThatCannotBeWrittenLeavesNoSignIn_data();
+    void signOutInAFolderThatCannotBeWrittenLeavesNoSignIn();
+    void leftoversOfKilledWritersGo_data();
+    void leftoversOfKilledWritersGo();
     void instancesSigningInAtOnceKeepARecordThatOpens();
     void writesRecordsAsTold();
+    void doesRecordStepsAsTold();
 
 private:
     bool m_mounted = false;
@@ -82,6 +121,9 @@ private:
 
 void TestLoginRecord::init()
 {
+    // A copy taking steps works on the record it finds.
+    if (!qEnvironmentVariableIsEmpty("FERROW_RECORD_STEPS"))
+        return;
     QVERIFY(QDir().mkpath(RecentLoginRecord::folderPath()));
     QFile::remove(RecentLoginRecord::filePath());
 }
@@ -188,6 +230,107 @@ void TestLoginRecord::fullDiskKeepsTheEarlierSignIn()
     QVERIFY(afterSignOut.account.isEmpty());
 }
 
+void TestLoginRecord::signOutInAFolderThatCannotBeWrittenLeavesNoSignIn_data()
+{
+    QTest::addColumn<int>("recordMode");
+    QTest::addColumn<QByteArray>("signOut");
+    QTest::newRow("the record can be written") << 0600 << QByteArray("cleared");
+    QTest::newRow("the record cannot be written either") << 0400 << QByteArray("not cleared");
+}
+
+// The saved sign-in's folder cannot be written (0555): a new sign-in is
+// refused and the earlier one kept; the sign-out empties the record where it
+// is, or, when the record cannot be written either, says so; either way the
+// next start finds no sign-in. A folder does not stop root: run as root, the
+// copies that sign in and out run as another user.
+void TestLoginRecord::signOutInAFolderThatCannotBeWrittenLeavesNoSignIn()
+{
+    QFETCH(int, recordMode);
+    QFETCH(QByteArray, signOut);
+    QTemporaryDir home(QDir::tempPath() + "/ferrow-otheruser-XXXXXX");
+    QVERIFY(home.isValid());
+    std::unique_ptr<QProcess> first = startStepper(home.path());
+    QVERIFY(first);
+    QCOMPARE(ask(*first, "write ann"), QByteArray("saved"));
+    const QByteArray where = ask(*first, "where");
+    QVERIFY(where.startsWith("at "));
+    QVERIFY(finish(*first));
+    const QString record = QString::fromLocal8Bit(where.mid(3));
+    const QByteArray folder = QFile::encodeName(QFileInfo(record).absolutePath());
+    if (OtherUser::runningAsRoot())
+        QVERIFY(OtherUser::giveFolder(home.path()));
+    QCOMPARE(::chmod(QFile::encodeName(record).constData(), mode_t(recordMode)), 0);
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    struct Restore
+    {
+        QByteArray folder;
+        ~Restore() { ::chmod(folder.constData(), 0700); }
+    } restore{folder};
+
+    std::unique_ptr<QProcess> signedIn = startStepper(home.path());
+    QVERIFY(signedIn);
+    QCOMPARE(ask(*signedIn, "drop"), QByteArray("dropped"));
+    QVERIFY(ask(*signedIn, "write bob").startsWith("failed: "));
+    QCOMPARE(ask(*signedIn, "read"), QByteArray("read ann@example.com|password-ann|token-ann"));
+    QCOMPARE(ask(*signedIn, "clear"), signOut);
+    QCOMPARE(ask(*signedIn, "read"), QByteArray("read ||"));
+    QVERIFY(finish(*signedIn));
+    if (signOut == "cleared")
+        QVERIFY(!contentOf(record).contains(QByteArray("a\0n\0n\0@", 7)));
+
+    std::unique_ptr<QProcess> nextStart = startStepper(home.path());
+    QVERIFY(nextStart);
+    QCOMPARE(ask(*nextStart, "drop"), QByteArray("dropped"));
+    QCOMPARE(ask(*nextStart, "read"), QByteArray("read ||"));
+    QVERIFY(finish(*nextStart));
+}
+
+void TestLoginRecord::leftoversOfKilledWritersGo_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("sign-in kept") << "write";
+    QTest::newRow("sign-in refused (account too long)") << "refused";
+    QTest::newRow("sign-out") << "clear";
+    QTest::newRow("start") << "start";
+}
+
+// New files of the record and of the key that writers killed midway left
+// go at the next write of the record, or at the next start (a new run of
+// the program reading the record); a live writer's new file, links, other
+// users' files and other names stay.
+void TestLoginRecord::leftoversOfKilledWritersGo()
+{
+    QFETCH(QString, step);
+    QVERIFY(recordOf("ann", "token-ann").write());
+    LeftoverFiles record;
+    QVERIFY(record.plant(RecentLoginRecord::filePath()));
+    LeftoverFiles key;
+    if (step == "start")
+        QVERIFY(key.plant(KLDataProtection::keyFilePath()));
+    if (step == "write") {
+        QVERIFY(recordOf("bob", "token-bob").write());
+    } else if (step == "refused") {
+        RecentLoginRecord tooLong = recordOf("bob", "token-bob");
+        tooLong.account = QString(RecentLoginRecord::kMaxAccountChars + 1, QLatin1Char('b'));
+        QVERIFY(!tooLong.write());
+    } else if (step == "clear") {
+        QVERIFY(RecentLoginRecord::clear());
+    } else {
+        std::unique_ptr<QProcess> start = startStepper(TestEnv::root());
+        QVERIFY(start);
+        QCOMPARE(ask(*start, "read"), QByteArray("read ann@example.com|password-ann|token-ann"));
+        QVERIFY(finish(*start));
+        QCOMPARE(key.wrong(), QStringList());
+    }
+    QCOMPARE(record.wrong(), QStringList());
+    // the live writer's new file still goes into place
+    QCOMPARE(::rename(QFile::encodeName(record.held()).constData(),
+                      QFile::encodeName(RecentLoginRecord::filePath()).constData()),
+             0);
+    record.removeKept();
+    key.removeKept();
+}
+
 // Copies of this test program (writesRecordsAsTold) each sign in at the
 // same moment, with no key made yet, round after round: each says its
 // sign-in is kept, and the record left is one of theirs and opens.
@@ -252,6 +395,41 @@ void TestLoginRecord::writesRecordsAsTold()
         QString error;
         const bool saved = recordOf(name, QString("token-%1-%2").arg(name, round)).write(&error);
         std::printf("record: %s\n", saved ? "saved" : qPrintable("failed: " + error));
+        std::fflush(stdout);
+    }
+}
+
+// The copy's part: one step for each line read ("write NAME", "clear",
+// "read", "where", "drop": go on as another user when run as root).
+void TestLoginRecord::doesRecordStepsAsTold()
+{
+    if (qEnvironmentVariableIsEmpty("FERROW_RECORD_STEPS"))
+        QSKIP("runs as a copy started by the sign-out and leftover tests");
+    std::printf("record: ready\n");
+    std::fflush(stdout);
+    char line[256];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const QString step = QString::fromLatin1(line).trimmed();
+        QByteArray answer;
+        if (step.startsWith("write ")) {
+            QString error;
+            const QString name = step.mid(6);
+            answer = recordOf(name, "token-" + name).write(&error) ? "saved" : "failed: " + error.toUtf8();
+        } else if (step == "clear") {
+            answer = RecentLoginRecord::clear() ? "cleared" : "not cleared";
+        } else if (step == "read") {
+            RecentLoginRecord record;
+            answer = RecentLoginRecord::read(record)
+                         ? "read " + QStringList{record.account, record.password, record.token}.join('|').toUtf8()
+                         : "read failed";
+        } else if (step == "where") {
+            answer = "at " + QFile::encodeName(RecentLoginRecord::filePath());
+        } else if (step == "drop") {
+            answer = OtherUser::become() ? "dropped" : "not dropped";
+        } else {
+            answer = "unknown step";
+        }
+        std::printf("record: %s\n", answer.constData());
         std::fflush(stdout);
     }
 }

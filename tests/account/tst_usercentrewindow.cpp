@@ -1,3 +1,4 @@
+#include "englishtexts.h"
 #include "framefixture.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -12,6 +13,7 @@
 #include "filedialoganswer.h"
 #include "httptestserver.h"
 #include "klmaketooltips.h"
+#include "kltoastex.h"
 #include "kluserinfoviewmgr.h"
 #include "klsettingshost.h"
 #include "klsetting.h"
@@ -19,8 +21,10 @@
 #include "klwebcommgr.h"
 #include "qmlhostwidget.h"
 #include "programentry.h"
+#include "otheruser.h"
 #include "qmlregistration.h"
 #include "quickitems.h"
+#include "recentloginrecord.h"
 #include "subbridge.h"
 #include "update.h"
 #include "updatedescriptionview.h"
@@ -59,6 +63,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/stat.h>
 
 using namespace FrameFixture;
 
@@ -118,6 +123,19 @@ QByteArray privatePem(EVP_PKEY* key)
 KLUserInfoViewMgr* users()
 {
     return frame()->userInfoMgr();
+}
+
+// The texts of the toasts shown over the main window.
+QStringList shownToasts()
+{
+    QStringList texts;
+    for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
+        if (!toast->isVisible())
+            continue;
+        for (QLabel* label : toast->findChildren<QLabel*>())
+            texts << label->text();
+    }
+    return texts;
 }
 
 void command(const QString& method, const QString& payload)
@@ -214,6 +232,7 @@ private slots:
     void avatarDownloadsOnlyForANewFileName();
     void signedOutShowsTheDefaultPicture();
     void logoutShowsLogIn();
+    void logoutThatCannotRemoveTheSavedSignInSaysSo();
 
 private:
     // The user-centre pop-up shown with the service's profile of the
@@ -947,6 +966,51 @@ void TestUserCentreWindow::logoutShowsLogIn()
     QTRY_COMPARE(logout.size(), 1);
     QTRY_COMPARE(tab->title(), KLMainWindow::tr("cut_LoginNow"));
     QVERIFY(!Kalvo::KLAccountManager::Instance()->getLoginState());
+}
+
+// The saved sign-in's folder and file cannot be written: the logout in the
+// user centre signs out and says that the saved sign-in is still on the
+// computer. Modes do not stop root: run as root, the window's thread meets
+// files as another user while it logs out.
+void TestUserCentreWindow::logoutThatCannotRemoveTheSavedSignInSaysSo()
+{
+    EnglishTexts english;
+    QVERIFY(english.loaded());
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccount(QStringLiteral("ann@example.com"));
+    account->setLoginState(true);
+    users()->onUserInfoReceived(R"({"data":{"name":"Ann"}})");
+    RecentLoginRecord record;
+    record.account = QStringLiteral("ann@example.com");
+    record.password = QStringLiteral("password-ann");
+    record.token = QStringLiteral("token-ann");
+    QVERIFY(record.write());
+    const QByteArray file = QFile::encodeName(RecentLoginRecord::filePath());
+    const QByteArray folder = QFile::encodeName(RecentLoginRecord::folderPath());
+    QCOMPARE(::chmod(file.constData(), 0400), 0);
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    struct Restore
+    {
+        QByteArray file;
+        QByteArray folder;
+        ~Restore()
+        {
+            ::chmod(folder.constData(), 0700);
+            ::chmod(file.constData(), 0600);
+        }
+    } restore{file, folder};
+    QSignalSpy logout(frame(), &KLMainFrame::sigLogout);
+    {
+        OtherUser::ThreadFiles otherUser;
+        QVERIFY(otherUser.taken());
+        klSubWinManager::instance()->subBridge()->loginOut();
+        QTRY_COMPARE(logout.size(), 1);
+    }
+    QVERIFY(!account->getLoginState());
+    const QString word = KLUserInfoViewMgr::tr("cut_SignOutNotKept");
+    QVERIFY2(word.startsWith("You are logged out, but your saved sign-in could not be removed"), qPrintable(word));
+    QCOMPARE(users()->lastToastText(), word);
+    QTRY_VERIFY(shownToasts().contains(word));
 }
 
 FERROW_TEST_MAIN(TestUserCentreWindow)

@@ -1,12 +1,16 @@
 // Per-user protection of stored secrets: round trip, readable legacy text,
-// a changed or foreign value reading as empty, the key file's mode, and a
-// key file of the wrong length kept aside.
+// a changed or foreign value reading as empty, the key file's mode, a key
+// file of the wrong length kept aside, and the new key files that writers
+// killed midway left removed.
 #include "kldataprotection.h"
+#include "leftoverfiles.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 class TestDataProtection : public QObject
@@ -24,6 +28,9 @@ private slots:
     void keyOfWrongLengthIsKeptAside_data();
     void keyOfWrongLengthIsKeptAside();
     void otherKeyReadsEmpty();
+    void leftoversOfKilledKeyWritersGoWhenAKeyIsMade();
+    void leftoversOfKilledKeyWritersGoAtTheNextStart();
+    void opensAsTold();
 };
 
 void TestDataProtection::roundTrip_data()
@@ -155,6 +162,51 @@ void TestDataProtection::otherKeyReadsEmpty()
     QVERIFY(QFile::remove(KLDataProtection::keyFilePath()));
     QCOMPARE(KLDataProtection::unprotect(sealed), QString());
     QCOMPARE(KLDataProtection::unprotect(KLDataProtection::protect("again")), QStringLiteral("again"));
+}
+
+// New key files that writers killed midway left go when a key is made
+// next; a live writer's, links, other users' files and other names stay.
+void TestDataProtection::leftoversOfKilledKeyWritersGoWhenAKeyIsMade()
+{
+    const QString path = KLDataProtection::keyFilePath();
+    QFile::remove(path);
+    LeftoverFiles planted;
+    QVERIFY(planted.plant(path));
+    QCOMPARE(KLDataProtection::unprotect(KLDataProtection::protect("again")), QStringLiteral("again"));
+    QCOMPARE(QFileInfo(path).size(), qint64(32));
+    QCOMPARE(planted.wrong(), QStringList());
+    planted.removeKept();
+}
+
+// They go as well at the next start, the first time the key is taken
+// (here: a new run of this test program that opens a sealed value).
+void TestDataProtection::leftoversOfKilledKeyWritersGoAtTheNextStart()
+{
+    const QString sealed = KLDataProtection::protect("secret-value");
+    LeftoverFiles planted;
+    QVERIFY(planted.plant(KLDataProtection::keyFilePath()));
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FERROW_SEALED", sealed);
+    env.insert("FERROW_TEST_ROOT", TestEnv::root());
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    start.start(QCoreApplication::applicationFilePath(), {"opensAsTold"});
+    QVERIFY(start.waitForFinished(60000));
+    QCOMPARE(start.exitCode(), 0);
+    QVERIFY(start.readAllStandardOutput().contains("opened: secret-value\n"));
+    QCOMPARE(planted.wrong(), QStringList());
+    planted.removeKept();
+}
+
+// The new run's part: opens the sealed value it was given.
+void TestDataProtection::opensAsTold()
+{
+    const QString sealed = qEnvironmentVariable("FERROW_SEALED");
+    if (sealed.isEmpty())
+        QSKIP("runs as a new run started by leftoversOfKilledKeyWritersGoAtTheNextStart");
+    std::printf("opened: %s\n", qPrintable(KLDataProtection::unprotect(sealed)));
+    std::fflush(stdout);
 }
 
 FERROW_TEST_MAIN(TestDataProtection)
