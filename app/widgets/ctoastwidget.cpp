@@ -151,11 +151,14 @@ void CToastWidget::fitText()
         setFixedSize(room, qMax(kHeight, m_pTextLabel->height() + kHeight - 25));
         return;
     }
-    m_pTextLabel->setFixedHeight(25);
+    // One line, as tall as the font needs.
+    const int lineHeight = qMax(25, QFontMetrics(m_pTextLabel->font()).height());
+    m_pTextLabel->setFixedHeight(lineHeight);
+    const int height = qMax(kHeight, lineHeight + kHeight - 25);
     if (textWidth > kWidth)
-        setFixedSize(int(textWidth + 12), kHeight);
+        setFixedSize(int(textWidth + 12), height);
     else
-        setFixedSize(kWidth, kHeight);
+        setFixedSize(kWidth, height);
 }
 
 void CToastWidget::setTextColor(int red, int green, int blue)
