@@ -1,6 +1,7 @@
 #include "klaccountmanager.h"
 
 #include "klhelper.h"
+#include "strutil.h"
 #include <QMutexLocker>
 
 namespace Kalvo {
@@ -88,7 +89,7 @@ QString KLAccountManager::getAccountNickName() const
 
 void KLAccountManager::setAccountNickName(const QString& nickName)
 {
-    if (storeText(m_mutex, m_nickName, nickName))
+    if (storeText(m_mutex, m_nickName, StrUtil::plainWords(nickName)))
         emit sig_accountNickNameChanged();
 }
 

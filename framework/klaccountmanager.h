@@ -32,6 +32,7 @@ public:
     QString getAccount() const;
     void setAccount(const QString& account);
 
+    // The nickname is kept as the plain words it shows (StrUtil::plainWords).
     QString getAccountNickName() const;
     void setAccountNickName(const QString& nickName);
 

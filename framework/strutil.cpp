@@ -45,6 +45,52 @@ QVector<qint64> versionParts(QString text)
     return parts;
 }
 
+bool isDirectionControl(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isBreakOrTab(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x85;
+}
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+}
+
+QString StrUtil::plainWords(const QString& text, int maxChars)
+{
+    const int limit = qMax(0, maxChars);
+    QString words;
+    words.reserve(qMin(text.size(), limit + 2));
+    const int size = text.size();
+    // Read only as far as the cut needs: one character past the limit.
+    for (int i = 0; i < size && words.size() <= limit; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+                words.append(c);
+                words.append(text.at(++i));
+            }
+        } else if (isBreakOrTab(c.unicode())) {
+            if (!words.isEmpty() && words.back() != QLatin1Char(' '))
+                words.append(QLatin1Char(' '));
+        } else if (!isControl(c.unicode()) && !isDirectionControl(c.unicode()) && !c.isLowSurrogate()) {
+            if (!words.isEmpty() || !c.isSpace())
+                words.append(c);
+        }
+    }
+    if (words.size() > limit) {
+        int cut = limit;
+        if (cut > 0 && words.at(cut - 1).isHighSurrogate())
+            --cut;
+        words.truncate(cut);
+    }
+    return words.trimmed();
 }
 
 QByteArray StrUtil::calcCRC32(const QByteArray& data)

@@ -22,6 +22,7 @@
 #include "klhttp.h"
 #include "kltrack.h"
 #include "logcategories.h"
+#include "strutil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -136,8 +137,9 @@ void KLLoginMgr::tryAutoLogin()
         m_restoreRefused = false;
         QString text = tr("cut_SavedSignInRefused");
         if (SubBridge* bridge = klSubWinManager::instance()->subBridge()) {
-            if (!bridge->errorMsg().trimmed().isEmpty())
-                text += QLatin1Char(' ') + bridge->errorMsg().trimmed().left(kMaxNoticeReasonChars);
+            const QString reason = StrUtil::plainWords(bridge->errorMsg(), kMaxNoticeReasonChars);
+            if (!reason.isEmpty())
+                text += QLatin1Char(' ') + reason;
         }
         showSavedSignInNotice(text);
         return;
@@ -177,8 +179,8 @@ void KLLoginMgr::onSavedSignInUnanswered(QString reason)
 {
     if (m_token.isEmpty())
         return;
-    const QString why = reason.trimmed().isEmpty() ? tr("cut_AccountServiceNoAnswer")
-                                                   : reason.trimmed().left(kMaxNoticeReasonChars);
+    const QString given = StrUtil::plainWords(reason, kMaxNoticeReasonChars);
+    const QString why = given.isEmpty() ? tr("cut_AccountServiceNoAnswer") : given;
     if (m_restoreRetries >= kMaxRestoreRetries) {
         // Given up for this run; the record stays for the next start.
         endRestoreRetries();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "strutil.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -67,7 +69,8 @@ public:
     // The notice the sign-in page showed last (a saved sign-in that could
     // not be used).
     QString lastNotice() const { return m_lastNotice; }
-    static constexpr int kMaxNoticeReasonChars = 300;
+    // The most characters of the service's reason a notice shows.
+    static constexpr int kMaxNoticeReasonChars = StrUtil::kMaxShownChars;
     // Tries of a saved sign-in that met no answer, after the first.
     static constexpr int kMaxRestoreRetries = 4;
     bool restoreRetryPending() const { return m_restoreRetry.isActive(); }

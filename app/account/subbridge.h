@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kltoastex.h"
+#include "strutil.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,12 +47,13 @@ public:
     static constexpr int kStatusNoCode = -1;
     static constexpr int kStatusNoService = -2;
     // The longest refusal text of the service that is shown.
-    static constexpr int kMaxMessageChars = 300;
+    static constexpr int kMaxMessageChars = StrUtil::kMaxShownChars;
     // The reply a refusal the service gave with an HTTP status stands for:
     // {"code": its code, else the status; "message": its words, if any}.
     static QByteArray refusalReply(int httpStatus, const QByteArray& body);
-    // The words of a refusal's body ("message", else "msg"), trimmed and
-    // cut to kMaxMessageChars; empty when it gives none.
+    // The words of a refusal's body ("message", else "msg") as plain words
+    // (StrUtil::plainWords) of at most kMaxMessageChars; empty when it
+    // gives none.
     static QString refusalMessage(const QByteArray& body);
 
     // The area codes built into the program (one entry per region:
@@ -93,6 +95,8 @@ public:
     void requestLogin(bool withProviderToken);
     void requestServerTime();
 
+    // A service's or account's text as the pages show it (StrUtil::plainWords).
+    Q_INVOKABLE QString plainWords(const QString& text) const { return StrUtil::plainWords(text, kMaxMessageChars); }
     Q_INVOKABLE void fromQmlCall(QString msg);
     Q_INVOKABLE void onLoginBtnClick(QString account, QString password);
     Q_INVOKABLE void showVerificationCodeView();

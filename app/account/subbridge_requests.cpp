@@ -8,6 +8,7 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "logcategories.h"
+#include "strutil.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -307,10 +308,10 @@ QJsonObject refusalBody(const QByteArray& body, qint64 maxBytes)
 
 QString wordsOf(const QJsonObject& given, int maxChars)
 {
-    QString message = given.value(QStringLiteral("message")).toString().trimmed();
+    QString message = StrUtil::plainWords(given.value(QStringLiteral("message")).toString(), maxChars);
     if (message.isEmpty())
-        message = given.value(QStringLiteral("msg")).toString().trimmed();
-    return message.left(maxChars);
+        message = StrUtil::plainWords(given.value(QStringLiteral("msg")).toString(), maxChars);
+    return message;
 }
 
 }
@@ -368,7 +369,7 @@ void SubBridge::onRequestError(QString error)
 
 void SubBridge::refuse(const QJsonObject& reply, int status)
 {
-    QString message = reply.value(QStringLiteral("message")).toString().trimmed();
+    QString message = wordsOf(reply, kMaxMessageChars);
     if (message.isEmpty()) {
         message = status == kStatusNoCode ? tr("cut_ServiceReplyUnclear")
                                           : tr("cut_ServiceRefused").arg(QString::number(status));
@@ -539,7 +540,13 @@ void SubBridge::onAreaCodes(const QJsonObject& reply)
                 continue;
             if (entries.size() >= kMaxAreaCodes)
                 break;
-            entries << entry.toObject().toVariantMap();
+            // The service's names are shown: their plain words.
+            QVariantMap values = entry.toObject().toVariantMap();
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (it.value().type() == QVariant::String)
+                    it.value() = StrUtil::plainWords(it.value().toString(), kMaxMessageChars);
+            }
+            entries << values;
         }
     }
     // A service that gives none leaves the built-in list.

@@ -261,7 +261,8 @@ void UpdateDescriptionView::setVersionInfo(QString currentVersion, QString lates
     m_latestVersion = latestVersion;
     m_form->labCurrentVersion->setText(QStringLiteral("V ") + currentVersion);
     m_form->labLatestVersion->setText(QStringLiteral("V ") + latestVersion);
-    m_form->textBrowserContent->setText(description);
+    // The service's notes are shown as they are, never as markup.
+    m_form->textBrowserContent->setPlainText(description);
     m_forced = forced;
     if (!forced)
         return;

@@ -4,6 +4,7 @@
 
 #include "cutcomboboxdelegate.h"
 #include "logcategories.h"
+#include "strutil.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,6 +44,8 @@ MATER_PAINTBRUSHCONFIG_INFO defaultPen()
 QLabel* cellLabel(QWidget* parent, int height = 25)
 {
     auto* label = new QLabel(parent);
+    // (it shows material names: as text, never markup)
+    label->setTextFormat(Qt::PlainText);
     QFont font;
     font.setPixelSize(14);
     label->setFont(font);
@@ -463,5 +466,6 @@ void MakeCustomMaterItem::updateName()
     qCDebug(lcMake) << "m_pMaterNameLabel================" << m_nameLabel->width();
     qCDebug(lcMake) << "m_pMaterNameSetLabel================" << m_nameSetLabel->width();
     for (QLabel* label : {m_nameLabel, m_nameSetLabel})
-        label->setText(label->fontMetrics().elidedText(m_material.localizedName, Qt::ElideRight, label->width()));
+        label->setText(label->fontMetrics().elidedText(StrUtil::plainWords(m_material.localizedName), Qt::ElideRight,
+                                                       label->width()));
 }

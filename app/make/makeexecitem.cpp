@@ -7,6 +7,7 @@
 #include "klflowlayout.h"
 
 #include "common.h"
+#include "strutil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +63,8 @@ MakeExecItem::MakeExecItem(QWidget* parent, int stepType)
     m_stepButton->setObjectName(QStringLiteral("MAKE_EXEC_PB"));
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("MAKE_STEP_LABEL"));
+    // (it shows the service's material names: as text, never markup)
+    m_title->setTextFormat(Qt::PlainText);
     header->addWidget(m_stepButton);
     header->addWidget(m_title);
     column->addLayout(header);
@@ -475,7 +478,7 @@ void MakeExecItem::slot_materPbClicked(const QString& key, const MATER_INFO& inf
 {
     if (info.isCompatible && Common::Instance()->getCurrentDevice().connected) {
         m_current = info;
-        m_title->setText(tr("Material set to: ") + info.localizedName);
+        m_title->setText(tr("Material set to: ") + StrUtil::plainWords(info.localizedName));
         if (m_expand)
             m_expand->show();
         if (m_content)
@@ -497,7 +500,7 @@ void MakeExecItem::setCurrentMaterial(const MATER_INFO& info)
             m_pressureFrame->hide();
         return;
     }
-    m_title->setText(tr("Material set to: ") + info.localizedName);
+    m_title->setText(tr("Material set to: ") + StrUtil::plainWords(info.localizedName));
     if (m_pressureFrame)
         m_pressureFrame->show();
     if (m_toolType != 0) {

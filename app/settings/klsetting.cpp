@@ -8,6 +8,7 @@
 #include "klhttp.h"
 #include "klmainframe.h"
 #include "settingslog.h"
+#include "strutil.h"
 #include <QJsonArray>
 
 namespace {
@@ -111,7 +112,7 @@ void KLSetting::initSettingData(const QJsonObject& json)
             m_avatarFileUrl = data.value(QLatin1String("avatarFileUrl")).toString();
             if (m_avatarFileUrl.isEmpty())
                 m_avatarFileUrl = kDefaultAvatar;
-            m_name = data.value(QLatin1String("name")).toString();
+            m_name = StrUtil::plainWords(data.value(QLatin1String("name")).toString());
             m_userId = data.value(QLatin1String("userId")).toString();
         }
     }
@@ -262,7 +263,8 @@ void KLSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)
     }
     const QJsonObject data = dataValue.toObject();
     setAccount(data.value(QLatin1String("account")).toString());
-    setName(data.value(QLatin1String("name")).toString());
+    // The account's name is shown: its plain words.
+    setName(StrUtil::plainWords(data.value(QLatin1String("name")).toString()));
     setUserId(data.value(QLatin1String("userId")).toString());
     QString avatar = data.value(QLatin1String("avatarFileUrl")).toString();
     if (avatar.isEmpty())

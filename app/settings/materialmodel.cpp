@@ -1,18 +1,21 @@
 #include "materialmodel.h"
 
 #include "jsonfieldreaders.h"
+#include "strutil.h"
 #include <QJsonArray>
 
 MaterialModel* MaterialModel::fromJson(const QJsonObject& json, QObject* parent)
 {
     auto* material = new MaterialModel(parent);
     material->m_id = jsonWholeInt(json.value(QLatin1String("id")));
-    material->m_name = json.value(QLatin1String("localizedName")).toString();
+    // The service's names are shown: their plain words.
+    material->m_name = StrUtil::plainWords(json.value(QLatin1String("localizedName")).toString());
     material->m_isCompatible = json.value(QLatin1String("isCompatible")).toBool();
     material->m_inBookmark = json.value(QLatin1String("inBookmark")).toBool();
     material->m_penIndex = jsonWholeInt(json.value(QLatin1String("penIndex")));
     material->m_materialTypeId = jsonWholeInt(json.value(QLatin1String("materialTypeId")));
-    material->m_localizedMaterialType = json.value(QLatin1String("localizedMaterialType")).toString();
+    material->m_localizedMaterialType =
+        StrUtil::plainWords(json.value(QLatin1String("localizedMaterialType")).toString());
     const QJsonArray plates = json.value(QLatin1String("supportSubplateCodeList")).toArray();
     for (int i = 0; i < plates.size() && i < kMaxTools; ++i)
         material->m_supportSubplateCodeList.append(plates.at(i).toString());

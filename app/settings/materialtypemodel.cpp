@@ -1,4 +1,5 @@
 #include "materialtypemodel.h"
+#include "strutil.h"
 
 #include "settingslog.h"
 #include <QJsonArray>
@@ -69,7 +70,7 @@ bool MaterialTypeModel::loadJson(const QByteArray& bytes, int kind)
             const QJsonObject type = value.toObject();
             MaterialTypeGroup group;
             group.typeId = type.value(QLatin1String("materialTypeId")).toInt();
-            group.typeName = type.value(QLatin1String("localizedMaterialType")).toString();
+            group.typeName = StrUtil::plainWords(type.value(QLatin1String("localizedMaterialType")).toString());
             for (const QJsonValue& material : type.value(QLatin1String("sourceMaterialVOList")).toArray())
                 group.materials.append(adopt(MaterialModel::fromJson(material.toObject(), nullptr)));
             groups.append(group);
@@ -82,7 +83,7 @@ bool MaterialTypeModel::loadJson(const QByteArray& bytes, int kind)
         const QJsonObject first = array.first().toObject();
         MaterialTypeGroup group;
         group.typeId = first.value(QLatin1String("materialTypeId")).toInt();
-        group.typeName = first.value(QLatin1String("localizedMaterialType")).toString();
+        group.typeName = StrUtil::plainWords(first.value(QLatin1String("localizedMaterialType")).toString());
         for (const QJsonValue& material : array)
             group.materials.append(adopt(MaterialModel::fromJson(material.toObject(), nullptr)));
         groups.append(group);

@@ -1,8 +1,10 @@
 #include "ctoastwidget.h"
 
+#include "klhelper.h"
 #include "sysutil.h"
 #include "widgetresources.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +60,7 @@ void CToastWidget::build()
         }
         if (m_flags & 0x10) {
             m_pTitleLabel = new QLabel(this);
+            m_pTitleLabel->setTextFormat(Qt::PlainText);
             m_pTitleLabel->setFixedHeight(32);
             m_pTopLayout->addWidget(m_pTitleLabel);
         }
@@ -77,14 +80,12 @@ void CToastWidget::build()
 
     m_pTextLayout = new QVBoxLayout;
     m_pTextLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTextLabel = new QLabel(m_strText, this);
-    m_pTextLabel->setFixedHeight(25);
+    // What a notice says is shown as it is, never as markup.
+    m_pTextLabel = new QLabel(this);
+    m_pTextLabel->setTextFormat(Qt::PlainText);
+    m_pTextLabel->setText(m_strText);
     m_pTextLayout->addWidget(m_pTextLabel, 0, Qt::AlignCenter);
-    const float textWidth = float(QFontMetricsF(m_pTextLabel->font()).boundingRect(m_strText).width());
-    if (textWidth > kWidth)
-        setFixedWidth(int(textWidth + 12));
-    else
-        setFixedSize(kWidth, kHeight);
+    fitText();
 
     if ((m_flags & 0x10001) || (m_flags & 0x10010)) {
         m_pButtonLayout = new QHBoxLayout;
@@ -122,8 +123,42 @@ void CToastWidget::setBackgroundColor(const QColor& color)
 
 void CToastWidget::setFontSize(int size)
 {
-    if (m_pTextLabel)
-        m_pTextLabel->setFont(systemFont(size));
+    if (!m_pTextLabel)
+        return;
+    m_pTextLabel->setFont(systemFont(size));
+    fitText();
+}
+
+void CToastWidget::fitText()
+{
+    const float textWidth = float(QFontMetricsF(m_pTextLabel->font()).boundingRect(m_strText).width());
+    // Kept clear on each side within the window.
+    constexpr int kWindowMargin = 24;
+    const int room = qMax(kWidth, (parentWidget() ? parentWidget()->window()->width()
+                                                  : KLHelper::getAvailableScreenRect().width())
+                                      - 2 * kWindowMargin);
+    m_pTextLabel->setWordWrap(false);
+    m_pTextLabel->setMinimumSize(0, 0);
+    m_pTextLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (textWidth + 12 > room) {
+        // Wider than the window lets it be: wrapped, its lines all shown.
+        m_pTextLabel->setWordWrap(true);
+        // (the lines as they are drawn: the metrics' box may be a pixel taller)
+        const int height = QFontMetrics(m_pTextLabel->font())
+                               .boundingRect(QRect(0, 0, room - 12, QWIDGETSIZE_MAX / 2), Qt::TextWordWrap, m_strText)
+                               .height();
+        m_pTextLabel->setFixedSize(room - 12, qMax(height, m_pTextLabel->heightForWidth(room - 12)));
+        setFixedSize(room, qMax(kHeight, m_pTextLabel->height() + kHeight - 25));
+        return;
+    }
+    // One line, as tall as the font needs.
+    const int lineHeight = qMax(25, QFontMetrics(m_pTextLabel->font()).height());
+    m_pTextLabel->setFixedHeight(lineHeight);
+    const int height = qMax(kHeight, lineHeight + kHeight - 25);
+    if (textWidth > kWidth)
+        setFixedSize(int(textWidth + 12), height);
+    else
+        setFixedSize(kWidth, height);
 }
 
 void CToastWidget::setTextColor(int red, int green, int blue)

@@ -45,6 +45,8 @@ protected:
 
 private:
     void build();
+    // One line as wide as the text, or wrapped within the window's width.
+    void fitText();
 
     QVBoxLayout* m_pMainLayout = nullptr;
     QHBoxLayout* m_pTopLayout = nullptr;

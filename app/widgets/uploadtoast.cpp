@@ -34,6 +34,7 @@ UploadToast::UploadToast(QWidget* parent, const QString& text, bool showClose)
     cardLayout->addWidget(busy, 0, Qt::AlignCenter);
 
     m_message = new QLabel(m_card);
+    m_message->setTextFormat(Qt::PlainText);
     QFont font;
     font.setPixelSize(14);
     m_message->setFont(font);

@@ -4,6 +4,7 @@
 #include "klhelper.h"
 #include "sysutil.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,8 @@ KLToast::KLToast(const QString& text, QWidget* parent, int fontPixelSize, bool h
     font.setPixelSize(m_fontPixelSize);
 
     m_contentLabel = new QLabel(this);
+    // What a notice says is shown as it is, never as markup.
+    m_contentLabel->setTextFormat(Qt::PlainText);
     m_contentLabel->setFont(font);
     m_contentLabel->setText(m_text);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -138,6 +141,31 @@ void KLToast::setPixmap(const QPixmap& pixmap)
         pixmap.scaled(m_pictureLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void KLToast::fitContent(int windowWidth)
+{
+    if (!m_contentLabel || !m_rowLayout)
+        return;
+    // Kept clear on each side within the window.
+    constexpr int kWindowMargin = 24;
+    int besides = m_rowLayout->contentsMargins().left() + m_rowLayout->contentsMargins().right() + 2 * kWindowMargin;
+    if (m_pictureLabel && !m_pictureLabel->isHidden())
+        besides += m_pictureLabel->width() + m_rowLayout->spacing();
+    if (m_checkButton && !m_checkButton->isHidden())
+        besides += m_checkButton->sizeHint().width() + m_rowLayout->spacing();
+    const int room = qMax(120, windowWidth - besides);
+    m_contentLabel->ensurePolished();
+    const int natural = QFontMetrics(m_contentLabel->font()).horizontalAdvance(m_contentLabel->text()) + 2;
+    if (natural <= room)
+        return;
+    // Wider than the window lets it be: wrapped, its lines all shown.
+    m_contentLabel->setWordWrap(true);
+    // (the lines as they are drawn: the metrics' box may be a pixel taller)
+    const int height = QFontMetrics(m_contentLabel->font())
+                           .boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX / 2), Qt::TextWordWrap, m_contentLabel->text())
+                           .height();
+    m_contentLabel->setFixedSize(room, qMax(height, m_contentLabel->heightForWidth(room)));
+}
+
 void KLToast::showEvent(QShowEvent* event)
 {
     if (m_closeButton)
@@ -163,8 +191,9 @@ void KLToast::showToast(const QString& text, QWidget* parent, int fontPixelSize,
     toast->setBackgroundColor(QColor(36, 36, 33, 204));
     toast->setContentTextColor(255, 255, 255);
     toast->setPixmap(pixmap);
+    toast->fitContent(parent ? parent->window()->width() : KLHelper::getAvailableScreenRect().width());
     toast->adjustSize();
-    toast->setFixedHeight(100);
+    toast->setFixedHeight(qMax(100, toast->sizeHint().height()));
     toast->show();
 
     const int w = toast->width();

@@ -60,6 +60,8 @@ protected:
 
 private:
     void initBase();
+    // A text wider than the window allows wraps to fit within it.
+    void fitContent(int windowWidth);
 
     QHBoxLayout* m_rowLayout = nullptr;
     QLabel* m_pictureLabel = nullptr;

@@ -3,11 +3,14 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVariant>
 #include <QVBoxLayout>
@@ -18,6 +21,12 @@ namespace {
 
 const char* const kLinkProperty = "linkUrl";
 const QSize kIconSize(26, 26);
+// The toast's own parts beside its text: margins, icon and spacing.
+constexpr int kChromeWidth = 20 + 26 + 10 + 20;
+// Kept clear on each side of the toast within its window.
+constexpr int kWindowMargin = 24;
+// The narrowest a text wraps at, however narrow the window.
+constexpr int kMinTextWidth = 120;
 
 QString iconFor(int type)
 {
@@ -60,6 +69,9 @@ KLToastEx::KLToastEx(QWidget* parent)
     m_iconLabel->setPixmap(iconPixmap(Info));
 
     m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName(QStringLiteral("toastText"));
+    // What a notice says is shown as it is, never as markup.
+    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setStyleSheet(QStringLiteral("QLabel{font-size:16px;}"));
 
     m_linkArea = new QWidget(this);
@@ -96,16 +108,52 @@ KLToastEx::~KLToastEx() = default;
 
 void KLToastEx::setContent(const QString& text, ToastType type, bool wordWrap)
 {
-    if (text != m_textLabel->text()) {
-        m_textLabel->setWordWrap(wordWrap);
-        m_textLabel->setText(text);
-        m_textLabel->adjustSize();
-    }
+    if (text != m_textLabel->text())
+        fitText(text, wordWrap);
     if (type == m_type)
         return;
     m_type = type;
     m_iconLabel->setPixmap(iconPixmap(m_type));
     update();
+}
+
+int KLToastEx::textRoom() const
+{
+    int room = 0;
+    if (const QWidget* parent = parentWidget())
+        room = parent->window()->width();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().width();
+    return qMax(kMinTextWidth, room - kChromeWidth - 2 * kWindowMargin);
+}
+
+void KLToastEx::fitText(const QString& text, bool wordWrap)
+{
+    m_textLabel->setMinimumSize(0, 0);
+    m_textLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_textLabel->setText(text);
+    // The label's font comes from its style sheet.
+    m_textLabel->ensurePolished();
+    const int room = textRoom();
+    const int bound = qMin(kMaxTextWidth, room);
+    const QFontMetrics metrics(m_textLabel->font());
+    // (a pixel or two over the advance: the line is laid out in whole pixels)
+    const int natural = metrics.horizontalAdvance(text) + 2;
+    if (!wordWrap && natural <= bound) {
+        m_textLabel->setWordWrap(false);
+        m_textLabel->adjustSize();
+        return;
+    }
+    // Wrapped in a box that fits it: as wide as its longest line needs, at
+    // most the bound, as tall as its lines at that width.
+    m_textLabel->setWordWrap(true);
+    int width = qMin(natural, bound);
+    // A word longer than that widens the box, up to the window's room.
+    const int widest = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX / 2), Qt::TextWordWrap, text).width();
+    width = qMin(qMax(width, widest + 2), qMax(width, room));
+    // (the lines as they are drawn: the metrics' box may be a pixel taller)
+    const int height = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX / 2), Qt::TextWordWrap, text).height();
+    m_textLabel->setFixedSize(width, qMax(height, m_textLabel->heightForWidth(width)));
 }
 
 void KLToastEx::setLink(const QString& text, const QString& url)

@@ -27,8 +27,14 @@ public:
     explicit KLToastEx(QWidget* parent = nullptr);
     ~KLToastEx() override;
 
-    // The word-wrap flag changes only together with a new text.
+    // The word-wrap flag changes only together with a new text. The text
+    // is shown whole and as it is (plain text): a text that is asked to
+    // wrap, or that is wider than the toast may be, wraps at the narrower
+    // of its own width and kMaxTextWidth, within the width of the parent's
+    // window (of the screen without a parent).
     void setContent(const QString& text, ToastType type, bool wordWrap);
+    // The widest the text of a toast is before it wraps.
+    static constexpr int kMaxTextWidth = 600;
     // An empty text or URL hides the link. Call it before showWithTimeout.
     void setLink(const QString& text, const QString& url);
     // Shows the toast at its final size and closes it after msec.
@@ -41,6 +47,10 @@ private slots:
     void handleLinkClick();
 
 private:
+    // The widest the text may be in this toast's window.
+    int textRoom() const;
+    void fitText(const QString& text, bool wordWrap);
+
     QLabel* m_iconLabel = nullptr;
     QLabel* m_textLabel = nullptr;
     QPushButton* m_linkButton = nullptr;

@@ -16,9 +16,14 @@
 
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "klloginmgr.h"
 #include "klwebcommon.h"
+#include "recentloginrecord.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
 #include <QJSValue>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -26,9 +31,45 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTranslator>
+#include <memory>
 
 using namespace AccountTest;
+
+namespace {
+
+// Markup a hostile service puts in its words: a picture from another host,
+// a local picture, a link, bold and huge letters.
+QString hostileMarkup(const HttpTestServer& other)
+{
+    const QString picture = QDir::temp().filePath(QStringLiteral("local-picture.png"));
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(picture);
+    return QStringLiteral("<img src=\"%1/leak-img.png?secret=1\"><img src=\"%2\">"
+                          "<a href=\"%1/link\">open</a> <b>bold</b> <font size=7>big</font>")
+        .arg(other.baseUrl(), QUrl::fromLocalFile(picture).toString());
+}
+
+// The words of a hostile service: its markup, control characters (BEL, ESC,
+// U+0001, DEL), a right-to-left override before the last words, and more
+// than the 300 characters shown.
+QString hostileWords(const HttpTestServer& other)
+{
+    return hostileMarkup(other) + QStringLiteral(" \x07\x1b\x01\x7f refused \u202Eturned around ")
+        + QString(400, QLatin1Char('x'));
+}
+
+// What shows of them: the markup as text, the controls and the override
+// gone, 300 characters.
+QString shownWords(const HttpTestServer& other)
+{
+    return (hostileMarkup(other) + QStringLiteral("  refused turned around ") + QString(400, QLatin1Char('x')))
+        .left(300);
+}
+
+}
 
 // Stand-in of the calibration page's bridge: what the host calls by name.
 class CaliStandIn : public QObject
@@ -89,6 +130,10 @@ private slots:
     void agreementWithoutAddressSaysSo_data();
     void agreementWithoutAddressSaysSo();
     void onlyADragMovesTheWindow();
+    void refusalIsShownAsPlainWords_data();
+    void refusalIsShownAsPlainWords();
+    void savedSignInNoticeIsShownAsPlainWords();
+    void userCentreNameIsShownAsPlainWords();
 
 private:
     klSubWinManager* host() const { return klSubWinManager::instance(); }
@@ -933,6 +978,128 @@ void TestAccountWindow::providerThroughPage()
     QCOMPARE(plainBody(requestsTo(*m_server, "/logister/api/login").first()).value("accessToken"),
              QStringLiteral("fb-token"));
     QTRY_VERIFY(!bridge()->providerWindow());
+}
+
+void TestAccountWindow::refusalIsShownAsPlainWords_data()
+{
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QString>("shape");   // %1: the words
+    QTest::newRow("401 with a message") << 401 << R"({"code":401,"message":%1})";
+    QTest::newRow("ok false with a message") << 200 << R"({"ok":false,"message":%1})";
+}
+
+// A refusal's words show on the sign-in page as the plain words they are:
+// markup shown as text (nothing fetched from the other host, no local
+// picture drawn), control and direction characters gone, 300 characters.
+void TestAccountWindow::refusalIsShownAsPlainWords()
+{
+    QFETCH(int, httpStatus);
+    QFETCH(QString, shape);
+    HttpTestServer other;
+    QVERIFY(other.listen());
+    other.setReply("*", "/leak-img.png", HttpTestServer::Reply{});
+    HttpTestServer::Reply refusal;
+    refusal.status = httpStatus;
+    const QByteArray words = QJsonDocument(QJsonArray{hostileWords(other)}).toJson(QJsonDocument::Compact);
+    refusal.body = shape.arg(QString::fromUtf8(words.mid(1, words.size() - 2))).toUtf8();
+    QVERIFY(QJsonDocument::fromJson(refusal.body).isObject());
+    m_server->setReply("POST", "/logister/api/login", refusal);
+    openAt(1);
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    QObject* login = page("loginPage");
+    login->setProperty("account", QStringLiteral("ann@example.com"));
+    login->setProperty("password", QStringLiteral("secret-1"));
+    QQuickItem* loginError = findItem(account()->contentItem(), "loginError");
+    QVERIFY(loginError);
+    QSignalSpy fetched(&other, &HttpTestServer::requestReceived);
+    QVERIFY(click("loginButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(loginError->isVisible(), 10000);
+    QCOMPARE(loginError->property("text").toString(), shownWords(other));
+    QCOMPARE(loginError->property("textFormat").toInt(), 0);   // Text.PlainText
+    // drawn: nothing of its markup is fetched
+    QVERIFY(!account()->grabWindow().isNull());
+    QVERIFY(!fetched.wait(1500));
+    QVERIFY(other.requests().isEmpty());
+}
+
+// The notice of a saved sign-in the service could not serve (503, its
+// message with markup) shows on the sign-in page as plain words.
+void TestAccountWindow::savedSignInNoticeIsShownAsPlainWords()
+{
+    HttpTestServer other;
+    QVERIFY(other.listen());
+    HttpTestServer::Reply down;
+    down.status = 503;
+    down.body = QJsonDocument(QJsonObject{{"ok", false}, {"code", 503}, {"message", hostileWords(other)}}).toJson();
+    m_server->setReply("POST", "/logister/api/login", down);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setValue("userAlreadyLogged", 0);
+    config->setValue("signInRetryMs", 50);
+    RecentLoginRecord record;
+    record.account = "ann@example.com";
+    record.password = "secret";
+    record.token = "old-token";
+    record.loginType = 2;
+    QVERIFY(record.write());
+    auto cleanup = qScopeGuard([config] {
+        config->setValue("signInRetryMs", QVariant());
+        RecentLoginRecord::clear();
+    });
+    std::unique_ptr<KLLoginMgr> mgr(new KLLoginMgr);
+    host()->connectLoginMgr(mgr.get());
+    QSignalSpy notice(bridge(), &SubBridge::accountNotice);
+    QSignalSpy fetched(&other, &HttpTestServer::requestReceived);
+    mgr->tryAutoLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(notice.count(), 1, 30000);
+    const QString expected = KLLoginMgr::tr("cut_SavedSignInNotAnswered").arg(shownWords(other));
+    QCOMPARE(notice.first().at(2).toString(), expected);
+    QCOMPARE(mgr->lastNotice(), expected);
+    // the page the notice filled, as the window shows it
+    account()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(account()));
+    QTRY_COMPARE(currentIndex(), 1);
+    QQuickItem* loginError = findItem(account()->contentItem(), "loginError");
+    QVERIFY(loginError);
+    QTRY_VERIFY(loginError->isVisible());
+    QCOMPARE(loginError->property("text").toString(), expected);
+    QCOMPARE(loginError->property("textFormat").toInt(), 0);   // Text.PlainText
+    QVERIFY(!account()->grabWindow().isNull());
+    QVERIFY(!fetched.wait(1500));
+    QVERIFY(other.requests().isEmpty());
+    host()->hideAccountWindow();
+}
+
+// The account's name in the user-centre pop-up is plain words: its markup
+// shown as text and nothing fetched for it, controls gone, 300 characters.
+void TestAccountWindow::userCentreNameIsShownAsPlainWords()
+{
+    HttpTestServer other;
+    QVERIFY(other.listen());
+    const QString name = QStringLiteral("<img src=\"%1/leak-img.png?secret=1\">Nick\u202E\x07 <b>bold</b> ")
+                             .arg(other.baseUrl()) + QString(400, QLatin1Char('N'));
+    const QString shown = (QStringLiteral("<img src=\"%1/leak-img.png?secret=1\">Nick <b>bold</b> ")
+                               .arg(other.baseUrl()) + QString(400, QLatin1Char('N'))).left(300);
+    m_server->setJsonReply("GET", "/user/getInfo", QJsonObject{{"ok", true}, {"data", QJsonObject{{"name", name}}}});
+    bridge()->setVisitor(false);
+    auto restore = qScopeGuard([this] {
+        host()->userInfoWindow()->hide();
+        bridge()->setVisitor(true);
+    });
+    QSignalSpy fetched(&other, &HttpTestServer::requestReceived);
+    QObject* panel = popup();
+    panel->setProperty("login", false);
+    host()->showUserInfo();
+    auto* view = qobject_cast<QQuickView*>(host()->userInfoWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY(panel->property("login").toBool());
+    QCOMPARE(panel->property("username").toString(), shown);
+    QQuickItem* userName = findItem(view->rootObject(), "userName");
+    QVERIFY(userName);
+    QCOMPARE(userName->property("text").toString(), shown);
+    QCOMPARE(userName->property("textFormat").toInt(), 0);   // Text.PlainText
+    QVERIFY(!view->grabWindow().isNull());
+    QVERIFY(!fetched.wait(1500));
+    QVERIFY(other.requests().isEmpty());
 }
 
 FERROW_TEST_MAIN(TestAccountWindow)

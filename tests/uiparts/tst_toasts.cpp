@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTranslator>
 
 using namespace Kalvo;
 
@@ -40,6 +42,39 @@ QLabel* iconLabel(QWidget* toast)
 QList<KLToastEx*> toastsOf(QWidget* parent)
 {
     return parent->findChildren<KLToastEx*>();
+}
+
+QLabel* labelShowing(QWidget* toast, const QString& text)
+{
+    for (QLabel* label : toast->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// True when the label's box holds its whole text as the label lays it out
+// (wrapped at the label's width when it wraps).
+bool holdsWholeText(QLabel* label, QString* why)
+{
+    const QRect box = label->contentsRect();
+    // (measured from the top: centred in a tall box the lines round a pixel lower)
+    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, box.width(), 100000), flags, label->text());
+    *why = QStringLiteral("text needs %1x%2, label holds %3x%4")
+               .arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+// A text of the program's catalogue in one of its languages.
+QString translated(const QString& language, const char* context, const char* key)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/i18n/Plotvane_%1.qm").arg(language)))
+        return QString();
+    return translator.translate(context, key);
 }
 
 
@@ -73,6 +108,10 @@ private slots:
     void okTextShowsCheckButton();
     void contentFontUsesSystemFontAndDpi();
     void bareToastHasNoChildren();
+    void markupIsShownAsText();
+    void longTextIsShownWhole_data();
+    void longTextIsShownWhole();
+    void darkToastWrapsWithinItsWindow();
 
 private:
     QWidget* m_host = nullptr;
@@ -388,6 +427,86 @@ void TestToasts::bareToastHasNoChildren()
     QVERIFY(toast.children().isEmpty());
     QVERIFY(!toast.isWindow());
     QVERIFY(toast.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+// A notice's text is shown as it is: markup is text, nothing of it drawn.
+void TestToasts::markupIsShownAsText()
+{
+    const QString markup = QStringLiteral("<img src=\"file:///tmp/x.png\"><b>bold</b> <font size=7>big</font>");
+    KLToastEx toast(m_host);
+    toast.setContent(markup, KLToastEx::Error, false);
+    QLabel* label = labelShowing(&toast, markup);
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    KLToast dark(markup, m_host, 14, false, false, QString());
+    QLabel* darkLabel = labelShowing(&dark, markup);
+    QVERIFY(darkLabel);
+    QCOMPARE(darkLabel->textFormat(), Qt::PlainText);
+}
+
+void TestToasts::longTextIsShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("windowWidth");
+    const QString names = QString::fromUtf8("\u201CVisitor felt\u201D, \u201CCard stock\u201D, \u201CVinyl\u201D");
+    for (const char* language : {"en_US", "de", "ru"}) {
+        const QString moved = translated(language, "KLSetting", "cut_VisitorMaterialsMoved").arg(names, "M8");
+        const QString family = translated(language, "KLDeviceMgr", "cut_MachineAnswersAs").arg("T6", "M8");
+        const QString retry = translated(language, "KLLoginMgr", "cut_SavedSignInRetrying")
+                                  .arg(QStringLiteral("The account service is down for maintenance until tonight"))
+                                  .arg(4);
+        QTest::newRow(qPrintable(QStringLiteral("materials moved, %1").arg(language))) << language << moved << true << 1280;
+        QTest::newRow(qPrintable(QStringLiteral("other family, %1").arg(language))) << language << family << true << 1280;
+        QTest::newRow(qPrintable(QStringLiteral("other family, narrow window, %1").arg(language)))
+            << language << family << true << 420;
+        // asked not to wrap, but wider than a toast may be
+        QTest::newRow(qPrintable(QStringLiteral("sign-in retry, one line asked, %1").arg(language)))
+            << language << retry << false << 1280;
+    }
+}
+
+// A long notice shows its whole text in every language: wrapped in a box
+// that fits it, within its window.
+void TestToasts::longTextIsShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(int, windowWidth);
+    QVERIFY2(!text.isEmpty() && !text.contains(QLatin1String("cut_")), qPrintable(language));
+    m_host->resize(windowWidth, 700);
+    KLToast::showToastEx(text, KLToastEx::Info, m_host, wrap, 60000);
+    KLToastEx* toast = toastsOf(m_host).value(0);
+    QVERIFY(toast);
+    QVERIFY(QTest::qWaitForWindowExposed(toast));
+    QLabel* label = labelShowing(toast, text);
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QString why;
+    QVERIFY2(holdsWholeText(label, &why), qPrintable(why));
+    QVERIFY(toast->rect().contains(label->geometry()));
+    QVERIFY2(toast->width() <= m_host->width(), qPrintable(QString::number(toast->width())));
+    // no wider than its text needs
+    QVERIFY(label->width() <= QFontMetrics(label->font()).horizontalAdvance(text) + 4);
+}
+
+// The dark panel's text wraps within its window when one line would not fit.
+void TestToasts::darkToastWrapsWithinItsWindow()
+{
+    const QString text = translated("de", "KLDeviceMgr", "cut_MachineAnswersAs").arg("T6", "M8");
+    QVERIFY(!text.isEmpty());
+    m_host->resize(500, 400);
+    KLToast::showToast(text, m_host, 14, 60000, QPixmap(), false, false, QPoint(), QString());
+    KLToast* toast = m_host->findChild<KLToast*>();
+    QVERIFY(toast);
+    QLabel* label = labelShowing(toast, text);
+    QVERIFY(label);
+    QString why;
+    QVERIFY2(holdsWholeText(label, &why), qPrintable(why));
+    QVERIFY(toast->rect().contains(label->geometry()));
+    QVERIFY2(toast->width() <= m_host->width(), qPrintable(QString::number(toast->width())));
 }
 
 FERROW_TEST_MAIN(TestToasts)

@@ -26,6 +26,14 @@ using WidgetTest::send;
 
 namespace {
 
+// True when the label's box holds its whole text as it lays it out.
+bool wholeTextShows(QLabel* label)
+{
+    const QRect needed = QFontMetrics(label->font()).boundingRect(
+        QRect(0, 0, label->width(), 100000), label->wordWrap() ? int(Qt::TextWordWrap) : 0, label->text());
+    return needed.width() <= label->width() && needed.height() <= label->height();
+}
+
 const QString kLongText = QStringLiteral(
     "The design is larger than the mat you chose. Move or scale the shapes so that they fit inside the "
     "cutting area, or pick a larger mat before you start making.");
@@ -91,6 +99,7 @@ private slots:
     void toastRows_data();
     void toastRows();
     void toastWidthFollowsText();
+    void toastWrapsWithinItsWindow();
     void toastButtonsCloseThenSignal_data();
     void toastButtonsCloseThenSignal();
     void toastPaintsBackground();
@@ -354,16 +363,41 @@ void TestOverlays::toastWidthFollowsText()
 {
     CToastWidget shortToast(0, QStringLiteral("Saved"));
     QCOMPARE(shortToast.width(), 250);
-    CToastWidget wide(0, kLongText);
-    const float measured = float(QFontMetricsF(wide.textLabel()->font()).boundingRect(kLongText).width());
+    QWidget window;
+    window.resize(2400, 600);
+    auto* wide = new CToastWidget(0, kLongText, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const float measured = float(QFontMetricsF(wide->textLabel()->font()).boundingRect(kLongText).width());
     QVERIFY(measured > 250);
-    QCOMPARE(wide.width(), int(measured + 12));
-    QCOMPARE(wide.height(), 42);
-    // a later font size does not change the size
-    wide.setFontSize(30);
-    QCOMPARE(wide.width(), int(measured + 12));
-    wide.setTextColor(255, 255, 255);
-    QCOMPARE(wide.textLabel()->styleSheet(), QStringLiteral("color:rgb(255, 255, 255)"));
+    QCOMPARE(wide->width(), int(measured + 12));
+    QCOMPARE(wide->height(), 42);
+    // a later font size fits the box to the text again: all of it shows
+    wide->setFontSize(30);
+    QTRY_VERIFY(wide->textLabel()->width() >= wide->textLabel()->sizeHint().width());
+    QVERIFY(wide->width() > int(measured + 12));
+    QVERIFY(wide->width() <= window.width());
+    QVERIFY(wholeTextShows(wide->textLabel()));
+    wide->setTextColor(255, 255, 255);
+    QCOMPARE(wide->textLabel()->styleSheet(), QStringLiteral("color:rgb(255, 255, 255)"));
+}
+
+// Wider than its window allows, the text wraps within it and shows whole;
+// markup in it is text.
+void TestOverlays::toastWrapsWithinItsWindow()
+{
+    QWidget window;
+    window.resize(500, 400);
+    auto* toast = new CToastWidget(0, QStringLiteral("<b>bold</b> ") + kLongText, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(toast->textLabel()->textFormat(), Qt::PlainText);
+    QVERIFY(toast->width() <= window.width());
+    QVERIFY(toast->textLabel()->wordWrap());
+    QVERIFY(toast->height() > 42);
+    QVERIFY(wholeTextShows(toast->textLabel()));
+    QVERIFY(toast->textLabel()->width() <= toast->width());
+    QVERIFY(toast->textLabel()->height() <= toast->height());
 }
 
 void TestOverlays::toastButtonsCloseThenSignal_data()

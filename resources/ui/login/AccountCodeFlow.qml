@@ -145,7 +145,7 @@ Item {
         Row {
             visible: page.accountError !== "" && !page.passwordStep
             spacing: 6
-            Text { objectName: "accountError"; text: page.accountError; color: "#F33939"; font.pixelSize: 12 }
+            Text { objectName: "accountError"; textFormat: Text.PlainText; text: page.accountError; color: "#F33939"; font.pixelSize: 12 }
             AccountClickableText {
                 visible: (page.isRegister && page.accountError === I18n.tr(page.emailMode ? "cut_email_registered" : "cut_Login_Phone_registered"))
                          || (!page.isRegister && page.accountError === I18n.tr(page.emailMode ? "cut_email_noregistered" : "cut_Login_EnterPhoneNumTitle"))
@@ -165,6 +165,8 @@ Item {
         Text {
             objectName: "codeError"
             visible: text !== ""
+            // the service's words: shown as they are, never as markup
+            textFormat: Text.PlainText
             text: page.passwordStep ? page.passwordError : page.codeError
             color: "#F33939"
             font.pixelSize: 12
@@ -233,9 +235,9 @@ Item {
                     width: 354; height: 34
                     color: rowMouse.containsMouse ? "#F0F0F0" : "transparent"
                     Text { anchors.left: parent.left; anchors.leftMargin: 10; anchors.verticalCenter: parent.verticalCenter
-                           text: String(modelData.country || ""); font.pixelSize: 13 }
+                           textFormat: Text.PlainText; text: String(modelData.country || ""); font.pixelSize: 13 }
                     Text { anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
-                           text: "+" + String(modelData.areaCode || ""); font.pixelSize: 13 }
+                           textFormat: Text.PlainText; text: "+" + String(modelData.areaCode || ""); font.pixelSize: 13 }
                     MouseArea { id: rowMouse; anchors.fill: parent; hoverEnabled: true
                                 onClicked: { SubBridge.setSmsCode(String(modelData.areaCode || "")); picker.close() } }
                 }

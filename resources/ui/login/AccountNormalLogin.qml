@@ -60,6 +60,8 @@ Item {
         Text {
             objectName: "loginError"
             visible: page.errorText !== ""
+            // the service's words: shown as they are, never as markup
+            textFormat: Text.PlainText
             text: page.errorText
             color: "#F33939"
             font.pixelSize: 12

@@ -361,6 +361,7 @@ Window {
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
                 color: "#232530"
+                textFormat: Text.PlainText
                 text: toast.text
             }
             MouseArea { anchors.fill: parent; onClicked: toast.visible = false }

@@ -44,7 +44,7 @@ Rectangle {
                 }
                 var data = response.data
                 panel.login = true
-                panel.username = String(data.name || "")
+                panel.username = UserBridge.plainWords(String(data.name || ""))
                 panel.head = (typeof data.avatarFileUrl === "string" && data.avatarFileUrl !== "")
                         ? data.avatarFileUrl : panel.defaultAvatar
                 panel.userLoaded = false
@@ -147,6 +147,8 @@ Rectangle {
                 elide: Text.ElideRight
                 font.pixelSize: 18
                 color: "#191919"
+                // the account's name: shown as it is, never as markup
+                textFormat: Text.PlainText
                 text: panel.username
             }
             MouseArea {

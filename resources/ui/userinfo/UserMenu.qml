@@ -23,6 +23,7 @@ Rectangle {
         x: 34
         anchors.verticalCenter: parent.verticalCenter
         width: row.rigthTextVisable || row.rigthShow ? 150 : row.width - 30
+        textFormat: Text.PlainText
         text: row.text
         font.pixelSize: 16
         color: "#191A1A"
@@ -33,6 +34,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         visible: row.rigthTextVisable
+        textFormat: Text.PlainText
         text: row.rightText
         color: row.rightTextColor
         font.pixelSize: 16

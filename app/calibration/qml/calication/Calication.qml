@@ -359,6 +359,7 @@ Rectangle {
                             width: card.width - 16
                             Text {
                                 width: parent.width
+                                textFormat: Text.PlainText
                                 text: modelData.title
                                 font.pixelSize: 14
                                 font.bold: true
@@ -369,6 +370,7 @@ Rectangle {
                             }
                             Text {
                                 width: parent.width
+                                textFormat: Text.PlainText
                                 text: check.desc
                                 font.pixelSize: 12
                                 maximumLineCount: 2

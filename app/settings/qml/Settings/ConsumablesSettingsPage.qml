@@ -110,6 +110,7 @@ Item {
             Text {
                 objectName: "materialHeading"
                 visible: model.typeId !== -29
+                textFormat: Text.PlainText
                 text: I18n.tr(model.typeName)
                 font.pixelSize: 16
                 color: "#666666"
@@ -128,6 +129,7 @@ Item {
                         anchors.leftMargin: 12
                         anchors.right: arrow.left
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: I18n.tr(modelData.name)
                         elide: Text.ElideRight
                         font.pixelSize: 14

@@ -22,6 +22,8 @@ Item {
             width: parent.width
             spacing: 16
             Text {
+                objectName: "consumableName"
+                textFormat: Text.PlainText
                 text: I18n.tr("cut_ConsumableName") + ":  " + (page.material ? I18n.tr(page.material.name) : "")
                 font.pixelSize: 14
                 color: "#191A1A"

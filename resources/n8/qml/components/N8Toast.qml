@@ -16,7 +16,8 @@ Popup {
     focus: false
     closePolicy: Popup.NoAutoClose
     z: 20000
-    height: 48
+    // A text longer than the overlay allows wraps: the box grows in height.
+    height: Math.max(48, row.implicitHeight + 16)
     width: row.implicitWidth + 32
     padding: 0
 
@@ -95,10 +96,13 @@ Popup {
         Text {
             objectName: "toastText"
             anchors.verticalCenter: parent.verticalCenter
+            // the overlay's width less the box's margins, padding, mark and spacing
+            width: Math.min(implicitWidth, Math.max(120, (toast.parent ? toast.parent.width : 640) - 16 - 32 - 28))
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             text: toast.text
             font.pixelSize: 14
             color: "#1F2329"
-            elide: Text.ElideRight
         }
     }
 }

@@ -51,6 +51,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 14
         color: "#191919"
+        textFormat: Text.PlainText
         text: "+" + field.areaCode
         MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: field.areaClicked() }
     }

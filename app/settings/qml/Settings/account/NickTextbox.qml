@@ -20,6 +20,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Text {
             objectName: "savedNickname"
+            textFormat: Text.PlainText
             text: box.savedName
             font.pixelSize: 14
             color: "#191A1A"

@@ -47,6 +47,7 @@ Rectangle {
             objectName: "toastText"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(Math.ceil(metrics.advanceWidth) + 1, toast.maxTextWidth)
+            textFormat: Text.PlainText
             text: I18n.tr(toast.text)
             font.pixelSize: 14
             color: "#191A1A"
