@@ -237,7 +237,8 @@ void KLMainFrame::parseUserInfo(const QByteArray& bytes)
         return;
     const QJsonObject reply = doc.object();
     if (!reply.value(QStringLiteral("ok")).toBool()) {
-        qCWarning(lcApp).noquote() << "login by visitor failed:" << reply.value(QStringLiteral("msg")).toString().left(200);
+        // The service's words may name the user: they stay out of the log.
+        qCWarning(lcApp) << "login by visitor failed";
         return;
     }
     const QJsonValue data = reply.value(QStringLiteral("data"));

@@ -114,8 +114,6 @@ void KLMainWindow::uploadProcject(const QString& canvasImageFileKey, int makeTim
     QPointer<KLMainWindow> window(this);
     uploadMakeFile(this, kProjectFileUpload, CanvasAutosave::filePath(),
                    [window, canvasImageFileKey, makeTimes](const QJsonObject& reply) {
-                       if (reply.contains(QStringLiteral("msg")))
-                           qCDebug(lcMainWindow) << "msg:" << reply.value(QStringLiteral("msg")).toString();
                        if (reply.contains(QStringLiteral("code")))
                            qCDebug(lcMainWindow) << "code:" << reply.value(QStringLiteral("code")).toString();
                        if (window && reply.value(QStringLiteral("ok")).toBool())

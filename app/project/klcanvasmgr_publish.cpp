@@ -340,7 +340,7 @@ void KLCanvasMgr::onCreationReply(PublishRoad road, int run, const QByteArray& r
     }
     const int code = object.value(QStringLiteral("code")).toInt();
     if (!phrase)
-        qCWarning(lcProject) << "/creation/upload/project:" << object.value(QStringLiteral("msg")).toString().left(256);
+        qCWarning(lcProject) << "/creation/upload/project: refused";
     failPublish(true, phrase ? tr("短语上传失败，请重试") : tr("项目上传失败，请重试"));
     if (code == kSignedOutCode)
         onLoginFromInvalidLogin();

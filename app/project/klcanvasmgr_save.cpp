@@ -423,7 +423,7 @@ void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
         return;
     }
     const int code = jsonWholeInt(object.value(QStringLiteral("code")));
-    qCDebug(lcProject) << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
+    qCDebug(lcProject) << "save failed, code:" << code;
     reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
     if (code == kSignedOutCode)
         onLoginFromInvalidLogin();

@@ -277,7 +277,7 @@ void KLSetting::uploadCustom()
         connect(http, &KLHttp::signalReceiveResults, this, [http](const QString&, const QByteArray& reply) {
             QJsonObject root;
             if (!replyOk(reply, &root))
-                qCInfo(lcSettings) << "/customMaterial/add:" << root.value(QLatin1String("msg")).toString().left(200);
+                qCInfo(lcSettings) << "/customMaterial/add: refused";
             http->deleteLater();
         });
         connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {

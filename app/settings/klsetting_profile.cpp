@@ -268,7 +268,7 @@ void KLSetting::onProfileReply(const QString& requestCode, const QByteArray& rep
     const bool ok = document.isObject() && root.value(QLatin1String("ok")).toBool(false);
     const QJsonObject data = root.value(QLatin1String("data")).toObject();
     if (document.isObject() && !ok)
-        qCDebug(lcSettings) << "msg is:" << root.value(QLatin1String("msg")).toString().left(200);
+        qCDebug(lcSettings) << "profile request refused";
 
     if (requestCode == QLatin1String("0")) {
         if (!ok) {
