@@ -1024,9 +1024,13 @@ void TestServiceHost::bodiesAreBoundedInTotalAndEveryConnectionAnswered()
         QVERIFY(sockets.back()->waitForConnected(10000));
         sockets.back()->write(head);
     }
+    // answered and done sending, or closed with nothing more to read
     const auto finished = [&](int i) {
-        const bool sending = sent.at(i) < kBodyBytes && sockets.at(size_t(i))->state() == QAbstractSocket::ConnectedState;
-        return wholeAnswer(answers.at(i)) && !sending;
+        const QTcpSocket* socket = sockets.at(size_t(i)).get();
+        const bool connected = socket->state() == QAbstractSocket::ConnectedState;
+        if (!connected)
+            return socket->bytesAvailable() == 0;
+        return wholeAnswer(answers.at(i)) && sent.at(i) == kBodyBytes;
     };
     QElapsedTimer timer;
     timer.start();
