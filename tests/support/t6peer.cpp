@@ -133,7 +133,8 @@ void T6Peer::onBytes()
     for (;;) {
         const int sync = m_buffer.indexOf(QByteArray::fromHex("5AA5"));
         if (sync < 0) {
-            m_buffer.clear();
+            // a frame's first sync byte may end this read, its second start the next
+            m_buffer = m_buffer.endsWith(char(0x5A)) ? QByteArray(1, char(0x5A)) : QByteArray();
             return;
         }
         m_buffer.remove(0, sync);

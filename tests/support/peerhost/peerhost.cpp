@@ -3,7 +3,8 @@
 // prints the port path, then reads lines from standard input. It plays the
 // machine as its user would work it with "auto on" (the default): a mat is
 // fed when the program asks for one (T6), a job reports 50 % and then 100 %
-// after its last packet, a mat the program puts out is reported out. The
+// after its end (T7, T8: "!PG;", also when it falls across two packets; T6:
+// the cut file's last packet), a mat the program puts out is reported out. The
 // machine's own keys are pressed only by the commands below.
 // T7 and T8:
 //   rate N        progress N %
@@ -48,6 +49,8 @@ constexpr int kDoneMs = 2500;
 constexpr int kEjectMs = 500;
 // The most of a job the "job" command prints.
 constexpr int kJobMax = 1 << 20;
+// The end of a T7 or T8 job.
+constexpr char kJobEnd[] = "!PG;";
 
 // A T6 report: type AA, the code, a body of two zero bytes and the value.
 QByteArray t6Report(quint8 code, quint8 value)
@@ -158,11 +161,16 @@ int runAscii(QCoreApplication& app, bool t8)
     // where the last job begins among the accepted packets: a packet is
     // accepted after it is reported, so a job's first takes the next place
     int jobFirst = 0;
+    // The packets are one stream of bytes: a job's end may begin in one
+    // packet and end in the next, so the last bytes of those before stay.
+    QByteArray streamTail;
     QObject::connect(&peer, &AsciiPeer::sig_packet, &peer, [&](const QByteArray& data) {
         out << "packet " << data.size() << " bytes" << Qt::endl;
         if (data.startsWith("IN;"))
             jobFirst = peer.acceptedPackets().size();
-        if (!autoPlay || !data.endsWith("!PG;"))
+        const QByteArray stream = streamTail + data;
+        streamTail = stream.right(int(qstrlen(kJobEnd)) - 1);
+        if (!autoPlay || !stream.endsWith(kJobEnd))
             return;
         QTimer::singleShot(kHalfMs, &peer, [&] { peer.sendRate(50); });
         QTimer::singleShot(kDoneMs, &peer, [&] { peer.sendRate(100); });

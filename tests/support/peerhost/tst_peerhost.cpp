@@ -1,6 +1,7 @@
 // The peer host program as a person starts it: "t6" plays a T6 machine
 // (enciphered T6 frames), the default a T7 (ASCII), whose "job" command
-// prints the last job the machine accepted.
+// prints the last job the machine accepted. What arrives is read as the
+// stream of bytes it is, across packets and reads.
 #include "asciipeer.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSocketNotifier>
 #include <fcntl.h>
 #include <termios.h>
@@ -67,7 +69,10 @@ class TestPeerHost : public QObject
     Q_OBJECT
 private slots:
     void t6AnswersTheSerialQueryInT6Frames();
+    void t6ReadsAFrameWhoseSyncFallsAcrossTwoReads();
     void t7JobPrintsTheLastJobsPackets();
+    void t7PlaysAJobWhoseEndFallsAcrossPackets_data();
+    void t7PlaysAJobWhoseEndFallsAcrossPackets();
 
 private:
     QString startHost(QProcess& host, const QStringList& arguments);
@@ -160,6 +165,67 @@ void TestPeerHost::t7JobPrintsTheLastJobsPackets()
     QCOMPARE(lineStarting(host, "job"), QByteArray("job IN;SP500;PU0,0;PD20,30;PD0,30;PU0,0;!PG;"));
     host.kill();
     host.waitForFinished(5000);
+}
+
+void TestPeerHost::t6ReadsAFrameWhoseSyncFallsAcrossTwoReads()
+{
+    T6Peer peer;
+    QVERIFY(peer.open());
+    const int fd = openPort(peer.portPath());
+    QVERIFY(fd >= 0);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    const QByteArray block = QByteArray::fromHex("aa00790000");
+    const QByteArray frame = T6Peer::frameFor(block + T6Peer::checkFor(block));
+
+    // the first sync byte is read on its own before the rest arrives
+    QSignalSpy reads(peer.pty(), &PtyPair::sig_received);
+    QCOMPARE(::write(fd, frame.constData(), 1), ssize_t(1));
+    QVERIFY(reads.wait(10000));
+    QCOMPARE(reads.first().first().toByteArray(), frame.left(1));
+    QCOMPARE(::write(fd, frame.constData() + 1, size_t(frame.size() - 1)), ssize_t(frame.size() - 1));
+    QTRY_COMPARE(peer.commands().size(), 1);
+    QCOMPARE(peer.commands().first(), block);
+    QCOMPARE(peer.badChecks(), 0);
+}
+
+void TestPeerHost::t7PlaysAJobWhoseEndFallsAcrossPackets_data()
+{
+    QTest::addColumn<QByteArrayList>("packets");
+    QTest::newRow("the end in the last packet") << QByteArrayList{"IN;PU0,0;", "PD10,0;!PG;"};
+    QTest::newRow("split after the bang") << QByteArrayList{"IN;PU0,0;PD10,0;!", "PG;"};
+    QTest::newRow("split after the P") << QByteArrayList{"IN;PU0,0;PD10,0;!P", "G;"};
+    QTest::newRow("split before the semicolon") << QByteArrayList{"IN;PU0,0;PD10,0;!PG", ";"};
+    QTest::newRow("split over three packets") << QByteArrayList{"IN;PU0,0;PD10,0;!", "P", "G;"};
+}
+
+void TestPeerHost::t7PlaysAJobWhoseEndFallsAcrossPackets()
+{
+    QFETCH(QByteArrayList, packets);
+    QProcess host;
+    const QString path = startHost(host, {QStringLiteral("t7")});
+    QVERIFY(path.startsWith(QLatin1String("/dev/")));
+    const int fd = openPort(path);
+    QVERIFY(fd >= 0);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    auto stopHost = qScopeGuard([&host] {
+        host.kill();
+        host.waitForFinished(5000);
+    });
+
+    // each packet answered before the next, as the program sends a job
+    QByteArray replies;
+    for (const QByteArray& text : packets) {
+        const QByteArray packet = AsciiPeer::packetFor(text);
+        QCOMPARE(::write(fd, packet.constData(), size_t(packet.size())), ssize_t(packet.size()));
+        const int from = replies.size();
+        replies += readFor(fd, 20000, [&replies, from](const QByteArray& b) { return (replies + b).indexOf("0100;", from) >= 0; });
+        QVERIFY2(replies.indexOf("0100;", from) >= 0, replies.constData());
+    }
+    // the machine plays the job to its end
+    replies += readFor(fd, 30000, [&replies](const QByteArray& b) { return (replies + b).contains("SSSRATE:100;"); });
+    QVERIFY2(replies.contains("SSSRATE:50;") && replies.contains("SSSRATE:100;"), replies.constData());
+    host.write("job\n");
+    QCOMPARE(lineStarting(host, "job"), "job " + packets.join());
 }
 
 FERROW_TEST_MAIN(TestPeerHost)

@@ -4,7 +4,7 @@
 //                      [--slow MS[:PREFIX]]... [--refuse PREFIX]... [--malformed PREFIX]...
 //                      [--firmware VERSION] [--app-version VERSION]
 // It prints the lines for platform.ini, then one line per answered request
-// (method, path, status) and notices such as the verification codes it
+// (method, path percent-encoded, status) and notices such as the verification codes it
 // "sends". Commands on standard input, one a line: slow MS [PREFIX],
 // refuse [PREFIX], malformed [PREFIX], normal [PREFIX], firmware VERSION,
 // app VERSION|none, state, quit.
@@ -125,7 +125,11 @@ int main(int argc, char** argv)
     }
 
     QObject::connect(&host, &ServiceHost::answered, &app, [](const QString& method, const QString& path, int status) {
-        say(QStringLiteral("%1 %2 %3").arg(method, path.left(200)).arg(status));
+        // a request's path escaped to one line; the host's own words in
+        // parentheses for what was no request. One arg() call: a second
+        // would take the "%0" of an escape for its place.
+        const QString shown = path.startsWith(QLatin1Char('/')) ? ServiceHttp::loggedPath(path) : path;
+        say(QStringLiteral("%1 %2 %3").arg(method, shown, QString::number(status)));
     });
     QObject::connect(&host, &ServiceHost::notice, &app, [](const QString& text) { say(QStringLiteral("note: ") + text); });
 

@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <sys/socket.h>
 
 static void ensureServiceHostResources()
 {
@@ -76,22 +77,36 @@ QStringList ServiceHost::platformLines() const
 void ServiceHost::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        if (m_connections.size() >= kMaxConnections) {
+        if (m_connections.size() >= kMaxConnections + kMaxRefusedConnections) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        auto* connection = new Connection;
+        auto* connection = new Connection(&m_bodyBudget);
         connection->socket = socket;
+        // the socket holds no more than this ahead of the reader; the
+        // rest waits in the system's buffers
+        socket->setReadBufferSize(kReadBufferBytes);
         connection->idle = new QTimer(socket);
         connection->idle->setSingleShot(true);
         connection->idle->setInterval(kIdleTimeoutMs);
+        const bool served = servedConnections() < kMaxConnections;
         m_connections.append(connection);
         connect(connection->idle, &QTimer::timeout, this, [this, connection] { closeConnection(connection); });
         connect(socket, &QTcpSocket::readyRead, this, [this, connection] { onReadyRead(connection); });
         connect(socket, &QTcpSocket::disconnected, this, [this, connection] { closeConnection(connection); });
         connection->idle->start();
+        if (!served) {
+            refuse(connection, QStringLiteral("?"), QStringLiteral("(connection past the limit)"), 503,
+                   QStringLiteral("the host serves %1 connections at once; try again later").arg(kMaxConnections));
+        }
     }
+}
+
+int ServiceHost::servedConnections() const
+{
+    return int(std::count_if(m_connections.begin(), m_connections.end(),
+                             [](const Connection* connection) { return !connection->refused; }));
 }
 
 void ServiceHost::closeConnection(Connection* connection)
@@ -104,32 +119,71 @@ void ServiceHost::closeConnection(Connection* connection)
     delete connection;
 }
 
+void ServiceHost::refuse(Connection* connection, const QString& method, const QString& path, int status,
+                         const QString& why)
+{
+    const QJsonObject body{{QStringLiteral("ok"), false}, {QStringLiteral("code"), status},
+                           {QStringLiteral("msg"), why}};
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (status == 503)
+        headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("1")));
+    connection->closing = true;
+    connection->refused = true;
+    // a refused connection lingers at most the idle time from here
+    connection->idle->start();
+    connection->socket->write(ServiceHttp::responseBytes(
+        status, "application/json", QJsonDocument(body).toJson(QJsonDocument::Compact), true, headers));
+    emit answered(method, path, status);
+    connect(connection->socket, &QTcpSocket::bytesWritten, this, [this, connection] { shutWhenSent(connection); });
+    shutWhenSent(connection);
+    drain(connection);
+}
+
+void ServiceHost::shutWhenSent(Connection* connection)
+{
+    if (connection->shut || connection->socket->bytesToWrite() > 0)
+        return;
+    connection->shut = true;
+    // the client reads the answer to its end, then closes its side
+    ::shutdown(int(connection->socket->socketDescriptor()), SHUT_WR);
+}
+
+void ServiceHost::drain(Connection* connection)
+{
+    connection->drained += connection->socket->readAll().size();
+    if (connection->drained > kMaxDrainedBytes)
+        closeConnection(connection);
+}
+
 void ServiceHost::onReadyRead(Connection* connection)
 {
-    if (connection->closing)
-        return;
-    connection->idle->start();
-    const ServiceHttp::RequestReader::State state = connection->reader.feed(connection->socket->readAll());
-    if (state == ServiceHttp::RequestReader::State::Bad) {
-        const ServiceHttp::RequestReader& reader = connection->reader;
-        const QJsonObject body{{QStringLiteral("ok"), false}, {QStringLiteral("code"), reader.errorStatus()},
-                               {QStringLiteral("msg"), reader.error()}};
-        connection->closing = true;
-        connection->socket->write(ServiceHttp::responseBytes(reader.errorStatus(), "application/json",
-                                                             QJsonDocument(body).toJson(QJsonDocument::Compact),
-                                                             true));
-        emit answered(QStringLiteral("?"), QStringLiteral("(unreadable request)"), reader.errorStatus());
-        connection->socket->disconnectFromHost();
+    if (connection->refused) {
+        drain(connection);
         return;
     }
+    // a held-back reply first: the bytes wait in the socket meanwhile
+    if (connection->closing || connection->busy)
+        return;
+    connection->idle->start();
+    connection->reader.feed(connection->socket->readAll());
     serveNext(connection);
 }
 
 void ServiceHost::serveNext(Connection* connection)
 {
-    while (!connection->busy && !connection->closing
-           && connection->reader.state() == ServiceHttp::RequestReader::State::Ready) {
-        const ServiceHttp::Request request = connection->reader.take();
+    while (!connection->busy && !connection->closing) {
+        const ServiceHttp::RequestReader::State state = connection->reader.state();
+        if (state == ServiceHttp::RequestReader::State::Bad) {
+            const ServiceHttp::RequestReader& reader = connection->reader;
+            const bool named = !reader.refusedMethod().isEmpty();
+            refuse(connection, named ? QString::fromLatin1(reader.refusedMethod()) : QStringLiteral("?"),
+                   named ? reader.refusedPath() : QStringLiteral("(unreadable request)"), reader.errorStatus(),
+                   reader.error());
+            return;
+        }
+        if (state != ServiceHttp::RequestReader::State::Ready)
+            return;
+        ServiceHttp::Request request = connection->reader.take();
         const Fault fault = faultFor(request.path);
         Reply reply;
         if (fault.refuse) {
@@ -143,6 +197,8 @@ void ServiceHost::serveNext(Connection* connection)
             send(connection, request, reply);
             continue;
         }
+        // the held-back reply keeps the request's head, not its body
+        request.body.clear();
         connection->busy = true;
         const QPointer<QTcpSocket> socket(connection->socket);
         QTimer::singleShot(fault.delayMs, this, [this, connection, socket, request, reply] {
@@ -150,7 +206,11 @@ void ServiceHost::serveNext(Connection* connection)
                 return;
             connection->busy = false;
             send(connection, request, reply);
-            serveNext(connection);
+            // what arrived meanwhile
+            if (!connection->closing && socket->bytesAvailable() > 0)
+                onReadyRead(connection);
+            else
+                serveNext(connection);
         });
     }
 }

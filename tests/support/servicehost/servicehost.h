@@ -67,6 +67,15 @@ public:
 
     // Limits of what a connection may send and of what is kept.
     static constexpr int kMaxConnections = 64;
+    // Connections past the limit answered 503, and connections answered a
+    // refusal, are read to their end (what they send is dropped) so the
+    // answer is not lost to a reset; beyond this many more, one is dropped.
+    static constexpr int kMaxRefusedConnections = 64;
+    static constexpr qint64 kMaxDrainedBytes = 64LL * 1024 * 1024;
+    // Request bodies held across the connections at once.
+    static constexpr qint64 kMaxHeldBodyBytes = 64LL * 1024 * 1024;
+    // What the socket buffers ahead of the reader.
+    static constexpr qint64 kReadBufferBytes = 256 * 1024;
     static constexpr int kIdleTimeoutMs = 60000;
     static constexpr qint64 kMaxStoredBytes = 512LL * 1024 * 1024;
     static constexpr qint64 kMaxFileBytes = 16LL * 1024 * 1024;
@@ -100,11 +109,16 @@ private:
 
     struct Connection
     {
+        explicit Connection(ServiceHttp::BodyBudget* budget) : reader(ServiceHttp::Limits(), budget) {}
+
         QTcpSocket* socket = nullptr;
         ServiceHttp::RequestReader reader;
         QTimer* idle = nullptr;
         bool busy = false;        // a reply is being held back (slow)
         bool closing = false;
+        bool refused = false;     // answered a refusal: read to its end, dropping what comes
+        bool shut = false;        // the sending side is shut
+        qint64 drained = 0;
     };
 
     struct CloudImage
@@ -165,6 +179,13 @@ private:
     void onReadyRead(Connection* connection);
     void serveNext(Connection* connection);
     void send(Connection* connection, const ServiceHttp::Request& request, const Reply& reply);
+    // Answers a refusal with "Connection: close", shuts the sending side once
+    // it is out and drops what the client still sends until it closes.
+    void refuse(Connection* connection, const QString& method, const QString& path, int status,
+                const QString& why);
+    void shutWhenSent(Connection* connection);
+    void drain(Connection* connection);
+    int servedConnections() const;
     void closeConnection(Connection* connection);
     Reply route(const ServiceHttp::Request& request);
     Fault faultFor(const QString& path) const;
@@ -287,6 +308,7 @@ private:
 
     QTcpServer* m_server;
     QList<Connection*> m_connections;
+    ServiceHttp::BodyBudget m_bodyBudget{kMaxHeldBodyBytes};
     QHash<QString, Handler> m_routes;                      // "METHOD path"
     QList<QPair<QString, Handler>> m_prefixRoutes;         // "METHOD prefix", longest first
     QList<Fault> m_faults;

@@ -116,6 +116,7 @@ public:
     }
 
     QByteArray errors() { return m_process.readAllStandardError(); }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     void collect()

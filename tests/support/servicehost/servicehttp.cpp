@@ -83,9 +83,35 @@ bool Request::wantsClose() const
     return header("connection").trimmed().toLower() == "close";
 }
 
-RequestReader::RequestReader(const Limits& limits)
-    : m_limits(limits)
+bool BodyBudget::reserve(qint64 bytes)
 {
+    if (bytes < 0 || bytes > m_total - m_held)
+        return false;
+    m_held += bytes;
+    return true;
+}
+
+void BodyBudget::release(qint64 bytes)
+{
+    m_held = qMax<qint64>(0, m_held - bytes);
+}
+
+RequestReader::RequestReader(const Limits& limits, BodyBudget* budget)
+    : m_limits(limits)
+    , m_budget(budget)
+{
+}
+
+RequestReader::~RequestReader()
+{
+    releaseBody();
+}
+
+void RequestReader::releaseBody()
+{
+    if (m_budget)
+        m_budget->release(m_reserved);
+    m_reserved = 0;
 }
 
 RequestReader::State RequestReader::fail(int status, const QString& why)
@@ -94,6 +120,8 @@ RequestReader::State RequestReader::fail(int status, const QString& why)
     m_errorStatus = status;
     m_error = why;
     m_buffer.clear();
+    m_current = Request();
+    releaseBody();
     return m_state;
 }
 
@@ -126,11 +154,19 @@ RequestReader::State RequestReader::state()
         if (parseHead() == State::Bad)
             return m_state;
         m_haveHead = true;
+        // the body arrives into room made once
+        m_buffer.reserve(qMax(m_buffer.size(), m_headLength + int(m_bodyLength)));
     }
     if (m_buffer.size() < m_headLength + m_bodyLength)
         return State::NeedMore;
-    m_current.body = m_buffer.mid(m_headLength, int(m_bodyLength));
-    m_buffer.remove(0, m_headLength + int(m_bodyLength));
+    // The body keeps the buffer's bytes (one copy of a large body, not two);
+    // the next request's bytes move on.
+    const int requestEnd = m_headLength + int(m_bodyLength);
+    QByteArray rest = m_buffer.mid(requestEnd);
+    m_buffer.truncate(requestEnd);
+    m_buffer.remove(0, m_headLength);
+    m_current.body = m_buffer;
+    m_buffer = rest;
     m_state = State::Ready;
     return m_state;
 }
@@ -162,6 +198,12 @@ RequestReader::State RequestReader::parseHead()
     Request request;
     request.method = requestLine.at(0);
     request.target = requestLine.at(1);
+    const int question = request.target.indexOf('?');
+    const QByteArray rawPath = question < 0 ? request.target : request.target.left(question);
+    request.path = QUrl::fromPercentEncoding(rawPath);
+    // a refusal from here on names the request
+    m_refused.method = request.method;
+    m_refused.path = request.path;
     for (int i = 1; i < clean.size(); ++i) {
         const QByteArray& line = clean.at(i);
         if (line.startsWith(' ') || line.startsWith('\t'))
@@ -188,10 +230,12 @@ RequestReader::State RequestReader::parseHead()
         if (length > m_limits.maxBodyBytes)
             return fail(413, QStringLiteral("body too large"));
     }
+    if (m_budget && length > 0) {
+        if (!m_budget->reserve(length))
+            return fail(503, QStringLiteral("the host holds as many request bodies as it takes; try again later"));
+        m_reserved = length;
+    }
 
-    const int question = request.target.indexOf('?');
-    const QByteArray rawPath = question < 0 ? request.target : request.target.left(question);
-    request.path = QUrl::fromPercentEncoding(rawPath);
     if (question >= 0) {
         const QUrlQuery query(QString::fromLatin1(request.target.mid(question + 1)));
         for (const auto& item : query.queryItems(QUrl::FullyDecoded)) {
@@ -201,6 +245,7 @@ RequestReader::State RequestReader::parseHead()
     }
     m_current = request;
     m_bodyLength = length;
+    m_refused = Request();
     return State::NeedMore;
 }
 
@@ -208,6 +253,7 @@ Request RequestReader::take()
 {
     Request request = m_current;
     m_current = Request();
+    releaseBody();
     m_haveHead = false;
     m_headLength = 0;
     m_bodyLength = 0;
@@ -268,6 +314,21 @@ const FormPart* partNamed(const QList<FormPart>& parts, const QByteArray& name)
             return &part;
     }
     return nullptr;
+}
+
+QString loggedPath(const QString& path, int maxChars)
+{
+    // unreserved characters and the path's own delimiters stay as they are
+    QByteArray text = QUrl::toPercentEncoding(path, "/!$&'()*+,;=:@");
+    if (text.size() > maxChars) {
+        int cut = qMax(0, maxChars - 3);
+        // "%" only starts an escape here: the cut goes before one it would split
+        const int percent = cut > 0 ? text.lastIndexOf('%', cut - 1) : -1;
+        if (percent >= 0 && percent >= cut - 2)
+            cut = percent;
+        text = text.left(cut) + "...";
+    }
+    return QString::fromLatin1(text);
 }
 
 QByteArray responseBytes(int status, const QByteArray& contentType, const QByteArray& body, bool close,

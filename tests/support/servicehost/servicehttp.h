@@ -18,6 +18,26 @@ struct Limits
     qint64 maxBodyBytes = 32LL * 1024 * 1024;
 };
 
+// The bytes of request bodies the readers of one server hold together: a
+// request whose declared body does not fit is refused before its body is
+// read. One thread.
+class BodyBudget
+{
+public:
+    explicit BodyBudget(qint64 totalBytes) : m_total(totalBytes) {}
+    BodyBudget(const BodyBudget&) = delete;
+    BodyBudget& operator=(const BodyBudget&) = delete;
+
+    bool reserve(qint64 bytes);
+    void release(qint64 bytes);
+    qint64 total() const { return m_total; }
+    qint64 held() const { return m_held; }
+
+private:
+    qint64 m_total;
+    qint64 m_held = 0;
+};
+
 struct Request
 {
     QByteArray method;
@@ -34,12 +54,17 @@ struct Request
 // Reads the requests of one connection, one after the other; bytes of the
 // next request stay buffered. Nothing grows past the limits: a request
 // beyond them ends the reading with a status to answer before closing.
+// With a budget, a request's declared body is reserved in it from its head
+// until the request is taken.
 class RequestReader
 {
 public:
     enum class State { NeedMore, Ready, Bad };
 
-    explicit RequestReader(const Limits& limits = Limits());
+    explicit RequestReader(const Limits& limits = Limits(), BodyBudget* budget = nullptr);
+    ~RequestReader();
+    RequestReader(const RequestReader&) = delete;
+    RequestReader& operator=(const RequestReader&) = delete;
 
     // Appends bytes and says whether a whole request is buffered.
     State feed(const QByteArray& bytes);
@@ -48,16 +73,25 @@ public:
     // The buffered request (after Ready); reading goes on with the rest.
     Request take();
 
-    // After Bad: the status to answer (400, 413, 431 or 501) and why.
+    // After Bad: the status to answer (400, 413, 431, 501, or 503 when the
+    // budget holds no room for the body) and why.
     int errorStatus() const { return m_errorStatus; }
     QString error() const { return m_error; }
+    // After Bad: the method and path of the refused request when its head
+    // was read, empty otherwise.
+    QByteArray refusedMethod() const { return m_refused.method; }
+    QString refusedPath() const { return m_refused.path; }
     qint64 bufferedBytes() const { return m_buffer.size(); }
 
 private:
     State fail(int status, const QString& why);
     State parseHead();
+    void releaseBody();
 
     Limits m_limits;
+    BodyBudget* m_budget = nullptr;
+    qint64 m_reserved = 0;
+    Request m_refused;
     QByteArray m_buffer;
     bool m_haveHead = false;
     int m_headLength = 0;
@@ -84,6 +118,11 @@ bool parseMultipart(const QByteArray& contentType, const QByteArray& body, QList
 
 // The first part of that name, or nullptr.
 const FormPart* partNamed(const QList<FormPart>& parts, const QByteArray& name);
+
+// A path as a log line shows it: one line of printable ASCII, everything
+// else (line breaks, controls, spaces, "%", letters beyond ASCII)
+// percent-encoded, at most `maxChars` characters and "..." when cut.
+QString loggedPath(const QString& path, int maxChars = 200);
 
 // The response head and body of one reply.
 QByteArray responseBytes(int status, const QByteArray& contentType, const QByteArray& body, bool close,

@@ -46,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,50 @@ QString writeFile(const QString& folder, const QString& name, const QByteArray& 
     return path;
 }
 
+// The answer to bytes sent on a connection of their own: what came until the
+// end of the answer's head, empty when nothing came in 10 s.
+QByteArray exchange(const QUrl& base, const QByteArray& bytes)
+{
+    QTcpSocket socket;
+    socket.connectToHost(base.host(), quint16(base.port()));
+    if (!socket.waitForConnected(5000))
+        return QByteArray();
+    socket.write(bytes);
+    QByteArray answer;
+    QElapsedTimer timer;
+    timer.start();
+    while (!answer.contains("\r\n\r\n") && timer.elapsed() < 10000) {
+        if (socket.waitForReadyRead(100))
+            answer += socket.readAll();
+    }
+    return answer;
+}
+
+// Whether `bytes` hold a whole answer: its head and as much body as it names.
+bool wholeAnswer(const QByteArray& bytes)
+{
+    const int end = bytes.indexOf("\r\n\r\n");
+    if (!bytes.startsWith("HTTP/1.1 ") || end < 0)
+        return false;
+    static const QRegularExpression length(QStringLiteral("\r\nContent-Length: (\\d+)\r\n"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = length.match(QString::fromLatin1(bytes.left(end + 2)));
+    return match.hasMatch() && bytes.size() >= end + 4 + match.captured(1).toInt();
+}
+
+// A figure of the process's memory in /proc (VmRSS, VmHWM), in KiB; -1 without it.
+qint64 memoryKiB(qint64 pid, const QByteArray& name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
 const char* const kSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" viewBox=\"0 0 100 50\">"
     "<rect x=\"10\" y=\"10\" width=\"80\" height=\"30\" fill=\"#ff0000\"/></svg>";
@@ -164,6 +210,10 @@ private slots:
     void feedbackWithAPictureAndTheCutLog();
     void faultsFollowTheirPrefix();
     void oversizedAndMalformedRequestsAreRefused();
+    void logLineShowsTheRequestPathEscaped_data();
+    void logLineShowsTheRequestPathEscaped();
+    void bodiesAreBoundedInTotalAndEveryConnectionAnswered();
+    void aConnectionPastTheLimitIsAnsweredBusy();
 
 private:
     QString signIn(const QString& account, const QString& password);
@@ -901,21 +951,7 @@ void TestServiceHost::faultsFollowTheirPrefix()
 void TestServiceHost::oversizedAndMalformedRequestsAreRefused()
 {
     const QUrl base(m_host.baseUrl());
-    const auto exchange = [&base](const QByteArray& bytes) {
-        QTcpSocket socket;
-        socket.connectToHost(base.host(), quint16(base.port()));
-        if (!socket.waitForConnected(5000))
-            return QByteArray();
-        socket.write(bytes);
-        QByteArray answer;
-        QElapsedTimer timer;
-        timer.start();
-        while (!answer.contains("\r\n\r\n") && timer.elapsed() < 10000) {
-            if (socket.waitForReadyRead(100))
-                answer += socket.readAll();
-        }
-        return answer;
-    };
+    const auto exchange = [&base](const QByteArray& bytes) { return ::exchange(base, bytes); };
     QVERIFY(exchange("GET /x HTTP/1.1\r\nX-Long: " + QByteArray(64 * 1024, 'a') + "\r\n\r\n").startsWith("HTTP/1.1 431"));
     QVERIFY(exchange("POST /feedback/report HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n").startsWith("HTTP/1.1 413"));
     QVERIFY(exchange("POST /feedback/report HTTP/1.1\r\nContent-Length: 12x\r\n\r\n").startsWith("HTTP/1.1 400"));
@@ -926,6 +962,159 @@ void TestServiceHost::oversizedAndMalformedRequestsAreRefused()
     QVERIFY(BrushLists::readPens(ask([](KLHttp& http) {
         http.post(QStringLiteral("HTTP_REQUEST_PAINTING_BRUSH"), api("/paintingBrush/queryList"), {});
     }).body).ok);
+}
+
+void TestServiceHost::logLineShowsTheRequestPathEscaped_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("logged");
+    const QByteArray mailed = "/x%0Anote:%20verification%20code%20for%20victim@example.com";
+    QTest::newRow("a line break and a made-up note") << mailed << QString::fromLatin1(mailed);
+    QTest::newRow("carriage return") << QByteArray("/x%0D%0AGET%20/y%20200") << QStringLiteral("/x%0D%0AGET%20/y%20200");
+    QTest::newRow("NUL and a terminal escape") << QByteArray("/x%00%1B[2J") << QStringLiteral("/x%00%1B%5B2J");
+    QTest::newRow("tab and delete") << QByteArray("/x%09%7F") << QStringLiteral("/x%09%7F");
+    QTest::newRow("line separator") << QByteArray("/x%E2%80%A8y") << QStringLiteral("/x%E2%80%A8y");
+    QTest::newRow("right-to-left override") << QByteArray("/x%E2%80%AEy") << QStringLiteral("/x%E2%80%AEy");
+    QTest::newRow("letters beyond ASCII sent raw") << QByteArray("/caf\xC3\xA9") << QStringLiteral("/caf%C3%A9");
+    QTest::newRow("a percent sign") << QByteArray("/100%25") << QStringLiteral("/100%25");
+    QTest::newRow("a long path is cut") << "/" + QByteArray(4000, 'a') << "/" + QString(196, QLatin1Char('a')) + "...";
+    QTest::newRow("a cut never splits an escape")
+        << "/" + QByteArray(195, 'a') + QByteArray("%0A").repeated(100)
+        << "/" + QString(195, QLatin1Char('a')) + QStringLiteral("...");
+}
+
+void TestServiceHost::logLineShowsTheRequestPathEscaped()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, logged);
+    const int from = m_host.lineCount();
+    QVERIFY(exchange(QUrl(m_host.baseUrl()), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+                .startsWith("HTTP/1.1 404"));
+    // one line for the request, its path escaped
+    const QString line = QStringLiteral("GET ") + logged + QStringLiteral(" 404");
+    QVERIFY2(m_host.waitForLine(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(line) + QLatin1Char('$')),
+                                20000, from)
+                 .hasMatch(),
+             qPrintable(m_host.lines().mid(from).join(QLatin1String(" | "))));
+    QCOMPARE(m_host.lines().mid(from), QStringList{line});
+}
+
+void TestServiceHost::bodiesAreBoundedInTotalAndEveryConnectionAnswered()
+{
+    ServiceHostProcess host;
+    QVERIFY2(host.start({}), host.errors().constData());
+    const QUrl base(host.baseUrl());
+    const qint64 before = memoryKiB(host.processId(), "VmRSS");
+    QVERIFY(before > 0);
+
+    // 20 connections each send a request of 30 MiB, all at once; each goes
+    // on sending its body until the host closes its side
+    constexpr int kConnections = 20;
+    constexpr qint64 kBodyBytes = 30LL * 1024 * 1024;
+    const QByteArray head = "POST /feedback/report HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                            "Content-Length: "
+                            + QByteArray::number(kBodyBytes) + "\r\n\r\n";
+    const QByteArray chunk(256 * 1024, 'a');
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    QVector<qint64> sent(kConnections, 0);
+    QVector<QByteArray> answers(kConnections);
+    for (int i = 0; i < kConnections; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(base.host(), quint16(base.port()));
+        QVERIFY(sockets.back()->waitForConnected(10000));
+        sockets.back()->write(head);
+    }
+    // answered and done sending, or closed with nothing more to read
+    const auto finished = [&](int i) {
+        const QTcpSocket* socket = sockets.at(size_t(i)).get();
+        const bool connected = socket->state() == QAbstractSocket::ConnectedState;
+        if (!connected)
+            return socket->bytesAvailable() == 0;
+        return wholeAnswer(answers.at(i)) && sent.at(i) == kBodyBytes;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        bool all = true;
+        for (int i = 0; i < kConnections; ++i) {
+            QTcpSocket* socket = sockets.at(size_t(i)).get();
+            answers[i] += socket->readAll();
+            while (sent.at(i) < kBodyBytes && socket->state() == QAbstractSocket::ConnectedState
+                   && socket->bytesToWrite() < 1024 * 1024) {
+                const qint64 piece = qMin<qint64>(chunk.size(), kBodyBytes - sent.at(i));
+                socket->write(chunk.constData(), piece);
+                sent[i] += piece;
+            }
+            all = all && finished(i);
+        }
+        if (all || timer.elapsed() > 240000)
+            break;
+        QTest::qWait(1);
+    }
+    // what the host held stayed far below the 600 MiB sent
+    const qint64 peak = memoryKiB(host.processId(), "VmHWM");
+    QVERIFY2(peak - before < 200 * 1024, qPrintable(QStringLiteral("%1 KiB, then at most %2 KiB").arg(before).arg(peak)));
+    int busy = 0;
+    for (int i = 0; i < kConnections; ++i) {
+        QVERIFY2(wholeAnswer(answers.at(i)),
+                 qPrintable(QStringLiteral("connection %1: %2 bytes sent, answer \"%3\", %4")
+                                .arg(i)
+                                .arg(sent.at(i))
+                                .arg(QString::fromLatin1(answers.at(i).left(200)))
+                                .arg(sockets.at(size_t(i))->errorString())));
+        if (answers.at(i).startsWith("HTTP/1.1 503")) {
+            ++busy;
+            QVERIFY(answers.at(i).contains("try again later"));
+        } else {
+            QCOMPARE(sent.at(i), kBodyBytes);
+        }
+    }
+    // the bound took some, refused the others with a word
+    QVERIFY(busy > 0 && busy < kConnections);
+    sockets.clear();
+    // and it goes on serving
+    QVERIFY(::exchange(base, "GET /x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").startsWith("HTTP/1.1 404"));
+}
+
+void TestServiceHost::aConnectionPastTheLimitIsAnsweredBusy()
+{
+    ServiceHostProcess host;
+    QVERIFY2(host.start({}), host.errors().constData());
+    const QUrl base(host.baseUrl());
+    const QByteArray request = "GET /x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // 64 connections served and kept open
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    for (int i = 0; i < 64; ++i) {
+        open.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket* socket = open.back().get();
+        socket->connectToHost(base.host(), quint16(base.port()));
+        QVERIFY(socket->waitForConnected(10000));
+        socket->write(request);
+        QByteArray answer;
+        QElapsedTimer timer;
+        timer.start();
+        while (!wholeAnswer(answer) && timer.elapsed() < 20000) {
+            if (socket->waitForReadyRead(100))
+                answer += socket->readAll();
+        }
+        QVERIFY2(answer.startsWith("HTTP/1.1 404"), answer.constData());
+    }
+    // the next is answered busy, with a word, not reset
+    const QByteArray busy = exchange(base, request);
+    QVERIFY2(busy.startsWith("HTTP/1.1 503"), busy.constData());
+    QVERIFY(busy.contains("Retry-After: 1"));
+    {
+        QTcpSocket socket;
+        socket.connectToHost(base.host(), quint16(base.port()));
+        QVERIFY(socket.waitForConnected(10000));
+        socket.write(request);
+        QByteArray answer;
+        QTRY_VERIFY(wholeAnswer(answer += socket.readAll()));
+        QVERIFY2(answer.contains("the host serves 64 connections at once; try again later"), answer.constData());
+    }
+    // a connection that ends makes room for a new one
+    open.pop_back();
+    QTRY_VERIFY(exchange(base, request).startsWith("HTTP/1.1 404"));
 }
 
 FERROW_TEST_MAIN(TestServiceHost)
