@@ -387,8 +387,9 @@ int flaggedPlate(const QList<STRUCT_BASE_PLATE_DATA>& plates)
 
 QList<STRUCT_BASE_PLATE_DATA> Common::builtInBasePlates(const QString& family)
 {
-    // Every family cuts on the 30.5 cm mat; T7 and T8 also take the long
-    // mat and cut without one.
+    // Every family cuts on the 30.5 cm mat; T7 and T8 also cut without one,
+    // and T8 takes the long mat too (the T7's mats are none, the mat, the
+    // card mat and several, of which only the first two come built in).
     QList<STRUCT_BASE_PLATE_DATA> plates;
     if (family == QLatin1String("T7") || family == QLatin1String("T8")) {
         // Without a mat: the 12-inch cutting width, up to the longest roll length.
@@ -399,7 +400,7 @@ QList<STRUCT_BASE_PLATE_DATA> Common::builtInBasePlates(const QString& family)
         plates << none;
     }
     plates << builtInGeneral(QStringLiteral("short"), 32.5, true);
-    if (family == QLatin1String("T7") || family == QLatin1String("T8"))
+    if (family == QLatin1String("T8"))
         plates << builtInGeneral(QStringLiteral("long"), 63.0, false);
     return plates;
 }

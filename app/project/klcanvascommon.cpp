@@ -463,15 +463,21 @@ void KLCanvasCommon::slot_nextMaterialSet(int index, bool defalult)
     if (!canvas)
         return;
     Common* common = Common::Instance();
+    // The page reports the kind of the mat chosen: the framework's mat of
+    // that kind is the one made on.
+    const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
+    const int mat = KLCanvasMgr::matOfKind(plates, index);
+    if (mat < 0) {
+        qCWarning(lcProject) << "the chosen mat kind has no mat:" << index;
+        return;
+    }
     if (defalult) {
-        common->setDefaultPlateData(index);
+        common->setDefaultPlateData(mat);
         // the settings remember it as the series' mat (position 0 is "not set")
         if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
-            host->saveLastPad(common->getCurrentDevice().series, index + 1);
+            host->saveLastPad(common->getCurrentDevice().series, mat + 1);
     }
-    const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
-    if (index >= 0 && index < plates.size())
-        canvas->sendMakeViewType(index, plates.at(index));
+    canvas->sendMakeViewType(mat, plates.at(mat));
 }
 
 // ---- Material lists ----------------------------------------------------------------------

@@ -78,7 +78,14 @@ public:
     // True (and the sign-in view asked for) when nobody is signed in.
     bool needLogin();
 
-    // The mat-choice data: one record per mat with its usable size text.
+    // The mat page's kinds of a machine family in the page's order, and a
+    // mat's kind there (-1 for none).
+    static QList<int> matPageKinds(const QString& machine);
+    static int matPageKind(const STRUCT_BASE_PLATE_DATA& plate);
+    // The first of the mats of that kind, -1 when none is.
+    static int matOfKind(const QList<STRUCT_BASE_PLATE_DATA>& plates, int kind);
+    // The mat-choice data: one record per mat with its usable size text,
+    // found by the place of its kind in the family's list.
     static QJsonObject materialSetViewData(const QMap<int, bool>& availability, const QMap<int, QString>& contents,
                                            bool hasPrint);
     // The resources of the records, parents first, each id once per list.

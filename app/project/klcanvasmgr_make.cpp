@@ -583,8 +583,14 @@ void KLCanvasMgr::collectMakeGroups(QList<ELEMENT_DATA> elementDataList, QMap<in
             if (!names.contains(name))
                 names.append(name);
         }
-        usable.insert(0, false);
-        reasons.insert(0, managerText("cut_ErrOperType").arg(names.join(QChar(0x3001))));
+        // They are what cutting without a mat cannot make.
+        for (int i = 0; i < mats.size(); ++i) {
+            if (mats.at(i).plateType != QLatin1String("None"))
+                continue;
+            usable.insert(i, false);
+            reasons.insert(i, managerText("cut_ErrOperType").arg(names.join(QChar(0x3001))));
+            break;
+        }
     }
 }
 

@@ -427,16 +427,56 @@ void KLCanvasMgr::setCurPlateData(STRUCT_BASE_PLATE_DATA plateData)
     m_curPlateData = plateData;
 }
 
+QList<int> KLCanvasMgr::matPageKinds(const QString& machine)
+{
+    // As the mat page lists them: 0 None, 1 Short, 2 Long, 3 Card, 4 Multiple.
+    if (machine == QLatin1String("T7"))
+        return {0, 1, 3, 4};
+    if (machine == QLatin1String("T8"))
+        return {0, 1, 2, 3, 4};
+    return {0, 1, 2, 4};
+}
+
+int KLCanvasMgr::matPageKind(const STRUCT_BASE_PLATE_DATA& plate)
+{
+    if (plate.plateType == QLatin1String("None"))
+        return 0;
+    if (plate.plateType == QLatin1String("General"))
+        return plate.sizeName == QLatin1String("long") ? 2 : 1;
+    if (plate.plateType == QLatin1String("Card"))
+        return 3;
+    if (plate.plateType == QLatin1String("Multiple"))
+        return 4;
+    return -1;
+}
+
+int KLCanvasMgr::matOfKind(const QList<STRUCT_BASE_PLATE_DATA>& plates, int kind)
+{
+    for (int i = 0; i < plates.size(); ++i) {
+        if (matPageKind(plates.at(i)) == kind)
+            return i;
+    }
+    return -1;
+}
+
 QJsonObject KLCanvasMgr::materialSetViewData(const QMap<int, bool>& availability,
                                              const QMap<int, QString>& contents, bool hasPrint)
 {
     Common* common = Common::Instance();
     const bool inch = common->getMetric();
     const QString unit = inch ? tr("cut_inch") : tr("cut_cm");
+    // The family's code ("T6", "T7", "T8"), whatever the series is named.
+    const QString machine = common->currentMachineType();
+    const QList<int> kinds = matPageKinds(machine);
     const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
     QJsonArray data;
     for (int i = 0; i < plates.size(); ++i) {
         const STRUCT_BASE_PLATE_DATA& plate = plates.at(i);
+        // The page finds a mat by its place in the family's list of kinds:
+        // a mat the family lists no kind for is not offered.
+        const int place = kinds.indexOf(matPageKind(plate));
+        if (place < 0)
+            continue;
         double width = plate.plateWidth - plate.marginRect1.x() - plate.marginRect1.width();
         double height = plate.plateHeight - plate.marginRect1.y() - plate.marginRect1.height();
         if (inch) {
@@ -452,11 +492,11 @@ QJsonObject KLCanvasMgr::materialSetViewData(const QMap<int, bool>& availability
             {QStringLiteral("loseEfficacy"), !availability.value(i, false)},
             {QStringLiteral("content"), contents.value(i)},
             {QStringLiteral("text"), text},
-            {QStringLiteral("index"), i},
+            {QStringLiteral("index"), place},
         });
     }
     return QJsonObject{
-        {QStringLiteral("curMachine"), common->getCurrentDevice().series},
+        {QStringLiteral("curMachine"), machine},
         {QStringLiteral("data"), data},
         {QStringLiteral("hasprint"), hasPrint},
     };

@@ -345,7 +345,7 @@ void TestCommon::connectedMachineGetsBuiltInMatUntilMatsAreGiven_data()
 {
     QTest::addColumn<QString>("series");
     QTest::addColumn<QStringList>("kinds");
-    QTest::newRow("T7: no mat, short, long") << "Nova Notch Max" << QStringList{"None", "General", "General"};
+    QTest::newRow("T7: no mat, the mat") << "Nova Notch Max" << QStringList{"None", "General"};
     QTest::newRow("T8: no mat, short, long") << "Flint Notch Mini" << QStringList{"None", "General", "General"};
     QTest::newRow("T6: short") << "Crafter Notch Plus" << QStringList{"General"};
     QTest::newRow("unknown family: short") << "Unlisted Notch" << QStringList{"General"};

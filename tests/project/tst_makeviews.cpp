@@ -140,6 +140,8 @@ private slots:
     void cancelInAlignmentModeReturnsToTheAlignmentStep();
     void reopenedViewShowsTheNewMats();
     void confirmingReportsTheChosenKind();
+    void everyBuiltInMatOfferedIsTheMatMadeOn_data();
+    void everyBuiltInMatOfferedIsTheMatMadeOn();
     void closingEndsCalibrationOnlyAfterTheAlignmentStep_data();
     void closingEndsCalibrationOnlyAfterTheAlignmentStep();
     void positionReportForTheGuide();
@@ -629,6 +631,57 @@ void TestMakeViews::confirmingReportsTheChosenKind()
     QVERIFY(QMetaObject::invokeMethod(page(), "closePadSettingWidget"));
     QVERIFY(!m_canvas->padSettingWidget());
     QTRY_VERIFY(host.isNull());
+}
+
+void TestMakeViews::everyBuiltInMatOfferedIsTheMatMadeOn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("titles");
+    const QString cm = QCoreApplication::translate("KLCanvasMgr", "cut_cm");
+    const QString s = QStringLiteral(" (30.50x30.50") + cm + ")";
+    QTest::newRow("T6") << "T6" << QStringList{title("cut_OnShortPad") + s};
+    QTest::newRow("T7") << "T7" << QStringList{title("cut_NoCushionPlate"), title("cut_onMat") + s};
+    QTest::newRow("T8") << "T8"
+                        << QStringList{title("cut_NoCushionPlate"), title("cut_OnShortPad") + s,
+                                       title("cut_OnLongPad") + QStringLiteral(" (30.50x61.00") + cm + ")"};
+}
+
+// Without the maker's mat list each family's own mats are offered under
+// their own names, and the one confirmed is the mat the design is made on.
+void TestMakeViews::everyBuiltInMatOfferedIsTheMatMadeOn()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, titles);
+    setFamily(family);
+    Common* common = Common::Instance();
+    common->setMetric(false);
+    const QList<STRUCT_BASE_PLATE_DATA> plates = Common::builtInBasePlates(family);
+    common->setBasePlateData(plates);
+    QMap<int, bool> usable;
+    for (int i = 0; i < plates.size(); ++i)
+        usable.insert(i, true);
+    const QString json = QString::fromUtf8(
+        QJsonDocument(KLCanvasMgr::materialSetViewData(usable, {}, false)).toJson(QJsonDocument::Compact));
+    QStringList shown;
+    QVERIFY(openView(json));
+    const QList<Entry> offered = entries();
+    for (const Entry& entry : offered)
+        shown << entry.title;
+    QCOMPARE(shown, titles);
+    for (const Entry& entry : offered) {
+        QVERIFY(openView(json));
+        QSignalSpy confirmed(root(), SIGNAL(confirmed(int, bool)));
+        QVariant chosen;
+        QVERIFY(QMetaObject::invokeMethod(page(), "choose", Q_RETURN_ARG(QVariant, chosen), Q_ARG(QVariant, entry.kind)));
+        QVERIFY(chosen.toBool());
+        QVERIFY(click(qobject_cast<QQuickItem*>(root()->property("oktn").value<QObject*>())));
+        QCOMPARE(confirmed.count(), 1);
+        // the mat the confirmed kind is made on
+        const int mat = KLCanvasMgr::matOfKind(plates, confirmed.first().at(0).toInt());
+        QVERIFY2(mat >= 0, qPrintable(entry.title));
+        QCOMPARE(KLCanvasMgr::matPageKind(plates.at(mat)), entry.kind);
+        m_canvas->slot_closePadSettingWidget();
+    }
 }
 
 void TestMakeViews::closingEndsCalibrationOnlyAfterTheAlignmentStep_data()
