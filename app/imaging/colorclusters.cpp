@@ -208,11 +208,13 @@ void ColorClusters::cluster(int clusterCount, std::vector<int>& pointLabels, std
     }
 }
 
-cv::Mat ColorClusters::labels(int clusterCount) const
+cv::Mat ColorClusters::labels(int clusterCount, std::vector<cv::Vec3f>* centres) const
 {
     std::vector<int> pointLabels;
     std::vector<cv::Vec3f> means;
     cluster(clusterCount, pointLabels, means);
+    if (centres)
+        *centres = means;
     cv::Mat out(m_index.rows, m_index.cols, CV_32S);
     for (int y = 0; y < m_index.rows; ++y) {
         const auto* in = m_index.ptr<std::uint16_t>(y);

@@ -28,8 +28,9 @@ public:
     int pointCount() const { return int(m_weights.size()); }
     // A cluster number 0 .. clusterCount - 1 per pixel (CV_32S, the picture's
     // size); clusterCount is taken between 1 and pointCount(). Clusters that
-    // end without points are numbered too, and have no pixels.
-    cv::Mat labels(int clusterCount) const;
+    // end without points are numbered too, and have no pixels. centres, when
+    // given, receives the centres of that clustering.
+    cv::Mat labels(int clusterCount, std::vector<cv::Vec3f>* centres = nullptr) const;
     // The centres of the clustering labels() makes for clusterCount, as
     // channel 0, 1, 2 values.
     std::vector<cv::Vec3f> centres(int clusterCount) const;

@@ -11,6 +11,29 @@
 
 namespace {
 
+// A cluster whose pixels keep fewer than this share under a 3 x 3 erosion
+// has no inside: a band at most two pixels wide.
+constexpr double kThinShare = 0.25;
+// A colour within this share of the distance between two colours from the
+// line between them is a mix of the two (the edge blends of drawn shapes
+// were found within 0.11 of it, the shapes' own colours beyond 0.16).
+constexpr double kMixTolerance = 0.13;
+
+// Whether c lies near the segment from a to b, strictly between them.
+bool isMixOf(const cv::Vec3f& c, const cv::Vec3f& a, const cv::Vec3f& b)
+{
+    const cv::Vec3d ab = cv::Vec3d(b) - cv::Vec3d(a);
+    const double length2 = ab.dot(ab);
+    if (!(length2 > 0))
+        return false;
+    const cv::Vec3d ac = cv::Vec3d(c) - cv::Vec3d(a);
+    const double t = ac.dot(ab) / length2;
+    if (t <= 0 || t >= 1)
+        return false;
+    const cv::Vec3d off = ac - ab * t;
+    return off.dot(off) <= kMixTolerance * kMixTolerance * length2;
+}
+
 // A traced region, not the transparent stand-in of an empty trace.
 bool holdsRegion(const std::string& path)
 {
@@ -38,6 +61,36 @@ ColorLayerTracer::ColorLayerTracer(const cv::Mat& image, int blurLevel)
     cv::GaussianBlur(picture, picture, cv::Size(k, k), 0, 0, cv::BORDER_DEFAULT);
     m_picture = picture;
     m_clusters = std::make_unique<ColorClusters>(m_picture);
+}
+
+int ColorLayerTracer::colourCount(int most) const
+{
+    const int k = std::max(1, std::min(most, m_distinctColours));
+    std::vector<cv::Vec3f> centres;
+    const cv::Mat labels = m_clusters->labels(k, &centres);
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    const int clusters = int(centres.size());
+    int count = 0;
+    for (int c = 0; c < clusters; ++c) {
+        const cv::Mat region = labels == c;
+        const int pixels = cv::countNonZero(region);
+        if (pixels == 0)
+            continue;
+        cv::Mat inside;
+        cv::erode(region, inside, kernel);
+        bool blend = false;
+        if (cv::countNonZero(inside) < kThinShare * pixels) {
+            for (int a = 0; a < clusters && !blend; ++a) {
+                for (int b = a + 1; b < clusters && !blend; ++b) {
+                    if (a != c && b != c)
+                        blend = isMixOf(centres[size_t(c)], centres[size_t(a)], centres[size_t(b)]);
+                }
+            }
+        }
+        if (!blend)
+            ++count;
+    }
+    return std::max(1, count);
 }
 
 std::vector<std::string> ColorLayerTracer::trace(int colorCount, int alphaMaxTenths, int speckleLevel) const

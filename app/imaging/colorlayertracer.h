@@ -26,6 +26,14 @@ public:
     // holds a layer's region has an id with the basic-cut mark ("_ct_jc"),
     // so a design takes it as a cut filled in its colour.
     std::vector<std::string> trace(int colorCount, int alphaMaxTenths, int speckleLevel) const;
+    // How many colours the picture has, at most `most` (at least 1): the
+    // clusters of `most` colours, less the blends of a smoothed edge. A
+    // cluster is such a blend when it has almost no pixel inside its region
+    // (a band one or two pixels wide along the border of two colours) and
+    // its colour lies near the line between two other clusters' colours (a
+    // mix of them). Thin lines of a colour of their own, and wide regions
+    // of any colour, are counted.
+    int colourCount(int most) const;
 
 private:
     cv::Mat m_picture;    // three channels, R, G, B

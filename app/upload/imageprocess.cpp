@@ -269,7 +269,8 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
     // One tracer call; an exception counts as no usable result. The
     // colour-layer calls of one request share one prepared picture.
     std::unique_ptr<ColorLayerTracer> layers;
-    const auto trace = [&rgba, &layers](int colours) {
+    // asThePictureHas: as many colours as the picture has, at most colours.
+    const auto trace = [&rgba, &layers](int colours, bool asThePictureHas) {
         std::vector<std::string> result;
         try {
             if (colours == 0) {
@@ -278,7 +279,7 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
             } else {
                 if (!layers)
                     layers = std::make_unique<ColorLayerTracer>(rgba, 1);
-                result = layers->trace(colours, 1, 1);
+                result = layers->trace(asThePictureHas ? layers->colourCount(colours) : colours, 1, 1);
             }
         } catch (const std::exception& e) {
             qCWarning(lcUpload) << "==================getSingleLayerSvg error" << e.what();
@@ -294,7 +295,7 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
     };
 
     if (count <= 0) {
-        const auto traced = trace(0);
+        const auto traced = trace(0, false);
         if (traced.size() != 2) {
             emit sig_queryError(tr("Conversion failed"));
             return;
@@ -303,7 +304,7 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
     } else if (isSelectSingle) {
         if (!m_converting)
             return;
-        const auto traced = trace(count);
+        const auto traced = trace(count, true);
         if (traced.size() != 2) {
             emit sig_queryError(tr("Conversion failed"));
             return;
@@ -315,7 +316,7 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
         for (int i = 1; i <= count; ++i) {
             if (!m_converting)
                 return;
-            const auto traced = trace(i);
+            const auto traced = trace(i, false);
             if (traced.size() != 2) {
                 emit sig_queryError(tr("Conversion failed"));
                 return;

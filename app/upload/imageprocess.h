@@ -53,7 +53,9 @@ public slots:
     void slot_imageMatting(QPoint pt, IMAGE_DATA imageData);
     void slot_uploadSVG(QString name, QString filePath);
     // count 0: one single-colour result; N with isSelectSingle: one result
-    // of N colours; N without: N results of 1 .. N colours, then the list.
+    // of as many colours as the picture has, at most N (the blends of its
+    // smoothed edges not counted, ColorLayerTracer::colourCount); N without:
+    // N results of 1 .. N colours, then the list.
     void slot_imageConverToSVG(QString imagePath, int count, bool isSelectSingle);
     // The automatic cut-out through the segmentation service ("host/segmentation").
     void queryAutoCutOutKey(QString filePath);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -118,5 +120,28 @@ inline QByteArray flatPng(quint32 width, quint32 height, quint8 r, quint8 g, qui
     ihdr.append("\x08\x02\x00\x00", 4);
     ihdr.append(interlaced ? '\x01' : '\x00');
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", data) + chunk("IEND", QByteArray());
+}
+
+// A drawing of four colours as a drawing program paints it, side pixels
+// square: white paper, a light orange ellipse, a red triangle and circle
+// and a blue ellipse that overlaps the circle, their edges smoothed (so the
+// picture also holds blends of white and each colour, and of red and blue).
+inline QImage fourColourDrawing(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double s = side / 1000.0;
+    painter.setBrush(QColor("#ffcc80"));
+    painter.drawEllipse(QPointF(350 * s, 350 * s), 250 * s, 200 * s);
+    painter.setBrush(QColor("#e53935"));
+    painter.drawPolygon(QPolygonF({QPointF(600 * s, 150 * s), QPointF(900 * s, 250 * s), QPointF(700 * s, 500 * s)}));
+    painter.setBrush(QColor("#1e88e5"));
+    painter.drawEllipse(QPointF(500 * s, 750 * s), 300 * s, 150 * s);
+    painter.setBrush(QColor("#e53935"));
+    painter.drawEllipse(QPointF(200 * s, 800 * s), 80 * s, 80 * s);
+    return image;
 }
 }

@@ -107,6 +107,41 @@ cv::Vec3i colourOf(const QString& hex)
     return cv::Vec3i(colour.red(), colour.green(), colour.blue());
 }
 
+// A picture as R, G, B, A.
+cv::Mat rgbaOf(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    return cv::Mat(rgba.height(), rgba.width(), CV_8UC4, const_cast<uchar*>(rgba.constBits()),
+                   size_t(rgba.bytesPerLine()))
+        .clone();
+}
+
+// The picture after a round through a JPEG file of that quality.
+cv::Mat throughJpeg(const QImage& image, int quality)
+{
+    std::vector<uchar> bytes;
+    cv::Mat bgr;
+    cv::cvtColor(rgbaOf(image), bgr, cv::COLOR_RGBA2BGR);
+    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, quality});
+    cv::Mat rgba;
+    cv::cvtColor(cv::imdecode(bytes, cv::IMREAD_UNCHANGED), rgba, cv::COLOR_BGR2RGBA);
+    return rgba;
+}
+
+// Black lines two pixels wide, smoothed, on white.
+QImage lineArt()
+{
+    QImage image(1000, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    for (int i = 0; i < 10; ++i)
+        painter.drawLine(QPointF(50 + i * 80, 50), QPointF(900 - i * 40, 750));
+    painter.drawEllipse(QPointF(500, 400), 300, 200);
+    return image;
+}
+
 // Sum over the pixels of the squared distance to their nearest centre.
 double compactness(const cv::Mat& rgb, const std::vector<cv::Vec3f>& centres)
 {
@@ -403,6 +438,52 @@ private slots:
         for (int count : {1, 2, 3, 5, 9}) {
             QCOMPARE(text(tracer.trace(count, 1, 1)[1]), text(OCTTree::getColorLayersSVG(cat, count, 1, 1, 1)[1]));
             QCOMPARE(tracer.trace(count, 1, 1), tracer.trace(count, 1, 1));
+        }
+    }
+
+    // A picture has the colours of its shapes and its paper; the blends its
+    // smoothed edges hold (pinks between white and red, light blues between
+    // white and blue) are none of them. A photograph keeps all it is asked for.
+    void colourCountLeavesOutEdgeBlends_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("colours");
+        QTest::newRow("drawing, 400 px") << "drawing 400" << 9 << 4;
+        QTest::newRow("drawing, 2000 px") << "drawing 2000" << 9 << 4;
+        QTest::newRow("drawing through JPEG") << "jpeg" << 9 << 4;
+        QTest::newRow("drawing, at most 3") << "drawing 400" << 3 << 3;
+        QTest::newRow("thin black lines") << "line art" << 9 << 2;
+        QTest::newRow("hard-edged bands") << "bands" << 9 << 4;
+        QTest::newRow("photograph") << "photo" << 9 << 9;
+    }
+    void colourCountLeavesOutEdgeBlends()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, most);
+        QFETCH(int, colours);
+        cv::Mat image;
+        if (picture.startsWith("drawing"))
+            image = rgbaOf(ImagingTest::fourColourDrawing(picture.section(' ', 1).toInt()));
+        else if (picture == "jpeg")
+            image = throughJpeg(ImagingTest::fourColourDrawing(1000), 75);
+        else if (picture == "line art")
+            image = rgbaOf(lineArt());
+        else if (picture == "photo")
+            image = tabbyCat();
+        else {
+            image = cv::Mat(400, 300, CV_8UC4, cv::Scalar(255, 0, 0, 255));
+            image.rowRange(100, 200).setTo(cv::Scalar(0, 0, 255, 255));
+            image.rowRange(200, 300).setTo(cv::Scalar(0, 160, 0, 255));
+            image.rowRange(300, 400).setTo(cv::Scalar(0, 0, 0, 255));
+        }
+        QVERIFY(!image.empty());
+        const ColorLayerTracer tracer(image, 1);
+        QCOMPARE(tracer.colourCount(most), colours);
+        // That many layers keep the shapes' own colours.
+        if (picture.startsWith("drawing") && colours == 4) {
+            const QStringList layers = text(tracer.trace(colours, 1, 1)[1]).split(';');
+            QCOMPARE(layers.size(), 4);
         }
     }
 

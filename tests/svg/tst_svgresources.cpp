@@ -8,6 +8,7 @@
 #include "common.h"
 #include "editfixtures.h"
 #include "familyfixture.h"
+#include "imagingtesthelpers.h"
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
 #include <QBuffer>
@@ -122,10 +123,11 @@ private slots:
         }
     }
 
-    // An upload lands fitted into the area it is made on, proportions kept:
-    // the current mat's work area (the family's 30.5 cm mat while no mat
-    // list is known), and the sheet's for a picture printed then cut; the
-    // make check then finds nothing larger than its mat or sheet.
+    // An upload lands fitted into the area it is made on, proportions kept,
+    // and within it: the current mat's work area (the family's 30.5 cm mat
+    // while no mat list is known), and the sheet's for a picture printed
+    // then cut; the make check then finds nothing larger than its mat or
+    // sheet.
     void uploadLandsWithinTheMat_data()
     {
         QTest::addColumn<int>("width");
@@ -133,12 +135,16 @@ private slots:
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QString>("mats");
         QTest::addColumn<QSizeF>("sizeCm");
-        QTest::newRow("square, no mat list") << 2000 << 2000 << false << "" << QSizeF(30.5, 30.5);
-        QTest::newRow("square, T7 mats") << 2000 << 2000 << false << "T7" << QSizeF(30.5, 30.5);
-        QTest::newRow("wide, T6 mats") << 2000 << 1000 << false << "T6" << QSizeF(30.5, 15.25);
-        QTest::newRow("tall, long mat") << 1000 << 2000 << false << "long" << QSizeF(30.5, 61);
-        QTest::newRow("small kept") << 600 << 150 << false << "T7" << QSizeF(600 / kUnitsPerCm, 150 / kUnitsPerCm);
-        QTest::newRow("picture on the A4 sheet") << 2000 << 2000 << true << "T7" << QSizeF(19, 19);
+        QTest::addColumn<QSizeF>("areaCm");
+        const QSizeF mat(30.5, 30.5);
+        QTest::newRow("square, no mat list") << 2000 << 2000 << false << "" << QSizeF(30.5, 30.5) << mat;
+        QTest::newRow("square, T7 mats") << 2000 << 2000 << false << "T7" << QSizeF(30.5, 30.5) << mat;
+        QTest::newRow("wide, T6 mats") << 2000 << 1000 << false << "T6" << QSizeF(30.5, 15.25) << mat;
+        QTest::newRow("tall, long mat") << 1000 << 2000 << false << "long" << QSizeF(30.5, 61) << QSizeF(30.5, 61);
+        QTest::newRow("small kept") << 600 << 150 << false << "T7" << QSizeF(600 / kUnitsPerCm, 150 / kUnitsPerCm)
+                                    << mat;
+        QTest::newRow("picture on the A4 sheet") << 2000 << 2000 << true << "T7" << QSizeF(19, 19)
+                                                 << QSizeF(19, 26.7);
     }
     void uploadLandsWithinTheMat()
     {
@@ -147,6 +153,7 @@ private slots:
         QFETCH(bool, picture);
         QFETCH(QString, mats);
         QFETCH(QSizeF, sizeCm);
+        QFETCH(QSizeF, areaCm);
         Common* common = Common::Instance();
         if (mats == QLatin1String("long")) {
             useFamily(QStringLiteral("T7"), true);
@@ -179,8 +186,91 @@ private slots:
         QVERIFY2(qAbs(box.width() / kUnitsPerCm - sizeCm.width()) < 0.01
                      && qAbs(box.height() / kUnitsPerCm - sizeCm.height()) < 0.01,
                  qPrintable(QStringLiteral("%1 x %2 cm").arg(box.width() / kUnitsPerCm).arg(box.height() / kUnitsPerCm)));
+        // It lies within that area, counted from the canvas origin as the
+        // mat is: its corner and its far corner.
+        const QRectF area(QPointF(0, 0), areaCm * kUnitsPerCm);
+        QVERIFY2(area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box),
+                 qPrintable(QStringLiteral("%1, %2 to %3, %4 cm")
+                                .arg(box.left() / kUnitsPerCm)
+                                .arg(box.top() / kUnitsPerCm)
+                                .arg(box.right() / kUnitsPerCm)
+                                .arg(box.bottom() / kUnitsPerCm)));
         if (!mats.isEmpty())
             QCOMPARE(doc.CheckPlateFit(), QPointF(0, 0));
+        useFamily(QString());
+        common->setBasePlateData({});
+    }
+
+    // An upload of absurd size is fitted into the mat or sheet like any
+    // other: its coordinates far past what the canvas takes, or its fit a
+    // scale far below what a transform may apply, change nothing of that.
+    // What cannot be measured (no finite box) is not taken; no number that
+    // is not finite reaches the design.
+    void hugeUploadIsFittedOrRefused_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QSizeF>("sizeCm");
+        const auto path = [](const char* w, const char* h, const char* at = "0") {
+            return QStringLiteral("<path d='M%3 %3L%1 %3L%1 %2L%3 %2Z' fill='#000000'/>")
+                .arg(QLatin1String(w), QLatin1String(h), QLatin1String(at));
+        };
+        const QString frame = QStringLiteral("<image width='2147483647' height='2147483647' "
+                                             "xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                             "xlink:href='data:image/png;base64,%1'/>");
+        QImage pixels(8, 8, QImage::Format_RGB32);
+        pixels.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        pixels.save(&buffer, "PNG");
+        QTest::newRow("path 1e30 x 1e30") << path("1e30", "1e30") << QSizeF(30.5, 30.5);
+        QTest::newRow("path 1e38 x 1") << path("1e38", "1") << QSizeF(30.5, 0);
+        QTest::newRow("path 1e30 x 1e30 far off") << path("2e30", "2e30", "1e30") << QSizeF(30.5, 30.5);
+        QTest::newRow("path 3e6 x 1e6") << path("3e6", "1e6") << QSizeF(30.5, 30.5 / 3);
+        QTest::newRow("picture framed 2147483647 square")
+            << frame.arg(QString::fromLatin1(png.toBase64())) << QSizeF(19, 19);
+        QTest::newRow("picture declaring 2147483647 square")
+            << frame.arg(QString::fromLatin1(ImagingTest::pngHeaderOnly(2147483647u, 2147483647u).toBase64()))
+            << QSizeF();
+        // The reader saturates at the float's largest, 3.4e38.
+        QTest::newRow("path beyond float") << path("1e39", "1e39") << QSizeF(30.5, 30.5);
+        QTest::newRow("path across the float's range") << path("3e38", "3e38", "-3e38") << QSizeF(30.5, 30.5);
+    }
+    void hugeUploadIsFittedOrRefused()
+    {
+        QFETCH(QString, body);
+        QFETCH(QSizeF, sizeCm);
+        Common* common = Common::Instance();
+        common->setBasePlateData({});
+        useFamily(QStringLiteral("T7"), true);
+        common->useBuiltInBasePlates(QStringLiteral("T7"));
+        CSVGDocument doc;
+        CSVGElement* holder = parseMaterial(doc, {body});
+        int refused = -1;
+        const QVector<STRUCT_ELEMENT_DATA> records =
+            doc.updateSVG(holder, QString(), {}, {}, MaterialUserSvg, 0, &refused);
+        CSVGElement::DeleteDetachedTree(holder);
+        if (!sizeCm.isValid()) {
+            QCOMPARE(records.size(), 0);
+            QCOMPARE(refused, 1);
+            QCOMPARE(doc.GetSvgRoot()->GetChildCount(), 0);
+        } else {
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(refused, 0);
+            CSVGElement* inserted = doc.GetSvgRoot()->GetChildren().back();
+            const QRectF box = shapeOf(inserted)->GetBoundRect();
+            const QSizeF cm = box.size() / kUnitsPerCm;
+            QVERIFY2(qAbs(cm.width() - sizeCm.width()) < 0.01 && qAbs(cm.height() - sizeCm.height()) < 0.01,
+                     qPrintable(QStringLiteral("%1 x %2 cm").arg(cm.width()).arg(cm.height())));
+            // Within the mat, its corner and its far corner.
+            const double side = 30.5 * kUnitsPerCm + 0.01;
+            QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.right() <= side && box.bottom() <= side,
+                     qPrintable(QStringLiteral("at %1, %2").arg(box.left()).arg(box.top())));
+            QCOMPARE(doc.CheckPlateFit(), QPointF(0, 0));
+            const QString written = q(inserted->GetAttribute(L"d")) + q(inserted->GetAttribute(L"transform"));
+            QVERIFY2(!written.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+                         && !written.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                     qPrintable(written));
+        }
         useFamily(QString());
         common->setBasePlateData({});
     }

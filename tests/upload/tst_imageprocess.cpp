@@ -536,6 +536,32 @@ private slots:
         QVERIFY(worker.process->isConverting());
     }
 
+    // The conversion page's preview asks for at most nine colours and gets
+    // the picture's own: four for a drawing of four, its smoothed edges'
+    // blends not made into layers of their own.
+    void previewTakesTheColoursThePictureHas_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("png") << "four.png";
+        QTest::newRow("jpeg") << "four.jpg";
+    }
+    void previewTakesTheColoursThePictureHas()
+    {
+        QFETCH(QString, fileName);
+        const QString path = m_dir.filePath(fileName);
+        QVERIFY(ImagingTest::fourColourDrawing(1000).save(path, nullptr, 90));
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
+        QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
+                                  Q_ARG(int, 9), Q_ARG(bool, true));
+        QVERIFY(arrived(lists));
+        QCOMPARE(results.size(), 1);
+        const auto data = results.first().first().value<IMAGE_DATA>();
+        QCOMPARE(data.color.split(';').size(), 4);
+        QCOMPARE(data.svgData.count("<path"), 4);
+    }
+
     void cancelStopsTheVariants()
     {
         const QString path = Fixtures::writeImage(

@@ -10,11 +10,13 @@
 #include "imagedetailitem.h"
 #include "imagedetailwidget.h"
 #include "imageeditpageview.h"
+#include "imagingtesthelpers.h"
 #include "imagefilterpageview.h"
 #include "klaccountmanager.h"
 #include "klcommondialog.h"
 #include "klconfigmanager.h"
 #include "klwarningwidget.h"
+#include "kltoastex.h"
 #include "layerctrlframe.h"
 #include "layerctrlframeitem.h"
 #include "layerlistbutton.h"
@@ -80,6 +82,52 @@ QImage fourShapes(QList<QPoint>* centres)
     painter.drawEllipse(QPointF(1400, 1200), 350, 225);
     *centres = {QPoint(450, 400), QPoint(1400, 400), QPoint(450, 1200), QPoint(1400, 1200)};
     return image;
+}
+
+constexpr double kUnitsPerCm = 28.35;
+
+// Whether the box lies on the 30.5 cm mat counted from the canvas origin:
+// its corner and its far corner.
+bool onTheMat(const QRectF& box)
+{
+    const double side = 30.5 * kUnitsPerCm + 0.5;
+    return box.left() >= -0.5 && box.top() >= -0.5 && box.right() <= side && box.bottom() <= side;
+}
+
+QString inCm(const QRectF& box)
+{
+    return QStringLiteral("%1, %2 to %3, %4 cm")
+        .arg(box.left() / kUnitsPerCm)
+        .arg(box.top() / kUnitsPerCm)
+        .arg(box.right() / kUnitsPerCm)
+        .arg(box.bottom() / kUnitsPerCm);
+}
+
+// Answers the first-save question, when it comes, with this computer.
+void keepOnThisComputerIfAsked()
+{
+    if (!Kalvo::KLConfigManager::instance()->isFirstUpload())
+        return;
+    UploadRoad::onNextModal<Kalvo::KLCommonDialog>([](Kalvo::KLCommonDialog* dialog) {
+        QRadioButton* local = dialog->findChildren<QRadioButton*>().at(0);
+        QTest::mouseClick(local, Qt::LeftButton, Qt::NoModifier, QPoint(10, local->height() / 2));
+        QPushButton* confirm = dialog->findChild<QPushButton*>("FIRST_BTN_SMALL");
+        QTest::mouseClick(confirm, Qt::LeftButton, Qt::NoModifier, confirm->rect().center());
+    });
+}
+
+// The texts of the toasts shown.
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* toast = qobject_cast<Kalvo::KLToastEx*>(widget);
+        if (!toast || !toast->isVisible())
+            continue;
+        for (QLabel* label : toast->findChildren<QLabel*>())
+            texts << label->text();
+    }
+    return texts;
 }
 }
 
@@ -297,6 +345,101 @@ private slots:
         LayerCtrlFrameItem* row = nullptr;
         QTRY_VERIFY((row = design()->layerPanel()->item(landed.attributes.value("id"))));
         QVERIFY(!row->isWarnVisible());
+        Common::Instance()->setBasePlateData({});
+    }
+
+    // A drawing of four colours (white paper, light orange, red, blue,
+    // edges smoothed) is offered as four layers, the paper's one of them, as
+    // the page counts layers; not one for each blend of its edges. Made, it
+    // lands on the canvas within the 30.5 cm mat.
+    void fourColourDrawingTakesFourLayersAndLandsOnTheMat()
+    {
+        Common::Instance()->useBuiltInBasePlates(QStringLiteral("T7"));
+        const QString drawing =
+            Fixtures::writeImage(m_dir.path(), "FourColours.png", ImagingTest::fourColourDrawing(2000));
+        window()->showUploadView(0);
+        UploadPageWindow* wizard = window()->uploadWindow();
+        QTRY_VERIFY(wizard->isVisible());
+        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+        onNextModal<QFileDialog>([drawing](QFileDialog* dialog) { acceptFileDialogWith(dialog, drawing); });
+        click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->pageStack()->currentWidget() == wizard->editPage(),
+                                 20000);
+        click(wizard->nextButton());
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->converPage() && wizard->converPage()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->nextButton()->isEnabled(), 120000);
+        QCOMPARE(wizard->converPage()->currentImageData().color.split(';').size(), 4);
+        click(wizard->nextButton());
+
+        // Every variant arrives; the four-colour one is the one marked.
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->layerPage() && wizard->layerPage()->isVisible(), 20000);
+        UploadLayerPageView* layers = wizard->layerPage();
+        QTRY_VERIFY_WITH_TIMEOUT(layers->variantButtons().size() == 9 && !layers->loadingFrame()->isVisible(),
+                                 120000);
+        auto* marked = qobject_cast<LayerListButton*>(layers->variantButtons().at(3));
+        QVERIFY(marked);
+        QTRY_VERIFY(marked->isChecked());
+        QCOMPARE(marked->number(), 4);
+        QCOMPARE(layers->currentImageData().layers, 4);
+        QCOMPARE(layers->currentImageData().color.split(';').size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(layers->layerButtonGroup()->buttons().size(), 2 + 4, 20000);
+
+        keepOnThisComputerIfAsked();
+        const int designBefore = design()->getShownElementDataList().size();
+        click(wizard->nextButton());
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > designBefore, 20000);
+        const ELEMENT_DATA landed = design()->getShownElementDataList().last();
+        QCOMPARE(landed.attributes.value("name"), QString("FourColours"));
+        QVERIFY2(onTheMat(landed.boundRect), qPrintable(inCm(landed.boundRect)));
+        QVERIFY(landed.boundRect.width() / kUnitsPerCm > 30.4);
+        Common::Instance()->setBasePlateData({});
+    }
+
+    // An SVG file of absurd size goes to the canvas fitted within the mat;
+    // one whose picture is refused on load (2,147,483,647 pixels square) is
+    // not added, and the design window says so.
+    void absurdSvgFileIsFittedOrRefused_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("path 1e30 square") << "<path d='M0 0L1e30 0L1e30 1e30L0 1e30Z' fill='#202020'/>" << true;
+        QTest::newRow("path 1e38 by 1") << "<path d='M0 0L1e38 0L1e38 1L0 1Z' fill='#202020'/>" << true;
+        QTest::newRow("picture declaring 2147483647 square")
+            << QStringLiteral("<image width='2147483647' height='2147483647' "
+                              "xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='data:image/png;base64,%1'/>")
+                   .arg(QString::fromLatin1(ImagingTest::pngHeaderOnly(2147483647u, 2147483647u).toBase64()))
+            << false;
+    }
+    void absurdSvgFileIsFittedOrRefused()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, fitted);
+        Common::Instance()->useBuiltInBasePlates(QStringLiteral("T7"));
+        const QString file =
+            m_dir.filePath(QStringLiteral("Absurd-%1.svg").arg(QString::fromLatin1(QTest::currentDataTag()).remove(' ')));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>" + body + "</svg>").toUtf8());
+        out.close();
+        window()->showUploadView(0);
+        UploadPageWindow* wizard = window()->uploadWindow();
+        QTRY_VERIFY(wizard->isVisible());
+        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+        keepOnThisComputerIfAsked();
+        const int designBefore = design()->getShownElementDataList().size();
+        onNextModal<QFileDialog>([file](QFileDialog* dialog) { acceptFileDialogWith(dialog, file); });
+        click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
+        if (fitted) {
+            QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > designBefore, 20000);
+            const QRectF box = design()->getShownElementDataList().last().boundRect;
+            QVERIFY2(onTheMat(box), qPrintable(inCm(box)));
+            QVERIFY2(qAbs(box.width() / kUnitsPerCm - 30.5) < 0.01, qPrintable(inCm(box)));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(toastTexts().contains(View_MainWindow::tr("cut_AddError")), 20000);
+            QCOMPARE(design()->getShownElementDataList().size(), designBefore);
+        }
         Common::Instance()->setBasePlateData({});
     }
 };

@@ -202,6 +202,13 @@ public:
     // Writes those of the texts in the element's subtree (a text's box
     // text tells a copy read from its text how it is laid out).
     void WriteDeferredTextBoxTexts(CSVGElement* element);
+    // Moves the element's box to the origin and scales it by scale (0 < scale
+    // <= 1) about it, also when the box lies beyond the coordinate limit or
+    // the scale is below what a transform may apply (a drawing of 1e30
+    // units): the fit is computed in double and only its result is checked.
+    // False, with the element perhaps moved, when the box or the result is
+    // not finite or the result lies beyond the limit.
+    bool FitAtOrigin(CSVGElement* element, double scale);
     // Applies t in the unrotated frame of reference (mirror, resize).
     void BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo);
     // BakeTransform of an open group whose shape children are all paths, in
@@ -419,8 +426,9 @@ public:
     // The canvas point where the next shape from the toolbar goes.
     void UpdateNewShapePos();
     // A place from start for an element of size that overlaps none on the
-    // canvas (start when there is none within sight).
-    QPoint FreeInsertPos(QPoint start, const QSizeF& size) const;
+    // canvas (start when there is none within sight, or within the area
+    // given).
+    QPoint FreeInsertPos(QPoint start, const QSizeF& size, const QRectF& within = QRectF()) const;
     QPointF GetViewScaleXY() const { return QPointF(m_viewMatrix.a, m_viewMatrix.d); }
     // A view point in canvas units, truncated toward zero.
     QPoint MapFromView(const QPoint& point) const;
@@ -774,9 +782,11 @@ public:
     std::wstring GetFileDir() const { return m_strFileDir; }
     // --- adding parsed material (svgdocument_material.cpp) ------------------------------
     // Moves the drawings of a parsed holder into the design, one undo step
-    // each; the records of what was added.
+    // each; the records of what was added. refused, when given, receives how
+    // many drawings were not taken (no finite box, or an upload of no extent).
     QVector<STRUCT_ELEMENT_DATA> updateSVG(CSVGElement* parent, QString name, QVector<GoodsInfo> goodsInfoList,
-                                           QVector<QString> topicInfo, MaterialType materialType, qint64 styleId);
+                                           QVector<QString> topicInfo, MaterialType materialType, qint64 styleId,
+                                           int* refused = nullptr);
     // Foil style and colour name of a foil-cut element from the foil table.
     void ApplyBrushStyle(CSVGElement* element);
     // --- writing (svgdocument_writer.cpp) -----------------------------------------------

@@ -55,11 +55,25 @@ bool withinLimit(const QRectF& r)
            && std::fabs(r.bottom()) <= kCoordinateLimit;
 }
 
+// Set while FitAtOrigin bakes a fit the ordinary limits would refuse.
+thread_local bool t_fitting = false;
+
+// A fit: a uniform scale of at most 1 and a move, finite.
+bool isShrinkingFit(const QTransform& t)
+{
+    return t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0 && t.m11() <= 1
+           && std::isfinite(t.dx()) && std::isfinite(t.dy());
+}
+
 // Whether the geometry services may apply t to an element framed by box:
 // an affine, finite transform whose axis scales lie within the limits and
-// which keeps the box within the coordinate limit. Logged when not.
+// which keeps the box within the coordinate limit. While fitting, also a
+// shrinking fit of any scale, from wherever the box lies, that brings the
+// box within the limit. Logged when not.
 bool acceptableTransform(const QTransform& t, const QRectF& box)
 {
+    if (t_fitting && isShrinkingFit(t) && withinLimit(t.mapRect(box)))
+        return true;
     const double m[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
     bool ok = t.isAffine();
     for (double v : m)
@@ -800,6 +814,32 @@ void CSVGDocument::BakePathChild(CSVGElementShape* path, const std::vector<QTran
     for (const QTransform& x : steps)
         path->TransformPaths(x);
     UpdateElementBound(path, false);
+}
+
+bool CSVGDocument::FitAtOrigin(CSVGElement* element, double scale)
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape || !std::isfinite(scale) || !(scale > 0) || scale > 1)
+        return false;
+    const QRectF box = shape->GetBoundRect();
+    const bool finiteBox = std::isfinite(box.left()) && std::isfinite(box.top()) && std::isfinite(box.width())
+                           && std::isfinite(box.height());
+    if (!finiteBox || !withinLimit(QRectF(0, 0, box.width() * scale, box.height() * scale)))
+        return false;
+    if (withinLimit(box) && scale >= kMinAxisScale) {
+        // The ordinary road: moved, then scaled about the origin.
+        UpdateRectAttributes(QTransform::fromTranslate(-box.x(), -box.y()), shape, false);
+        if (scale != 1.0)
+            BakeTransform(QTransform::fromScale(scale, scale), shape, shape, false);
+    } else {
+        // Far out or far too large: moved and scaled in one step, in double.
+        const bool outer = t_fitting;
+        t_fitting = true;
+        BakeTransform(QTransform(scale, 0, 0, scale, -box.x() * scale, -box.y() * scale), shape, shape, false);
+        t_fitting = outer;
+    }
+    const QRectF fitted = shape->GetBoundRect();
+    return withinLimit(fitted) && std::isfinite(fitted.width()) && std::isfinite(fitted.height());
 }
 
 void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo)

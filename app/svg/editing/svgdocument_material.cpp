@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
@@ -178,11 +179,12 @@ void CSVGDocument::WriteAiStyleInfo(CSVGElement* element, qint64 styleId)
     qCDebug(lcSvg) << "ai-style-id" << text << styleId;
 }
 
-QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size) const
+QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size, const QRectF& within) const
 {
     // Added material lands beside what is there, not over it: on from the
-    // start to the right, row by row below it, within the visible canvas;
-    // where nothing is free it lands at the start.
+    // start to the right, row by row below it, within the visible canvas
+    // (or the area given, rows starting at its left); where nothing is free
+    // it lands at the start.
     QVector<QRectF> taken;
     if (m_pSvgRoot) {
         for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
@@ -198,7 +200,10 @@ QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size) const
     }
     if (taken.isEmpty() || !size.isValid())
         return start;
-    const QRectF view = GetViewTransform().inverted().mapRect(QRectF(0, 0, m_nViewWidth, m_nViewHeight));
+    const QRectF view = within.isEmpty()
+                            ? GetViewTransform().inverted().mapRect(QRectF(0, 0, m_nViewWidth, m_nViewHeight))
+                            : within;
+    const qreal rowStart = within.isEmpty() ? start.x() : within.left();
     constexpr qreal kGap = 20.0;
     constexpr int kMaxTries = 400;
     QPointF at = start;
@@ -208,7 +213,7 @@ QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size) const
             return at.toPoint();
         at.rx() += size.width() + kGap;
         if (at.x() + size.width() > view.right()) {
-            at.rx() = start.x();
+            at.rx() = rowStart;
             at.ry() += size.height() + kGap;
             if (at.y() + size.height() > view.bottom())
                 break;
@@ -219,9 +224,12 @@ QPoint CSVGDocument::FreeInsertPos(QPoint start, const QSizeF& size) const
 
 QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QString name,
                                                      QVector<GoodsInfo> goodsInfoList, QVector<QString> topicInfo,
-                                                     MaterialType materialType, qint64 styleId)
+                                                     MaterialType materialType, qint64 styleId, int* refused)
 {
     QVector<STRUCT_ELEMENT_DATA> records;
+    int notTaken = 0;
+    if (refused)
+        *refused = 0;
     if (!parent) {
         m_bParsing = false;
         return records;
@@ -230,36 +238,62 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
     const float limit = sizeLimit(materialType);
 
     // Fits the element into the limit of its kind at (0, 0), then places it
-    // at the next insertion point.
+    // at the next insertion point; an upload lands within the area it is
+    // fitted into, counted from the canvas origin as the mat is. False,
+    // placing nothing, for what has no finite box, and for an upload
+    // without any extent (a picture refused on load).
     const auto sizeAndPlace = [&](CSVGElementShape* shape) {
-        QPointF corner = shape->GetBoundRect().topLeft();
-        UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
         const QRectF box = shape->GetBoundRect();
-        float scale = 1.0f;
+        if (!std::isfinite(box.left()) || !std::isfinite(box.top()) || !std::isfinite(box.width())
+            || !std::isfinite(box.height())) {
+            qCWarning(lcSvg) << "Material refused: its box is not finite";
+            ++notTaken;
+            return false;
+        }
         const QSizeF landing = materialType == MaterialUserSvg ? uploadLandingArea(shape) : QSizeF();
+        if (materialType == MaterialUserSvg && box.width() <= 0 && box.height() <= 0) {
+            qCWarning(lcSvg) << "Upload refused: it has no extent";
+            ++notTaken;
+            return false;
+        }
+        double scale = 1.0;
         if (!landing.isEmpty()) {
             // An upload's pixels would land far past the mat: it is fitted
             // into the area it is made on, keeping its proportions.
-            double fit = 1.0;
             if (box.width() > 0)
-                fit = std::min(fit, landing.width() / box.width());
+                scale = std::min(scale, landing.width() / box.width());
             if (box.height() > 0)
-                fit = std::min(fit, landing.height() / box.height());
-            scale = float(fit);
+                scale = std::min(scale, landing.height() / box.height());
         } else if (materialType == MaterialAiImage) {
             if (box.width() > limit)
-                scale = limit / float(box.width());
+                scale = limit / box.width();
         } else {
-            const float side = float(std::max(box.width(), box.height()));
+            const double side = std::max(box.width(), box.height());
             if (side > limit)
                 scale = limit / side;
         }
-        if (scale != 1.0f)
-            BakeTransform(QTransform::fromScale(scale, scale), shape, shape, false);
+        if (!FitAtOrigin(shape, scale)) {
+            qCWarning(lcSvg) << "Material refused: it cannot be fitted";
+            ++notTaken;
+            return false;
+        }
+        const QRectF fitted = shape->GetBoundRect();
         m_ptInsertPos += QPoint(20, 20);
-        m_ptInsertPos = FreeInsertPos(m_ptInsertPos, shape->GetBoundRect().size());
-        UpdateRectAttributes(QTransform::fromTranslate(m_ptInsertPos.x(), m_ptInsertPos.y()), shape, false);
+        if (!landing.isEmpty()) {
+            // The far corner stays within the area too, beside what is
+            // there where the area has room for it.
+            const auto into = [](int at, double room) { return std::max(0, std::min(at, int(std::floor(room)))); };
+            const QPoint start(into(m_ptInsertPos.x(), landing.width() - fitted.width()),
+                               into(m_ptInsertPos.y(), landing.height() - fitted.height()));
+            m_ptInsertPos = FreeInsertPos(start, fitted.size(), QRectF(QPointF(0, 0), landing));
+        } else {
+            m_ptInsertPos = FreeInsertPos(m_ptInsertPos, fitted.size());
+        }
+        UpdateRectAttributes(
+            QTransform::fromTranslate(m_ptInsertPos.x() - fitted.x(), m_ptInsertPos.y() - fitted.y()), shape,
+            false);
         shape->Detach(true);
+        return true;
     };
     // Ids the material brought along that the design already uses are
     // replaced, so adopting it overwrites nobody's entry.
@@ -331,9 +365,8 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
             else if (element->GetType() == SVG_ELEM_G)
                 element->SetAttribute(L"name", tr("cut_group").toStdWString(), true);
             CSVGElementShape* shape = asShape(element);
-            if (!shape)
+            if (!shape || !sizeAndPlace(shape))
                 continue;
-            sizeAndPlace(shape);
             if (materialType == MaterialAiImage)
                 WriteAiStyleInfo(element, styleId);
             element->SetGoodsList(goodsInfoList);
@@ -352,7 +385,10 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
             }
             ClearSelection();
             NormalizeImportedElement(group, name);
-            sizeAndPlace(group);
+            if (!sizeAndPlace(group)) {
+                CSVGElement::DeleteDetachedTree(group);
+                continue;
+            }
             group->SetAttribute(L"name", name.isEmpty() ? tr("cut_group").toStdWString() : name.toStdWString(),
                                 true);
             if (materialType == MaterialAiImage) {
@@ -369,5 +405,7 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
         }
     }
     m_bParsing = false;
+    if (refused)
+        *refused = notTaken;
     return records;
 }

@@ -256,10 +256,12 @@ void CSVGDocument::AdoptImportResult(CSVGElement* parent, QString name, QVector<
         return;
     }
     TakeResult(parent);
+    int refused = 0;
     const QVector<STRUCT_ELEMENT_DATA> records =
-        updateSVG(parent, name, goodsInfoList, topicInfo, materialType, styleId);
+        updateSVG(parent, name, goodsInfoList, topicInfo, materialType, styleId, &refused);
     if (records.isEmpty()) {
-        emit sig_loadElementSuccess(true);
+        // A drawing that could not be placed is a failed add, with its word.
+        emit sig_loadElementSuccess(refused == 0);
     } else {
         m_bBackgroundDirty = true;
         m_bForegroundDirty = true;
