@@ -5,6 +5,7 @@
 // loader's address rules; the sign-in manager's page address, reuse and
 // relay, and a captcha that does not load.
 #include "accounttest.h"
+#include "captchatest.h"
 #include "ccaptchaprocess.h"
 #include "ccaptchawidget.h"
 #include "klloginmgr.h"
@@ -20,13 +21,10 @@
 #include "kltoastex.h"
 
 #include <QDesktopServices>
-#include <QNetworkDatagram>
 #include <QPointer>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 
 using namespace AccountTest;
 
@@ -87,6 +85,9 @@ private slots:
 
 private:
     void serveLoader(const char* script);
+    // Serves the loader script, shows the dialog over it and waits until the
+    // script has reported to the loader's host.
+    std::unique_ptr<CCaptchaWidget> showUntilReport(const QString& script);
     QString pageUrl() const { return KLLoginMgr::captchaPageUrl(QString::fromLatin1(SubBridge::kCaptchaPage)); }
 
     std::unique_ptr<HttpTestServer> m_server;
@@ -117,6 +118,18 @@ void TestCaptcha::serveLoader(const char* script)
     reply.body = script;
     reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/javascript"));
     m_server->setReply("GET", "/load.min.js", reply);
+}
+
+std::unique_ptr<CCaptchaWidget> TestCaptcha::showUntilReport(const QString& script)
+{
+    serveLoader(script.toUtf8().constData());
+    m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
+    auto dialog = std::make_unique<CCaptchaWidget>(pageUrl());
+    dialog->setCallScript("showCaptcha()");
+    dialog->show();
+    if (!QTest::qWaitFor([this] { return !requestsTo(*m_server, "/report").isEmpty(); }, 30000))
+        return nullptr;
+    return dialog;
 }
 
 void TestCaptcha::flows_data()
@@ -503,15 +516,11 @@ void TestCaptcha::validationHostGetsNothingOverPlainHttp()
             window.initNECaptcha = function (o, ok, fail) { ok({ popUp: function () { o.onClose(); } }); };
         })();
     )JS").arg(validation.port()).arg(QStringLiteral("'%1'").arg(m_server->baseUrl()));
-    serveLoader(script.toUtf8().constData());
-    m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
-    CCaptchaWidget dialog(pageUrl());
-    dialog.setCallScript("showCaptcha()");
-    dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(*m_server, "/report").isEmpty(), 30000);
+    const auto dialog = showUntilReport(script);
     Kalvo::KLConfigManager::instance()->setLayerValue("captcha/validationHosts", QString());
+    QVERIFY(dialog);
     QCOMPARE(validation.requests().size(), 0);
-    QVERIFY(dialog.blockedRequests() >= 2);
+    QVERIFY(dialog->blockedRequests() >= 2);
 }
 
 // A loader that opens WebSockets to another loopback server and WebRTC
@@ -522,24 +531,8 @@ void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
 {
     HttpTestServer other;
     QVERIFY(other.listen());
-    QUdpSocket stun;
-    QVERIFY(stun.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    int datagrams = 0;
-    connect(&stun, &QUdpSocket::readyRead, &stun, [&] {
-        while (stun.hasPendingDatagrams()) {
-            stun.receiveDatagram();
-            ++datagrams;
-        }
-    });
-    QTcpServer turn;
-    QVERIFY(turn.listen(QHostAddress::LocalHost));
-    int turnConnections = 0;
-    connect(&turn, &QTcpServer::newConnection, &turn, [&] {
-        while (QTcpSocket* socket = turn.nextPendingConnection()) {
-            ++turnConnections;
-            socket->close();
-        }
-    });
+    CaptchaTest::Listeners listeners;
+    QVERIFY(listeners.listen());
     const QString script = QStringLiteral(R"JS(
         (function () {
             var loader = %1, otherPort = %2, udpPort = %3, tcpPort = %4;
@@ -625,8 +618,8 @@ void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
                 ok({ popUp: function () { o.onVerify(null, { validate: 'after-the-links' }); } });
             };
         })();
-    )JS").arg(QStringLiteral("'%1'").arg(m_server->baseUrl())).arg(other.port()).arg(stun.localPort())
-                               .arg(turn.serverPort());
+    )JS").arg(QStringLiteral("'%1'").arg(m_server->baseUrl())).arg(other.port()).arg(listeners.udp.localPort())
+                               .arg(listeners.tcp.serverPort());
     serveLoader(script.toUtf8().constData());
     m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
     m_server->setReply("GET", "/ws", HttpTestServer::Reply{400, "", {}, 0});
@@ -639,8 +632,8 @@ void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
     const QByteArray report = requestsTo(*m_server, "/report").first().body;
     const QJsonArray results = QJsonDocument::fromJson(report).array();
     QCOMPARE(other.requests().size(), 0);
-    QCOMPARE(datagrams, 0);
-    QCOMPARE(turnConnections, 0);
+    QCOMPARE(listeners.datagrams, 0);
+    QCOMPARE(listeners.connections, 0);
     // every attempt was refused where it was made
     QVERIFY2(results.size() == 22, report.constData());
     for (const QJsonValue& result : results) {
@@ -681,16 +674,12 @@ void TestCaptcha::sharedAndServiceWorkersDoNotStart()
             window.initNECaptcha = function (o, ok, fail) { ok({ popUp: function () { o.onClose(); } }); };
         })();
     )JS").arg(QStringLiteral("'%1'").arg(m_server->baseUrl()));
-    serveLoader(script.toUtf8().constData());
-    m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
-    CCaptchaWidget dialog(pageUrl());
-    dialog.setCallScript("showCaptcha()");
-    dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(*m_server, "/report").isEmpty(), 30000);
+    const auto dialog = showUntilReport(script);
+    QVERIFY(dialog);
     QCOMPARE(requestsTo(*m_server, "/shared.js").size(), 0);
     QCOMPARE(requestsTo(*m_server, "/service.js").size(), 0);
     QCOMPARE(other.requests().size(), 0);
-    QVERIFY(dialog.blockedRequests() >= 1);
+    QVERIFY(dialog->blockedRequests() >= 1);
 }
 
 FERROW_TEST_MAIN(TestCaptcha)

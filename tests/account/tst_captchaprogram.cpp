@@ -6,6 +6,7 @@
 // from workers reaches nothing, the loader's own host is still reached, and
 // the answer comes back; the program's request and answer lines.
 #include "accounttest.h"
+#include "captchatest.h"
 #include "ccaptchaprocess.h"
 #include "ccaptchawidget.h"
 #include "captchaengine.h"
@@ -17,45 +18,14 @@
 #include "klconfigmanager.h"
 
 #include <QJsonArray>
-#include <QNetworkDatagram>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QUdpSocket>
 
 using namespace AccountTest;
+using CaptchaTest::Listeners;
 
 namespace {
 
 const char* const kAppId = "0123456789abcdef0123456789abcdef";
-
-// Counts what reaches it: UDP datagrams and TCP connections on loopback.
-struct Listeners
-{
-    QUdpSocket udp;
-    QTcpServer tcp;
-    int datagrams = 0;
-    int connections = 0;
-
-    bool listen()
-    {
-        if (!udp.bind(QHostAddress(QHostAddress::LocalHost), 0) || !tcp.listen(QHostAddress::LocalHost))
-            return false;
-        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
-            while (udp.hasPendingDatagrams()) {
-                udp.receiveDatagram();
-                ++datagrams;
-            }
-        });
-        QObject::connect(&tcp, &QTcpServer::newConnection, &tcp, [this] {
-            while (QTcpSocket* socket = tcp.nextPendingConnection()) {
-                ++connections;
-                socket->close();
-            }
-        });
-        return true;
-    }
-};
 
 // The loader's part that each road shares: a peer link with STUN and TURN
 // settings and a WebSocket to the other host from a window, and the report

@@ -506,16 +506,15 @@ void CCaptchaWidget::checkCaptcha()
 
 void CCaptchaWidget::onCloseCaptchaWidget(QString verifyCode)
 {
-    if (m_closed)
-        return;
-    m_closed = true;
-    m_checkTimer.stop();
-    close();
-    emit captchaViewClosed();
-    emit captchaCodeGet(verifyCode);
+    closeWith(true, verifyCode);
 }
 
 void CCaptchaWidget::onCloseCaptchaWidget()
+{
+    closeWith(false, QString());
+}
+
+void CCaptchaWidget::closeWith(bool hasCode, const QString& verifyCode)
 {
     if (m_closed)
         return;
@@ -523,4 +522,6 @@ void CCaptchaWidget::onCloseCaptchaWidget()
     m_checkTimer.stop();
     close();
     emit captchaViewClosed();
+    if (hasCode)
+        emit captchaCodeGet(verifyCode);
 }

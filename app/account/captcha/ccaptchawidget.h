@@ -140,6 +140,8 @@ signals:
 private:
     void build();
     void load(const QString& url);
+    // Closes once: captchaViewClosed, then the value when there is one.
+    void closeWith(bool hasCode, const QString& verifyCode);
     // Reads the page file of a file:// address; empty when it is none or
     // does not read.
     static QByteArray readPage(const QUrl& url);
