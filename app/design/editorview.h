@@ -196,6 +196,9 @@ public:
     void SelectAll();
     void ClearSelection();
     void ExitTextEdit();
+    // Ends a text's edit, the text staying selected with its values in the
+    // toolbar; false when no text was under edit.
+    bool FinishTextEdit();
     void SetDrawTool(int tool, const std::vector<std::wstring>& names, const std::vector<std::wstring>& values,
                      bool caretAtEnd, bool applyAttributes);
     void SelectFromLayerPanel(QStringList ids);

@@ -203,6 +203,17 @@ void EditorView::ExitTextEdit()
     update();
 }
 
+bool EditorView::FinishTextEdit()
+{
+    if (!m_pDocument || !m_pDocument->FinishTextEdit())
+        return false;
+    // A toolbar refresh during the edit greyed the text toolbar; the
+    // refresh of the ended edit shows the text's values again.
+    update();
+    m_pDocument->UpdateToolBarState(false);
+    return true;
+}
+
 void EditorView::SetDrawTool(int tool, const std::vector<std::wstring>& names, const std::vector<std::wstring>& values,
                              bool caretAtEnd, bool applyAttributes)
 {

@@ -8,7 +8,6 @@
 #include "klmainwindow.h"
 #include "kltoast.h"
 #include "editorview.h"
-#include "svgdocument.h"
 #include "svgutil.h"
 
 using Kalvo::KLToast;
@@ -24,10 +23,11 @@ void View_MainWindow::showFontWidget(QString fontId, QString fontName, QPoint po
 {
     Q_UNUSED(fontName)
     // The picker works on the selected text as a whole: a text under edit
-    // (a new one is) leaves its edit, as Escape does, so the toolbar keeps
-    // showing its values while the picker is open and after a font is picked.
-    if (m_pEditorView && m_pEditorView->document() && m_pEditorView->document()->FinishTextEdit())
-        m_pEditorView->update();
+    // (a new one is) leaves its edit, as Escape does, so the toolbar shows
+    // its values while the picker is open and after a font is picked, also
+    // when a refresh during the edit greyed them.
+    if (m_pEditorView)
+        m_pEditorView->FinishTextEdit();
     KLMainFrame* frame = KLMainFrame::instance();
     if (frame->mainWindow() && frame->canvasMgr())
         frame->canvasMgr()->slot_closePadSettingWidget();

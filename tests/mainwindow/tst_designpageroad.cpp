@@ -126,7 +126,13 @@ int topLevelShapes()
     return design()->getShownElementDataList().size();
 }
 
+// When a toolbar refresh comes to a new text under edit whose font picker
+// opens.
+enum class RefreshAt { BeforeThePicker, WhileItOpens, AfterItOpened };
+
 }
+
+Q_DECLARE_METATYPE(RefreshAt)
 
 class TestDesignPageRoad : public QObject
 {
@@ -162,12 +168,17 @@ private slots:
     void untitledNameIsMarkedOnlyWithUnsavedChanges();
     void shapeLayerIsNamedInTheWindowsLanguage();
     void fontPickerOnANewTextKeepsItsValuesShown();
+    void fontPickerBringsBackTheValuesARefreshGreyedUnderEdit_data();
+    void fontPickerBringsBackTheValuesARefreshGreyedUnderEdit();
     void turnedOutlineAndItsFrameAreSmooth();
     void alignTopPutsATurnedStarsPointsOnTheLine();
     void leavingTheTutorialsKeepsTheDesign_data();
     void leavingTheTutorialsKeepsTheDesign();
 
 private:
+    void addTextUnderEdit();
+    void openFontPicker(KLFontWidget*& panel);
+
     QTranslator m_translator;
 };
 
@@ -851,10 +862,8 @@ void TestDesignPageRoad::shapeLayerIsNamedInTheWindowsLanguage()
              QStringLiteral("Herz"));
 }
 
-// A new text (under edit, its words selected), the font picker opened from
-// the toolbar and a font picked: the toolbar keeps showing the text's font
-// and size while the picker stays open.
-void TestDesignPageRoad::fontPickerOnANewTextKeepsItsValuesShown()
+// A new text from the home page: under edit, its words selected.
+void TestDesignPageRoad::addTextUnderEdit()
 {
     canvas()->replaceCanvas(true);
     QTRY_COMPARE(topLevelShapes(), 0);
@@ -865,20 +874,45 @@ void TestDesignPageRoad::fontPickerOnANewTextKeepsItsValuesShown()
     QVERIFY(click(home, QStringLiteral("[data-action=\"text\"]")));
     CSVGDocument* doc = design()->editorView()->document();
     QTRY_VERIFY(doc->GetSingleSelected() && doc->GetSingleSelected()->IsEditing());
+}
+
+// The font picker opened from the text toolbar's font field. A toolbar
+// refresh that comes while the text is under edit greys the text toolbar
+// (a busy machine brings one sooner); the picker then opens as the field
+// asks for it.
+void TestDesignPageRoad::openFontPicker(KLFontWidget*& panel)
+{
     ToolBarItem* text = design()->findChild<CanvasToolBar*>()->textItem();
     KLPushButton* fontField = text->fontButton();
     QTRY_VERIFY(fontField->isVisible());
-    // The field offers the picker for the new text. A toolbar refresh that
-    // comes while the text is under edit greys the text toolbar (a busy
-    // machine brings one sooner); the picker then opens as the field asks
-    // for it.
     if (fontField->isEnabled())
         QTest::mouseClick(fontField, Qt::LeftButton);
     else
-        design()->showFontWidget(QString(), QString(), fontField->mapToGlobal(QPoint(0, fontField->height())));
-    KLFontWidget* panel = nullptr;
+        emit text->sig_showTextFilterView(fontField->property("font_id").toString(),
+                                          fontField->property("font_name").toString(),
+                                          fontField->mapToGlobal(QPoint(0, fontField->height())));
     QTRY_VERIFY_WITH_TIMEOUT((panel = window()->findChild<KLFontWidget*>()) && panel->isVisible(), 10000);
-    const auto closePanel = qScopeGuard([panel] { panel->hide(); });
+}
+
+// A new text (under edit, its words selected), the font picker opened from
+// the toolbar and a font picked: the toolbar keeps showing the text's font
+// and size while the picker stays open.
+void TestDesignPageRoad::fontPickerOnANewTextKeepsItsValuesShown()
+{
+    addTextUnderEdit();
+    if (QTest::currentTestFailed())
+        return;
+    CSVGDocument* doc = design()->editorView()->document();
+    ToolBarItem* text = design()->findChild<CanvasToolBar*>()->textItem();
+    KLPushButton* fontField = text->fontButton();
+    KLFontWidget* panel = nullptr;
+    const auto closePanel = qScopeGuard([&panel] {
+        if (panel)
+            panel->hide();
+    });
+    openFontPicker(panel);
+    if (QTest::currentTestFailed())
+        return;
     // the edit ended: the toolbar shows the text's own values
     QTRY_VERIFY(!doc->GetSingleSelected()->IsEditing());
     QTRY_VERIFY(fontField->isEnabled() && text->fontSizeButton()->value() > 0);
@@ -897,6 +931,66 @@ void TestDesignPageRoad::fontPickerOnANewTextKeepsItsValuesShown()
     QVERIFY(panel->isVisible());
     QTRY_COMPARE(fontField->text(), QStringLiteral("DejaVu Serif"));
     QVERIFY(fontField->isEnabled());
+    QCOMPARE(text->fontSizeButton()->value(), size);
+}
+
+// A toolbar refresh while a new text is under edit greys the text toolbar.
+// The font picker ends the edit as it opens, and the toolbar then shows the
+// text's font and size, whenever the refresh came: before the picker opens,
+// while it opens (as the end of the edit clears the selection) or after.
+void TestDesignPageRoad::fontPickerBringsBackTheValuesARefreshGreyedUnderEdit_data()
+{
+    QTest::addColumn<RefreshAt>("moment");
+    QTest::newRow("before the picker opens") << RefreshAt::BeforeThePicker;
+    QTest::newRow("while the picker opens") << RefreshAt::WhileItOpens;
+    QTest::newRow("after the picker opened") << RefreshAt::AfterItOpened;
+}
+
+void TestDesignPageRoad::fontPickerBringsBackTheValuesARefreshGreyedUnderEdit()
+{
+    QFETCH(RefreshAt, moment);
+    addTextUnderEdit();
+    if (QTest::currentTestFailed())
+        return;
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    ToolBarItem* text = design()->findChild<CanvasToolBar*>()->textItem();
+    KLPushButton* fontField = text->fontButton();
+    if (moment == RefreshAt::BeforeThePicker) {
+        view->RefreshToolBarState();
+        QVERIFY(!fontField->isEnabled());
+        QCOMPARE(text->fontSizeButton()->value(), 0.0);
+    }
+    int refreshesWhileOpening = 0;
+    QMetaObject::Connection hook;
+    if (moment == RefreshAt::WhileItOpens) {
+        hook = connect(doc, &CSVGDocument::sig_clearAllselect, view, [view, &hook, &refreshesWhileOpening] {
+            QObject::disconnect(hook);
+            ++refreshesWhileOpening;
+            view->RefreshToolBarState();
+        });
+    }
+    KLFontWidget* panel = nullptr;
+    const auto closePanel = qScopeGuard([&panel, &hook] {
+        QObject::disconnect(hook);
+        if (panel)
+            panel->hide();
+    });
+    openFontPicker(panel);
+    if (QTest::currentTestFailed())
+        return;
+    if (moment == RefreshAt::WhileItOpens)
+        QCOMPARE(refreshesWhileOpening, 1);
+    if (moment == RefreshAt::AfterItOpened)
+        view->RefreshToolBarState();
+    QVERIFY(!doc->GetSingleSelected()->IsEditing());
+    QTRY_VERIFY(fontField->isEnabled() && text->fontSizeButton()->value() > 0);
+    // What a refresh of the text, no longer under edit, shows.
+    const QString font = fontField->text();
+    const double size = text->fontSizeButton()->value();
+    view->RefreshToolBarState();
+    QVERIFY(fontField->isEnabled());
+    QCOMPARE(fontField->text(), font);
     QCOMPARE(text->fontSizeButton()->value(), size);
 }
 
