@@ -429,10 +429,11 @@ void KLCanvasMgr::setCurPlateData(STRUCT_BASE_PLATE_DATA plateData)
 
 QList<int> KLCanvasMgr::matPageKinds(const QString& machine)
 {
-    // As the mat page lists them: 0 None, 1 Short, 2 Long, 3 Card, 4 Multiple.
+    // As the mat page lists them: 0 None, 1 Short, 2 Long, 3 Card, 4 Multiple
+    // (it takes a missing family for a T8).
     if (machine == QLatin1String("T7"))
         return {0, 1, 3, 4};
-    if (machine == QLatin1String("T8"))
+    if (machine == QLatin1String("T8") || machine.isEmpty())
         return {0, 1, 2, 3, 4};
     return {0, 1, 2, 4};
 }

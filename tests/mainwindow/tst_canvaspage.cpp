@@ -332,12 +332,13 @@ void TestCanvasPage::matChoiceDataGivesUsableSizes_data()
     QTest::addColumn<bool>("inch");
     QTest::addColumn<STRUCT_BASE_PLATE_DATA>("plate");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("place");   // of the mat's kind in the family's list
 
     QTest::newRow("metric, margins taken off")
-        << false << mat("General", 30, 20, QRectF(1, 2, 1, 3)) << " 28.00x15.00" + managerText("cut_cm");
+        << false << mat("General", 30, 20, QRectF(1, 2, 1, 3)) << " 28.00x15.00" + managerText("cut_cm") << 1;
     QTest::newRow("inches") << true << mat("General", 30, 20, QRectF(1, 2, 1, 3))
-                            << " 11.03x5.91" + managerText("cut_inch");
-    QTest::newRow("card shows no size") << false << mat("Card", 30, 20, QRectF()) << QString();
+                            << " 11.03x5.91" + managerText("cut_inch") << 1;
+    QTest::newRow("card shows no size") << false << mat("Card", 30, 20, QRectF()) << QString() << 3;
 }
 
 void TestCanvasPage::matChoiceDataGivesUsableSizes()
@@ -345,6 +346,7 @@ void TestCanvasPage::matChoiceDataGivesUsableSizes()
     QFETCH(bool, inch);
     QFETCH(STRUCT_BASE_PLATE_DATA, plate);
     QFETCH(QString, text);
+    QFETCH(int, place);
     Common* common = Common::Instance();
     const bool wasInch = common->getMetric();
     common->setMetric(inch);
@@ -353,13 +355,13 @@ void TestCanvasPage::matChoiceDataGivesUsableSizes()
     common->setMetric(wasInch);
 
     QCOMPARE(data.value("hasprint").toBool(), true);
-    QCOMPARE(data.value("curMachine").toString(), common->getCurrentDevice().series);
+    QCOMPARE(data.value("curMachine").toString(), common->currentMachineType());
     const QJsonArray mats = data.value("data").toArray();
     QCOMPARE(mats.size(), 2);
     QCOMPARE(mats.at(0).toObject().value("loseEfficacy").toBool(), true);
     QCOMPARE(mats.at(0).toObject().value("content").toString(), QStringLiteral("first"));
     const QJsonObject second = mats.at(1).toObject();
-    QCOMPARE(second.value("index").toInt(), 1);
+    QCOMPARE(second.value("index").toInt(), place);
     QCOMPARE(second.value("loseEfficacy").toBool(), false);
     QCOMPARE(second.value("content").toString(), QString());
     QCOMPARE(second.value("text").toString(), text);
@@ -1050,22 +1052,22 @@ void TestCanvasPage::makeOffersTheMultipleMatForSeveralGroupsOrFills()
 
 void TestCanvasPage::chosenMatGoesOnToMaking_data()
 {
-    QTest::addColumn<int>("plates");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("kind");   // as the mat page reports it
     QTest::addColumn<bool>("asDefault");
     QTest::addColumn<QString>("defaultKind");
     QTest::addColumn<bool>("sentOn");
 
-    QTest::newRow("third of three, as default") << 3 << 2 << true << "kind2" << true;
-    QTest::newRow("third of two: default tried, nothing sent") << 2 << 2 << true << "none" << false;
-    QTest::newRow("first of three, not as default") << 3 << 0 << false << "kind1" << true;
-    QTest::newRow("negative index") << 3 << -1 << false << "kind1" << false;
+    QTest::newRow("card mat, as default") << 3 << true << "Card" << true;
+    QTest::newRow("no mat, not as default") << 0 << false << "General" << true;
+    QTest::newRow("long mat, none of that kind: nothing sent") << 2 << true << "General" << false;
+    QTest::newRow("negative kind") << -1 << false << "General" << false;
 }
 
+// The page reports the chosen mat's kind: the mat of that kind is made on,
+// and a kind without a mat changes nothing.
 void TestCanvasPage::chosenMatGoesOnToMaking()
 {
-    QFETCH(int, plates);
-    QFETCH(int, index);
+    QFETCH(int, kind);
     QFETCH(bool, asDefault);
     QFETCH(QString, defaultKind);
     QFETCH(bool, sentOn);
@@ -1073,14 +1075,13 @@ void TestCanvasPage::chosenMatGoesOnToMaking()
     window()->initCanvasPage();
     Common* common = Common::Instance();
     const QList<STRUCT_BASE_PLATE_DATA> before = common->getBasePlateData();
-    QList<STRUCT_BASE_PLATE_DATA> list;
-    for (int i = 0; i < plates; ++i)
-        list << mat(QStringLiteral("kind%1").arg(i), 30, 30, QRectF());
-    common->setBasePlateData(list);
+    common->setBasePlateData({mat(QStringLiteral("None"), 30, 30, QRectF()),
+                              mat(QStringLiteral("General"), 30, 30, QRectF()),
+                              mat(QStringLiteral("Card"), 30, 30, QRectF())});
     common->setDefaultPlateData(1);
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
 
-    loader()->slot_nextMaterialSet(index, asDefault);
+    loader()->slot_nextMaterialSet(kind, asDefault);
 
     QCOMPARE(common->getDefultPlateType(), defaultKind);
     QCOMPARE(sentPayloads(sent, QStringLiteral("onMakeViewType")),

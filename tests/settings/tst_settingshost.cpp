@@ -199,8 +199,7 @@ void TestSettingsHost::withoutMatsTheFamilysBuiltInMatsAreOffered_data()
     QTest::addColumn<QString>("series");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("T6") << "Crafter Notch Plus" << QStringList{"None", "short 30.50x30.50 cm"};
-    QTest::newRow("T7") << "Nova Notch Max"
-                        << QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"};
+    QTest::newRow("T7") << "Nova Notch Max" << QStringList{"None", "Without Mat", "short 30.50x30.50 cm"};
     QTest::newRow("T8") << "Flint Notch Mini"
                         << QStringList{"None", "Without Mat", "short 30.50x30.50 cm", "long 30.50x61.00 cm"};
 }
