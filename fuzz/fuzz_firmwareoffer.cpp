@@ -1,7 +1,7 @@
 // The firmware offer of the version query and the names taken from its file
 // address. Findings: a crash or sanitizer report, an offer with a digest of
-// the wrong length, a file name with a separator or "." / "..", and an image
-// name that does not end in ".bin".
+// the wrong length, an offer of an image taken without a digest, a file name
+// with a separator or "." / "..", and an image name that does not end in ".bin".
 #include "fuzzapp.h"
 #include "upgradefiles.h"
 #include <QUrl>
@@ -17,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const UpgradeFiles::Offer offer = UpgradeFiles::parseOffer(bytes);
     check(offer.sha256.isEmpty() || offer.sha256.size() == 32);
     check(offer.md5.isEmpty() || offer.md5.size() == 16);
+    check(!offer.ok || offer.fileUrl.isEmpty() || UpgradeFiles::namesDigest(offer));
+    check(!(offer.ok && offer.unchecked));
+    check(!UpgradeFiles::isFetchable(offer) || UpgradeFiles::namesDigest(offer));
     UpgradeFiles::versionAfterMarker(offer.version);
     UpgradeFiles::versionAfterMarker(QString::fromUtf8(bytes));
 

@@ -115,6 +115,8 @@ klSubWinManager::klSubWinManager()
     });
     connect(m_upgradeModel, &BlueUpgrade::sig_showBleUpgrade, this, &klSubWinManager::showBleUpgrade);
     connect(m_upgradeModel, &BlueUpgrade::sig_showMachineLangUpgrade, this, &klSubWinManager::sig_showMachineLangUpgrade);
+    connect(m_upgradeModel, &BlueUpgrade::sig_offerRefused, this,
+            [this](const QString& word) { showToast(word, Kalvo::KLToastEx::Warning, true, 3000); });
 }
 
 void klSubWinManager::connectLoginMgr(KLLoginMgr* loginMgr)

@@ -72,6 +72,10 @@ void KLUserInfoViewMgr::queryLatestFirmwareVersion()
         qCInfo(lcUserCentre) << "firmware check failed";
         showInfoToast(tr("cut_FirmwareCheckFailed"));
     });
+    connect(model, &FirmwareUpgradeViewModel::sig_offerRefused, this, [this](const QString& word) {
+        qCInfo(lcUserCentre) << "firmware offer refused";
+        showInfoToast(word);
+    });
     model->checkUpgradeVersion(false);
 }
 

@@ -275,6 +275,7 @@ void KLMainFrame::queryLastestFirmwareVersion(bool userAsked)
         if (userAsked)
             showFirmwareToast(QCoreApplication::translate("KLMainFrame", "cut_FirmwareCheckFailed"));
     });
+    connect(model, &FirmwareUpgradeViewModel::sig_offerRefused, this, &KLMainFrame::showFirmwareToast);
     model->checkUpgradeVersion(true);
 }
 

@@ -73,6 +73,8 @@ void KLDeviceMgr::doFirmwareUpdate(bool isAutoConnection)
                 onFirmwareOffer(filePath, forceVersion, newVersion, isAutoConnection);
                 model->deleteLater();
             });
+    connect(model, &FirmwareUpgradeViewModel::sig_offerRefused, this,
+            [this](const QString& word) { showConnectionToast(word, true); });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [this, model] {
         enterMakeView();
         model->deleteLater();

@@ -9,8 +9,10 @@
 #include "kldevicemgr.h"
 #include "klhttp.h"
 #include "logcategories.h"
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -51,6 +53,7 @@ KLDeviceSelection::KLDeviceSelection(QWidget* parent)
     setObjectName(QStringLiteral("frame_Overlay"));
     buildPanel();
     centrePanel();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { takeFocusBack(now); });
     getServerDeviceInfo();
 }
 
@@ -274,6 +277,89 @@ void KLDeviceSelection::showEvent(QShowEvent* event)
     centrePanel();
     updateContentSize();
     QFrame::showEvent(event);
+    // each showing starts on "Enter Ferrow"
+    m_lastFocus = nullptr;
+    focusInside();
+}
+
+bool KLDeviceSelection::isBehind(const QWidget* widget) const
+{
+    if (!widget || widget == this || isAncestorOf(widget) || widget->window() != window())
+        return false;
+    // Where the widget's branch meets the picker's, the one stacked higher is
+    // in front: a message or popup raised over the picker keeps its focus.
+    for (const QWidget* mine = this; const QWidget* parent = mine->parentWidget(); mine = parent) {
+        if (widget == parent)
+            return true;
+        for (const QWidget* w = widget; w; w = w->parentWidget()) {
+            if (w->parentWidget() == parent) {
+                const QObjectList& stack = parent->children();
+                return stack.indexOf(const_cast<QWidget*>(w)) < stack.indexOf(const_cast<QWidget*>(mine));
+            }
+        }
+    }
+    return true;
+}
+
+void KLDeviceSelection::takeFocusBack(QWidget* now)
+{
+    if (!isVisible() || !now)
+        return;
+    if (isAncestorOf(now)) {
+        m_lastFocus = now;
+        return;
+    }
+    if (isBehind(now))
+        focusInside();
+}
+
+void KLDeviceSelection::focusInside()
+{
+    QWidget* target = m_lastFocus;
+    if (!target || !target->isVisible() || !target->isEnabled())
+        target = m_enterButton;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+bool KLDeviceSelection::focusNextPrevChild(bool next)
+{
+    // Tab goes round the picker's own controls, never to what lies behind.
+    QWidget* current = QApplication::focusWidget();
+    if (!current || !isAncestorOf(current))
+        current = this;
+    QWidget* w = current;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+            && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != current);
+    return true;
+}
+
+bool KLDeviceSelection::event(QEvent* event)
+{
+    // The window's shortcuts do not act behind the picker: its keys come here.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void KLDeviceSelection::keyPressEvent(QKeyEvent* event)
+{
+    // A key the focused control leaves goes no further than the picker.
+    event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        m_enterButton->click();
+}
+
+void KLDeviceSelection::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
 }
 
 void KLDeviceSelection::select()

@@ -3,6 +3,7 @@
 #include "kldevicedata.h"
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 class DevicePushButton;
 class QButtonGroup;
@@ -14,6 +15,9 @@ class QScrollArea;
 // the user picks the model to design for, from the server's series list, the
 // framework's known machines when the server gives none, or the built-in
 // model when neither has any. Loading is announced on the notification hub.
+// While it shows, the keys are its own: focus stays among its controls (Tab
+// and Shift+Tab go round them), nothing behind it takes the focus or a
+// shortcut, and Enter presses "Enter Ferrow".
 class KLDeviceSelection : public QFrame
 {
     Q_OBJECT
@@ -39,6 +43,10 @@ signals:
     void sig_selectDevice(Kalvo::KL_DEVICE_DATA deviceData);
 
 protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -47,6 +55,10 @@ private:
     void centrePanel();
     void onSeriesReply(const QByteArray& reply);
     void select();
+    // True for a widget of this window the picker covers.
+    bool isBehind(const QWidget* widget) const;
+    void takeFocusBack(QWidget* now);
+    void focusInside();
 
     QFrame* m_panel = nullptr;
     QScrollArea* m_scrollArea = nullptr;
@@ -55,4 +67,5 @@ private:
     QHBoxLayout* m_rowLayout = nullptr;
     QPushButton* m_enterButton = nullptr;
     bool m_userChose = false;
+    QPointer<QWidget> m_lastFocus;   // the control of the picker focused last
 };

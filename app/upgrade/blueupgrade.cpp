@@ -124,6 +124,12 @@ void BlueUpgrade::onVersionReply(const QByteArray& bytes)
     const UpgradeFiles::Offer offer = UpgradeFiles::parseOffer(bytes);
     qCInfo(lcUpgrade).noquote() << "device blue file response: ok" << offer.ok << "version" << offer.version.left(40)
                                 << "forced" << offer.forced;
+    if (offer.unchecked) {
+        qCWarning(lcUpgrade) << "blue offer refused: it names no digest of its image";
+        emit sig_offerRefused(UpgradeFiles::uncheckedOfferWord());
+        emit sig_showMachineLangUpgrade();
+        return;
+    }
     if (!offer.ok) {
         emit sig_showMachineLangUpgrade();
         return;

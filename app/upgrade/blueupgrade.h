@@ -78,6 +78,9 @@ signals:
     void sig_checkUpgradeFinish();
     void sig_showBleUpgrade();
     void sig_showMachineLangUpgrade();
+    // The server offered an image without a digest to check it by: nothing
+    // is fetched, word says so to the user, and the language step follows.
+    void sig_offerRefused(QString word);
     // Retry without a machine: the connection view is to open.
     void sig_showDeviceConnection();
     // Help after a failure: the machine is let go and the help centre opens.

@@ -55,6 +55,12 @@ void FirmwareUpgradeViewModel::onVersionReply(const QByteArray& bytes, bool chec
     const UpgradeFiles::Offer offer = UpgradeFiles::parseOffer(bytes);
     qCInfo(lcUpgrade).noquote() << "firmware file response: ok" << offer.ok << "version" << offer.version.left(40)
                                 << "forced" << offer.forced;
+    if (offer.unchecked) {
+        qCWarning(lcUpgrade) << "firmware offer refused: it names no digest of its image";
+        emit sig_offerRefused(UpgradeFiles::uncheckedOfferWord());
+        emit sig_checkUpgradeFinish();
+        return;
+    }
     if (!offer.ok) {
         failCheck("refused");
         return;

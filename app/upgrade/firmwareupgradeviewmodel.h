@@ -39,6 +39,9 @@ signals:
     void sig_alreadyLatestVersion(QString latestVersion);
     // The check could not be made: query or download failed, or the server refused.
     void sig_checkUpgradeFailed();
+    // The server offered an image without a digest to check it by: nothing
+    // is fetched; word says so to the user. The check finishes too.
+    void sig_offerRefused(QString word);
     void sig_upgradeStatus(OperatorStatus status);
     void sig_updateProcess(int value);
 

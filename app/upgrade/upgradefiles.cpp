@@ -5,6 +5,7 @@
 #include "klhttp.h"
 #include "klpath.h"
 #include "logcategories.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QCryptographicHash>
@@ -45,9 +46,24 @@ Offer parseOffer(const QByteArray& reply)
         *out = QByteArray::fromHex(text.toLatin1());
         return true;
     };
-    if (!digest("sha256", 32, &offer.sha256) || !digest("md5", 16, &offer.md5))
+    const bool wellFormed = digest("sha256", 32, &offer.sha256) && digest("md5", 16, &offer.md5);
+    // An image is flashed only as its digest says: an offer of one without
+    // a digest is refused here, before anything is fetched.
+    if (offer.ok && !offer.fileUrl.isEmpty() && (!wellFormed || !namesDigest(offer)))
+        offer.unchecked = true;
+    if (!wellFormed || offer.unchecked)
         offer.ok = false;
     return offer;
+}
+
+bool namesDigest(const Offer& offer)
+{
+    return !offer.sha256.isEmpty() || !offer.md5.isEmpty();
+}
+
+QString uncheckedOfferWord()
+{
+    return QCoreApplication::translate("UpgradeFiles", "cut_UpdateWithoutChecksum");
 }
 
 QString versionAfterMarker(const QString& text)
@@ -133,6 +149,10 @@ bool acceptDownload(const QString& path, const Offer& offer)
     if (accepted().path == absolute)
         accepted() = Accepted();
     bool ok = isImageName(QFileInfo(path).fileName()) && readImage(path, &image);
+    if (ok && !namesDigest(offer)) {
+        qCWarning(lcUpgrade) << "downloaded image refused: the offer names no digest";
+        ok = false;
+    }
     if (ok && !offer.sha256.isEmpty() && sha256Of(image) != offer.sha256) {
         qCWarning(lcUpgrade) << "downloaded image does not match the offered SHA-256";
         ok = false;
@@ -181,7 +201,7 @@ QList<Offer>& offers()
 bool isFetchable(const Offer& offer)
 {
     const QUrl url(offer.fileUrl);
-    return !offer.fileUrl.isEmpty() && isAllowedUrl(url) && isImageName(fileNameOf(url));
+    return !offer.fileUrl.isEmpty() && namesDigest(offer) && isAllowedUrl(url) && isImageName(fileNameOf(url));
 }
 
 void rememberOffer(const Offer& offer)

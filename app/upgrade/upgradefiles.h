@@ -22,8 +22,15 @@ struct Offer
     bool forced = false;      // "forcedFlag" under "data"
     QByteArray sha256;        // "sha256" under "data", raw bytes; empty when not named
     QByteArray md5;           // "md5" under "data", raw bytes; empty when not named
+    // An image is named without a well-formed "sha256" or "md5" to check it
+    // by (none, an empty one, or one that is no digest): refused, not ok.
+    bool unchecked = false;
 };
 Offer parseOffer(const QByteArray& reply);
+// True when the offer names a digest its image is checked against.
+bool namesDigest(const Offer& offer);
+// The user's word for an offer refused as unchecked.
+QString uncheckedOfferWord();
 
 // The machine's version text cut to what follows its last "_V".
 QString versionAfterMarker(const QString& text);
@@ -46,9 +53,9 @@ int deleteBinFiles(const QString& folder);
 // Reads an image: false with an empty, missing, unreadable or oversized file.
 bool readImage(const QString& path, QByteArray* image);
 
-// Takes a downloaded image: true when it reads and matches the digests the
-// offer names; it is then remembered as the one image that may be flashed.
-// Otherwise the file is removed.
+// Takes a downloaded image: true when it reads, the offer names a digest and
+// the image matches every digest named; it is then remembered as the one
+// image that may be flashed. Otherwise the file is removed.
 bool acceptDownload(const QString& path, const Offer& offer);
 // Reads the accepted image at path: false for any other file, a name not
 // ending in ".bin", or a file changed since it was accepted.
@@ -57,7 +64,7 @@ bool readAcceptedImage(const QString& path, QByteArray* image);
 bool isAccepted(const QString& path);
 
 // True for an offer whose image may be fetched: an address of a service
-// host over https (or on this computer) with a ".bin" name.
+// host over https (or on this computer) with a ".bin" name, and a digest.
 bool isFetchable(const Offer& offer);
 // Offers a check found are kept by their image's address until the user
 // asks for the upgrade: only then is the image downloaded. The newest few

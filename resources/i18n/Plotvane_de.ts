@@ -4088,6 +4088,13 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>Das angebotene Update wurde abgelehnt: Es nennt keine gültige Prüfsumme, mit der sich seine Datei prüfen lässt. Es wurde nichts heruntergeladen oder installiert.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

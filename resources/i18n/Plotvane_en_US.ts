@@ -4088,6 +4088,13 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>The offered update was refused: it names no valid checksum to check its file by. Nothing was downloaded or installed.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

@@ -4088,6 +4088,13 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>Se rechazó la actualización ofrecida: no indica ninguna suma de comprobación válida para verificar su archivo. No se descargó ni instaló nada.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

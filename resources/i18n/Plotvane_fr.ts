@@ -4088,6 +4088,13 @@ Si le problème persiste, contactez le service client.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>La mise à jour proposée a été refusée : elle n&apos;indique aucune somme de contrôle valide pour vérifier son fichier. Rien n&apos;a été téléchargé ni installé.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

@@ -4088,6 +4088,13 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>L&apos;aggiornamento offerto è stato rifiutato: non indica alcun checksum valido per verificarne il file. Non è stato scaricato né installato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

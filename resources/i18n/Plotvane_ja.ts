@@ -4088,6 +4088,13 @@
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>提供された更新を拒否しました。ファイルを確認するための有効なチェックサムがありません。何もダウンロード・インストールされていません。</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

@@ -4088,6 +4088,13 @@
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>Предложенное обновление отклонено: в нём нет действительной контрольной суммы для проверки файла. Ничего не загружено и не установлено.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

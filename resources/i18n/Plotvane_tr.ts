@@ -4088,6 +4088,13 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>Sunulan güncelleme reddedildi: dosyasını doğrulamak için geçerli bir sağlama toplamı belirtmiyor. Hiçbir şey indirilmedi veya yüklenmedi.</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

@@ -4088,6 +4088,13 @@
     </message>
 </context>
 <context>
+    <name>UpgradeFiles</name>
+    <message>
+        <source>cut_UpdateWithoutChecksum</source>
+        <translation>已拒绝提供的更新：它没有给出用于校验其文件的有效校验和。未下载或安装任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>UploadCanvasView</name>
     <message>
         <source>cut_showOriginal</source>

@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QWindow>
@@ -862,12 +863,14 @@ void TestUserCentreWindow::firmwareEntryWithAMachine()
     Kalvo::KLConfigManager::instance()->setNotUpdateFirmwareVersion(QStringLiteral("3.2.0"));
     auto* popup = qobject_cast<QQuickView*>(klSubWinManager::instance()->userInfoWindow());
     QVERIFY(popup);
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(image.body, QCryptographicHash::Sha256).toHex());
     for (const bool forced : {false, true}) {
         m_server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
                               QJsonObject{{"ok", true},
                                           {"data", QJsonObject{{"firmWareFileUrl", m_server.baseUrl() + "/fw/N7_V3.2.0.bin"},
                                                                {"version", "3.2.0"},
-                                                               {"forcedFlag", forced}}}});
+                                                               {"forcedFlag", forced},
+                                                               {"sha256", digest}}}});
         messages.clear();
         klSubWinManager::instance()->showUserInfo();
         QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 10000);

@@ -13,6 +13,7 @@
 #include "logcapture.h"
 #include "testmain.h"
 #include "upgradeprocessview.h"
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,7 +134,9 @@ void TestDeviceMgrOffers::serveOffer(bool forced)
                                        {"code", 0},
                                        {"data", QJsonObject{{"firmWareFileUrl", image},
                                                             {"version", "2.5.0"},
-                                                            {"forcedFlag", forced}}}});
+                                                            {"forcedFlag", forced},
+                                                            {"sha256", QString::fromLatin1(QCryptographicHash::hash(
+                                                                "IMAGE-2.5.0", QCryptographicHash::Sha256).toHex())}}}});
     m_server->setReply("GET", QStringLiteral("/fw/N7_V2.5.0.bin"), bodyReply("IMAGE-2.5.0"));
 }
 

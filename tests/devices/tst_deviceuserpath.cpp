@@ -30,6 +30,7 @@
 #include "klconfigmanager.h"
 #include "qmlregistration.h"
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QJsonObject>
@@ -43,14 +44,18 @@ using namespace FrameFixture;
 
 namespace {
 
-// The service offers firmware 3.1.0, not forced, from its own /fw/ folder.
-void offerFirmware310(HttpTestServer& server)
+// The service offers firmware 3.1.0, not forced, from its own /fw/ folder,
+// naming the SHA-256 of its image ("IMAGE-3.1.0"); `digests` stand in its
+// place when given.
+void offerFirmware310(HttpTestServer& server, const QJsonObject& digests = QJsonObject(), bool named = true)
 {
-    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
-                        QJsonObject{{"ok", true},
-                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
-                                                         {"version", "3.1.0"},
-                                                         {"forcedFlag", false}}}});
+    QJsonObject data{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"}, {"version", "3.1.0"},
+                     {"forcedFlag", false}};
+    if (named)
+        data.insert("sha256", QString::fromLatin1(QCryptographicHash::hash("IMAGE-3.1.0", QCryptographicHash::Sha256).toHex()));
+    for (auto it = digests.begin(); it != digests.end(); ++it)
+        data.insert(it.key(), it.value());
+    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"), QJsonObject{{"ok", true}, {"data", data}});
 }
 
 // The machine tab opens the connection page; a click on the one listed
@@ -101,6 +106,8 @@ private slots:
     void closingThePageKeepsTheMachine();
     void makeWithoutMachineOpensPage();
     void firmwareOfferAfterConnectInWindow();
+    void firmwareOfferWithoutADigestIsRefusedWithAWord_data();
+    void firmwareOfferWithoutADigestIsRefusedWithAWord();
     void firstRunOffersFirmwareOnceTheGuideEnds();
     void goPrintOpensPrinterDialog();
     void wiredGuessGivesWayToTheFamilyThatAnswers();
@@ -310,6 +317,76 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
 
     MachineConnection::disconnect();
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+}
+
+void TestDeviceUserPath::firmwareOfferWithoutADigestIsRefusedWithAWord_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QJsonObject>("digests");   // in place of the image's SHA-256
+    QTest::newRow("T7, no digest") << "T7" << QJsonObject();
+    QTest::newRow("T7, empty sha256") << "T7" << QJsonObject{{"sha256", ""}};
+    QTest::newRow("T7, sha256 of the wrong length") << "T7" << QJsonObject{{"sha256", "0123456789abcdef"}};
+    QTest::newRow("T7, md5 not hex") << "T7" << QJsonObject{{"md5", QString(32, QLatin1Char('x'))}};
+    QTest::newRow("T6, no digest") << "T6" << QJsonObject();
+}
+
+// A machine connects and the service offers firmware naming no digest of its
+// image, or one that is no digest: the offer is refused as it comes, with the
+// word why over the window; no offer card shows, the image is never fetched
+// and the machine is sent no upgrade.
+void TestDeviceUserPath::firmwareOfferWithoutADigestIsRefusedWithAWord()
+{
+    QFETCH(QString, family);
+    QFETCH(QJsonObject, digests);
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    offerFirmware310(server, digests, false);
+    HttpTestServer::Reply image;
+    image.body = "IMAGE-3.1.0";
+    server.setReply("GET", QStringLiteral("/fw/N7_V3.1.0.bin"), image);
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setHost(QStringLiteral("api"), server.baseUrl());
+    config->setNotUpdateFirmwareVersion(QString());
+    config->setShowDeviceSection(0);   // past the first start's picker
+    auto restore = qScopeGuard([config] { config->setHost(QStringLiteral("api"), QString()); });
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    AsciiPeer t7(AsciiPeer::T7);
+    T6Peer t6;
+    if (family == QLatin1String("T7")) {
+        QVERIFY(DeviceTest::listT7Machine(t7, "T7SN79", "N7_V3.0.3"));
+        Kalvo::DeviceManager::instance()->connectToDevice(
+            DeviceTest::usbLink(QStringLiteral("N7"), DeviceTest::kT7, t7.portPath()), false);
+    } else {
+        t6.setSerialNumber("T6SN61");
+        t6.setFirmwareVersion("V1.0.6");
+        QVERIFY(t6.open());
+        DeviceTest::listSerialPort(t6.portPath());
+        const Kalvo::KL_DEVICE_DATA model = DeviceTest::model(QStringLiteral("T6"), DeviceTest::kT6);
+        Common::Instance()->setDevicesData({model});
+        Common::Instance()->setCurrentDeviceData(model);
+        Kalvo::DeviceManager::instance()->connectToDevice(
+            DeviceTest::usbLink(QStringLiteral("T6"), DeviceTest::kT6, t6.portPath()), false);
+    }
+    const QString word = QStringLiteral("The offered update was refused: it names no valid checksum to check its file "
+                                        "by. Nothing was downloaded or installed.");
+    QTRY_VERIFY_WITH_TIMEOUT(toastSays(devices, word), 30000);
+    const auto asked = [&server](const QString& path) {
+        int n = 0;
+        for (const HttpTestServer::Request& request : server.requests())
+            n += request.path == path ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(asked(QStringLiteral("/firmware/version/latest")), 1);
+    QCOMPARE(asked(QStringLiteral("/fw/N7_V3.1.0.bin")), 0);
+    QVERIFY(!devices->upgradeView());
+    QVERIFY(!devices->upgradeProcessView());
+    // no upgrade started on the machine either (the T6's upgrade command)
+    if (family == QLatin1String("T6"))
+        QCOMPARE(t6.commands().count(QByteArray::fromHex("bb00470000")), 0);
+
+    MachineConnection::disconnect();
 }
 
 // On a first run the machine connects while the sign-in and the machine

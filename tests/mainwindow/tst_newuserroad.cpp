@@ -164,6 +164,8 @@ void TestNewUserRoad::firstStartGuideEndsAndLeavesTheWindowFree()
     KLDeviceSelection* picker = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((picker = window()->deviceSelection()) && picker->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!picker->buttons().isEmpty(), 10000);
+    // the window's keys go to the guide, not to the home page behind it
+    QTRY_VERIFY(picker->isAncestorOf(window()->focusWidget()));
     QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
     QTRY_VERIFY(!picker->isVisible());
 

@@ -2,8 +2,10 @@
 // transfers to a machine on a pseudo-terminal, the firmware kind, stray
 // replies, time-out and stop.
 #include "blueupgrade.h"
+#include "englishtexts.h"
 #include "testmain.h"
 #include "upgradetesthelpers.h"
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <memory>
 
@@ -20,6 +22,8 @@ private slots:
     void offerDecision_data();
     void offerDecision();
     void emptyAddress();
+    void uncheckedOfferIsRefused_data();
+    void uncheckedOfferIsRefused();
     void imageComesOnlyWhenAskedFor_data();
     void imageComesOnlyWhenAskedFor();
     void noRequest_data();
@@ -83,7 +87,7 @@ bool TestBlueUpgrade::download(BlueUpgrade* m, const QByteArray& image, bool for
 {
     m_server->setReply("GET", "/f/ble_1.0.3.bin", bytesReply(image));
     m_server->setJsonReply("POST", "/firmware/version/latestWithType",
-                           offer(m_server->baseUrl() + "/f/ble_1.0.3.bin", "1.0.3", forced));
+                           withSha256(offer(m_server->baseUrl() + "/f/ble_1.0.3.bin", "1.0.3", forced), image));
     QSignalSpy offered(m, &BlueUpgrade::sig_showBleUpgrade);
     m->checkUpgradeVersion();
     return offered.wait();
@@ -127,7 +131,7 @@ void TestBlueUpgrade::offerDecision()
         Kalvo::KLConfigManager::instance()->setNotUpdateBleVersion(lastVer);
     m_server->setReply("GET", "/f/ble.bin", bytesReply("module"));
     m_server->setJsonReply("POST", "/firmware/version/latestWithType",
-                           offer(m_server->baseUrl() + "/f/ble.bin", lastVer, forced));
+                           withSha256(offer(m_server->baseUrl() + "/f/ble.bin", lastVer, forced), "module"));
     auto m = model();
     m->setCurVer(curVer);
     QStringList events;
@@ -158,7 +162,7 @@ void TestBlueUpgrade::imageComesOnlyWhenAskedFor()
     if (fetches)
         m_server->setReply("GET", "/f/ble.bin", bytesReply(image));
     m_server->setJsonReply("POST", "/firmware/version/latestWithType",
-                           offer(m_server->baseUrl() + "/f/ble.bin", QStringLiteral("1.0.3")));
+                           withSha256(offer(m_server->baseUrl() + "/f/ble.bin", QStringLiteral("1.0.3")), image));
     auto m = model();
     m->setCurVer(QStringLiteral("1.0.2"));
     QSignalSpy offered(m.get(), &BlueUpgrade::sig_showBleUpgrade);
@@ -203,6 +207,59 @@ void TestBlueUpgrade::emptyAddress()
     QCOMPARE(m->lastVer(), QStringLiteral("1.0.9"));
     QVERIFY(m->forced());
     QCOMPARE(offered.count() + lang.count(), 0);
+}
+
+void TestBlueUpgrade::uncheckedOfferIsRefused_data()
+{
+    QTest::addColumn<int>("opType");
+    QTest::addColumn<QJsonObject>("digests");   // put under "data"
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash("module", QCryptographicHash::Sha256).toHex());
+    const int module = BlueUpgrade::Type_Upgrade_Bluetooth;
+    const int firmware = BlueUpgrade::Type_Upgrade_Firmware;
+    QTest::newRow("module, no digest") << module << QJsonObject();
+    QTest::newRow("module, empty sha256") << module << QJsonObject{{"sha256", ""}};
+    QTest::newRow("module, empty md5") << module << QJsonObject{{"md5", ""}};
+    QTest::newRow("module, sha256 too short") << module << QJsonObject{{"sha256", sha.left(40)}};
+    QTest::newRow("module, sha256 not hex") << module << QJsonObject{{"sha256", QString(64, QLatin1Char('z'))}};
+    QTest::newRow("module, md5 not hex") << module << QJsonObject{{"md5", QString(32, QLatin1Char('-'))}};
+    QTest::newRow("firmware, no digest") << firmware << QJsonObject();
+    QTest::newRow("firmware, malformed sha256") << firmware << QJsonObject{{"sha256", "0x12"}};
+}
+
+// An offer of a module (or firmware) image without a digest to check it by,
+// or with one that is no digest, is refused as it is read: the user is told
+// why, the language step follows, and an upgrade asked for all the same
+// fetches nothing and sends nothing to the machine.
+void TestBlueUpgrade::uncheckedOfferIsRefused()
+{
+    QFETCH(int, opType);
+    QFETCH(QJsonObject, digests);
+    m_server->setReply("GET", "/f/ble.bin", bytesReply("module"));
+    QJsonObject reply = offer(m_server->baseUrl() + "/f/ble.bin", QStringLiteral("1.0.3"));
+    QJsonObject data = reply.value("data").toObject();
+    for (auto it = digests.begin(); it != digests.end(); ++it)
+        data.insert(it.key(), it.value());
+    reply.insert("data", data);
+    m_server->setJsonReply("POST", "/firmware/version/latestWithType", reply);
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
+    auto m = model();
+    m->setOpType(opType);
+    QStringList events;
+    connect(m.get(), &BlueUpgrade::sig_showBleUpgrade, this, [&] { events << "offer"; });
+    connect(m.get(), &BlueUpgrade::sig_showMachineLangUpgrade, this, [&] { events << "lang"; });
+    connect(m.get(), &BlueUpgrade::sig_offerRefused, this, [&](const QString& word) { events << word; });
+    m->checkUpgradeVersion();
+    QTRY_COMPARE(events, (QStringList{UpgradeTest::uncheckedOfferWord(), "lang"}));
+    QVERIFY(m->fileUrl().isEmpty());
+    m->upgrade();
+    QCOMPARE(m->upgradeStatus(), int(Status_Upgrade_Failed));
+    QCOMPARE(m->processValue(), 0);
+    QTest::qWait(100);
+    QCOMPARE(m_server->requests().size(), 1);   // the query alone
+    QCOMPARE(m_server->requests().first().method, QByteArray("POST"));
+    QVERIFY(m_pty.received().isEmpty());
+    QCOMPARE(events.size(), 2);
 }
 
 void TestBlueUpgrade::noRequest_data()

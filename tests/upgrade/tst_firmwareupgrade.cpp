@@ -1,5 +1,6 @@
 // The firmware model: the version query, the download into its own folder,
 // and the transfer to a machine on a pseudo-terminal.
+#include "englishtexts.h"
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
 #include "klsubwinmanager.h"
@@ -32,6 +33,10 @@ private slots:
     void fetchFailures_data();
     void fetchFailures();
     void fetchNeedsAnOffer();
+    void uncheckedOfferIsRefused_data();
+    void uncheckedOfferIsRefused();
+    void acceptedOnlyWithADigest_data();
+    void acceptedOnlyWithADigest();
     void downloadFolder();
     void refusedPaths_data();
     void refusedPaths();
@@ -86,9 +91,9 @@ QString TestFirmwareUpgrade::writeImage(const QString& name, const QByteArray& i
         return QString();
     file.write(image);
     file.close();
-    // as if it had arrived from the service host
+    // as if it had arrived from the service host, its digest named
     if (accept)
-        UpgradeFiles::acceptDownload(path, UpgradeFiles::Offer());
+        UpgradeFiles::acceptDownload(path, offerOf(image));
     return path;
 }
 
@@ -190,13 +195,15 @@ void TestFirmwareUpgrade::checkFailures_data()
     QTest::newRow("https host not configured") << "foreignhttps";
     QTest::newRow("loopback host not configured") << "otherloopback";
     QTest::newRow("name not .bin") << "notbin";
-    QTest::newRow("digest not a digest") << "baddigest";
 }
 
 void TestFirmwareUpgrade::checkFailures()
 {
     QFETCH(QString, case_);
     const QString base = m_server->baseUrl();
+    // each offer names a digest: it is refused for what the row is about
+    const auto offer = [](const QString& url, const QString& version = QStringLiteral("2.1.0"), bool forced = false,
+                          bool ok = true) { return withSha256(UpgradeTest::offer(url, version, forced, ok), "image"); };
     if (case_ == "query500")
         m_server->setReply("POST", "/firmware/version/latest", bytesReply("{}", 500));
     else if (case_ == "okfalse")
@@ -227,16 +234,14 @@ void TestFirmwareUpgrade::checkFailures()
         half.closeMidBody = true;
         m_server->setReply("GET", "/f/fw.bin", half);
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/fw.bin"));
-    } else if (case_ == "wrongdigest" || case_ == "wrongmd5" || case_ == "baddigest") {
+    } else if (case_ == "wrongdigest" || case_ == "wrongmd5") {
         m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
         QJsonObject reply = offer(base + "/f/fw.bin");
         QJsonObject data = reply.value("data").toObject();
         if (case_ == "wrongdigest")
             data.insert("sha256", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex()));
-        else if (case_ == "wrongmd5")
-            data.insert("md5", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Md5).toHex()));
         else
-            data.insert("sha256", "not hex");
+            data.insert("md5", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Md5).toHex()));
         reply.insert("data", data);
         m_server->setJsonReply("POST", "/firmware/version/latest", reply);
     } else if (case_ == "dotdot")
@@ -274,9 +279,9 @@ void TestFirmwareUpgrade::fetchFailures()
 {
     QFETCH(QString, case_);
     const QString base = m_server->baseUrl();
-    QJsonObject reply = offer(base + "/f/fw.bin");
+    QJsonObject reply = withSha256(offer(base + "/f/fw.bin"), "image");
     if (case_ == "download404") {
-        reply = offer(base + "/f/missing.bin");
+        reply = withSha256(offer(base + "/f/missing.bin"), "image");
     } else if (case_ == "truncated") {
         HttpTestServer::Reply half = bytesReply(QByteArray(200000, 'i'));
         half.closeMidBody = true;
@@ -320,13 +325,118 @@ void TestFirmwareUpgrade::fetchNeedsAnOffer()
     QTRY_COMPARE(failed.count(), 2);
 }
 
+void TestFirmwareUpgrade::uncheckedOfferIsRefused_data()
+{
+    QTest::addColumn<QJsonObject>("digests");   // put under "data"
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash("image", QCryptographicHash::Sha256).toHex());
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash("image", QCryptographicHash::Md5).toHex());
+    QTest::newRow("no digest") << QJsonObject();
+    QTest::newRow("null digests") << QJsonObject{{"sha256", QJsonValue()}, {"md5", QJsonValue()}};
+    QTest::newRow("empty sha256") << QJsonObject{{"sha256", ""}};
+    QTest::newRow("empty md5") << QJsonObject{{"md5", ""}};
+    QTest::newRow("sha256 one digit short") << QJsonObject{{"sha256", sha.left(63)}};
+    QTest::newRow("sha256 one digit long") << QJsonObject{{"sha256", sha + "0"}};
+    QTest::newRow("md5 of sha256's length") << QJsonObject{{"md5", sha}};
+    QTest::newRow("sha256 not hex") << QJsonObject{{"sha256", QString(64, QLatin1Char('g'))}};
+    QTest::newRow("md5 not hex") << QJsonObject{{"md5", "not hex"}};
+    QTest::newRow("sha256 a number") << QJsonObject{{"sha256", 12345}};
+    QTest::newRow("malformed sha256 beside a good md5") << QJsonObject{{"sha256", "00"}, {"md5", md5}};
+}
+
+// An offer of an image that names no digest to check it by, or one that is
+// no digest, is refused as it is read: it is not offered, nothing is fetched
+// nor sent to the machine, and the user is told why.
+void TestFirmwareUpgrade::uncheckedOfferIsRefused()
+{
+    QFETCH(QJsonObject, digests);
+    const QString url = m_server->baseUrl() + "/f/fw.bin";
+    m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
+    QJsonObject reply = offer(url);
+    QJsonObject data = reply.value("data").toObject();
+    for (auto it = digests.begin(); it != digests.end(); ++it)
+        data.insert(it.key(), it.value());
+    reply.insert("data", data);
+    m_server->setJsonReply("POST", "/firmware/version/latest", reply);
+    auto m = model();
+    QStringList events;
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [&] { events << "finish"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [&] { events << "failed"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [&] { events << "latest"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, this, [&] { events << "offer"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_offerRefused, this, [&](const QString& word) { events << word; });
+    const EnglishTexts english;
+    QVERIFY(english.loaded());
+    m->checkUpgradeVersion(true);
+    QTRY_COMPARE(events, (QStringList{UpgradeTest::uncheckedOfferWord(), "finish"}));
+    // the image is not to be had from that address either
+    QSignalSpy fetched(m.get(), &FirmwareUpgradeViewModel::sig_imageFetched);
+    QSignalSpy fetchFailed(m.get(), &FirmwareUpgradeViewModel::sig_imageFetchFailed);
+    m->fetchImage(url);
+    QVERIFY(fetchFailed.wait());
+    QCOMPARE(fetched.count(), 0);
+    // nor flashed: its file, were it there, was never accepted
+    QSignalSpy progress(m.get(), &FirmwareUpgradeViewModel::sig_updateProcess);
+    m->upgradeFirmware(UpgradeFiles::downloadFolder() + "fw.bin");
+    QCOMPARE(m->status(), Status_Upgrade_Failed);
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(m_server->requests().size(), 1);   // the query alone, no download nor module check
+    QCOMPARE(m_server->requests().first().method, QByteArray("POST"));
+    QVERIFY(!QFile::exists(UpgradeFiles::downloadFolder() + "fw.bin"));
+    QTest::qWait(100);
+    QVERIFY(m_pty.received().isEmpty());
+}
+
+// A downloaded image is taken only from an offer that names its digest.
+void TestFirmwareUpgrade::acceptedOnlyWithADigest_data()
+{
+    QTest::addColumn<bool>("sha256");
+    QTest::addColumn<bool>("md5");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("no digest") << false << false << false;
+    QTest::newRow("sha256") << true << false << true;
+    QTest::newRow("md5") << false << true << true;
+    QTest::newRow("both") << true << true << true;
+}
+
+void TestFirmwareUpgrade::acceptedOnlyWithADigest()
+{
+    QFETCH(bool, sha256);
+    QFETCH(bool, md5);
+    QFETCH(bool, accepted);
+    const QByteArray image(24, '\x42');
+    const QString path = writeImage("fw.bin", image, false);
+    UpgradeFiles::Offer offer;
+    offer.ok = true;
+    if (sha256)
+        offer.sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    if (md5)
+        offer.md5 = QCryptographicHash::hash(image, QCryptographicHash::Md5);
+    QCOMPARE(UpgradeFiles::acceptDownload(path, offer), accepted);
+    QCOMPARE(UpgradeFiles::isAccepted(path), accepted);
+    QCOMPARE(QFile::exists(path), accepted);
+    auto m = model();
+    m->upgradeFirmware(path);
+    if (accepted) {
+        QVERIFY(waitForSent(m_pty, image));
+        m_pty.write(crcReply(image));
+        QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+        QVERIFY(waitForSent(m_pty, PortData().upgradeSuccessCmd()));
+        return;
+    }
+    QCOMPARE(m->status(), Status_Upgrade_Failed);
+    QTest::qWait(100);
+    QVERIFY(m_pty.received().isEmpty());
+}
+
 // Images land in the model's own folder under the address's last segment;
 // only that folder's ".bin" files are removed first.
 void TestFirmwareUpgrade::downloadFolder()
 {
     const QByteArray image(3000, 'x');
     m_server->setReply("GET", "/f/fw_2.0.1.bin", bytesReply(image));
-    m_server->setJsonReply("POST", "/firmware/version/latest", offer(m_server->baseUrl() + "/f/fw_2.0.1.bin", "2.1.0", true));
+    m_server->setJsonReply("POST", "/firmware/version/latest",
+                           withSha256(offer(m_server->baseUrl() + "/f/fw_2.0.1.bin", "2.1.0", true), image));
     const QString folder = UpgradeFiles::downloadFolder();
     const QString userData = Kalvo::KLPath::getAppUserDataPath();
     for (const QString& name : {folder + "fw_2.0.1.bin", folder + "old.bin", folder + "notes.txt", folder + "upper.BIN",
@@ -526,7 +636,6 @@ void TestFirmwareUpgrade::versionReportIgnored()
 void TestFirmwareUpgrade::endToEnd_data()
 {
     QTest::addColumn<QString>("digest");
-    QTest::newRow("no digest named") << QString();
     QTest::newRow("sha256") << "sha256";
     QTest::newRow("md5") << "md5";
 }
@@ -540,12 +649,10 @@ void TestFirmwareUpgrade::endToEnd()
         image.append(char(i * 7));
     m_server->setReply("GET", "/files/fw_2.1.0.bin", bytesReply(image));
     QJsonObject reply = offer(m_server->baseUrl() + "/files/fw_2.1.0.bin");
-    if (!digest.isEmpty()) {
-        QJsonObject data = reply.value("data").toObject();
-        const auto kind = digest == "md5" ? QCryptographicHash::Md5 : QCryptographicHash::Sha256;
-        data.insert(digest, QString::fromLatin1(QCryptographicHash::hash(image, kind).toHex().toUpper()));
-        reply.insert("data", data);
-    }
+    QJsonObject data = reply.value("data").toObject();
+    const auto kind = digest == "md5" ? QCryptographicHash::Md5 : QCryptographicHash::Sha256;
+    data.insert(digest, QString::fromLatin1(QCryptographicHash::hash(image, kind).toHex().toUpper()));
+    reply.insert("data", data);
     m_server->setJsonReply("POST", "/firmware/version/latest", reply);
     const LogCapture log;
     auto m = model();

@@ -9,7 +9,9 @@
 #include "upgradefiles.h"
 #include "upgradeprocessview.h"
 #include "upgradetesthelpers.h"
+#include <QCryptographicHash>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -36,6 +38,8 @@ private slots:
     void helpThenRetry();
     void retryRunsAgain();
     void offeredImageIsFetchedWhenTheUpgradeStarts();
+    void uncheckedOfferIsNeverFetchedNorFlashed_data();
+    void uncheckedOfferIsNeverFetchedNorFlashed();
     void t6RetryRestartsTransfer();
 
 private:
@@ -72,8 +76,8 @@ QString TestUpgradeProcessView::writeImage(const QByteArray& image)
         return QString();
     file.write(image);
     file.close();
-    // as if it had arrived from the service host
-    UpgradeFiles::acceptDownload(path, UpgradeFiles::Offer());
+    // as if it had arrived from the service host, its digest named
+    UpgradeFiles::acceptDownload(path, offerOf(image));
     return path;
 }
 
@@ -276,6 +280,7 @@ void TestUpgradeProcessView::offeredImageIsFetchedWhenTheUpgradeStarts()
     offer.ok = true;
     offer.fileUrl = server.baseUrl() + QStringLiteral("/f/fw_3.1.0.bin");
     offer.version = QStringLiteral("3.1.0");
+    offer.sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
     UpgradeFiles::rememberOffer(offer);
     UpgradeProcessView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -296,6 +301,63 @@ void TestUpgradeProcessView::offeredImageIsFetchedWhenTheUpgradeStarts()
     QCOMPARE(server.requests().size(), 2);
     m_pty.write(QByteArray("\0\0", 2) + QByteArray::fromHex(PortData().crc32String(image).toLatin1()));
     QTRY_COMPARE(page(&view), int(UpgradeProcessView::PageSuccess));
+}
+
+void TestUpgradeProcessView::uncheckedOfferIsNeverFetchedNorFlashed_data()
+{
+    QTest::addColumn<bool>("t6");
+    QTest::addColumn<QJsonObject>("digests");   // put under the reply's "data"
+    QTest::newRow("T7, no digest") << false << QJsonObject();
+    QTest::newRow("T7, empty sha256") << false << QJsonObject{{"sha256", ""}};
+    QTest::newRow("T7, sha256 too long") << false << QJsonObject{{"sha256", QString(66, QLatin1Char('a'))}};
+    QTest::newRow("T7, md5 not hex") << false << QJsonObject{{"md5", QString(32, QLatin1Char('q'))}};
+    QTest::newRow("T6, no digest") << true << QJsonObject();
+    QTest::newRow("T6, empty md5") << true << QJsonObject{{"md5", ""}};
+}
+
+// An offer read without a digest to check its image by is refused: kept by
+// no one, so the card asked to upgrade from its address fetches nothing,
+// sends nothing to the machine and ends on its failure page.
+void TestUpgradeProcessView::uncheckedOfferIsNeverFetchedNorFlashed()
+{
+    QFETCH(bool, t6);
+    QFETCH(QJsonObject, digests);
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    useServer(server);
+    const QString url = server.baseUrl() + QStringLiteral("/f/fw_3.2.0.bin");
+    server.setReply("GET", QStringLiteral("/f/fw_3.2.0.bin"), bytesReply("unchecked firmware"));
+    QJsonObject reply = offer(url, QStringLiteral("3.2.0"));
+    QJsonObject data = reply.value("data").toObject();
+    for (auto it = digests.begin(); it != digests.end(); ++it)
+        data.insert(it.key(), it.value());
+    reply.insert("data", data);
+    const UpgradeFiles::Offer read = UpgradeFiles::parseOffer(QJsonDocument(reply).toJson());
+    UpgradeFiles::rememberOffer(read);
+
+    if (t6) {
+        Kalvo::KL_DEVICE_DATA device;
+        device.series = QStringLiteral("Test Six");
+        device.connected = true;
+        Common::Instance()->setCurrentDeviceData(device);
+    }
+    QSignalSpy t6Started(DeviceManager::instance(), &DeviceManager::sig_updateFirmwareProgress);
+    UpgradeProcessView view;
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.show();
+    view.startUpgrade(url);
+    QTRY_COMPARE(page(&view), int(UpgradeProcessView::PageFailed));
+    QTest::qWait(100);
+    QVERIFY(server.requests().isEmpty());
+    QVERIFY(m_pty.received().isEmpty());
+    QCOMPARE(t6Started.count(), 0);
+    QVERIFY(!QFile::exists(UpgradeFiles::downloadFolder() + QStringLiteral("fw_3.2.0.bin")));
+    // read as refused: no offer is kept of it
+    QVERIFY(read.unchecked);
+    QVERIFY(!read.ok);
+    QVERIFY(!UpgradeFiles::isFetchable(read));
+    UpgradeFiles::Offer kept;
+    QVERIFY(!UpgradeFiles::offerAt(url, &kept));
 }
 
 // On a T6 the device manager carries the transfer; retry starts it there again.

@@ -221,7 +221,8 @@ void TestUpgradeWindow::moduleUpgradeByClicks()
 {
     const QByteArray image(4000, '\x42');
     m_server->setReply("GET", "/f/ble_1.0.3.bin", bytesReply(image));
-    m_server->setJsonReply("POST", "/firmware/version/latestWithType", UpgradeTest::offer(m_server->baseUrl() + "/f/ble_1.0.3.bin", "1.0.3"));
+    m_server->setJsonReply("POST", "/firmware/version/latestWithType",
+                           withSha256(UpgradeTest::offer(m_server->baseUrl() + "/f/ble_1.0.3.bin", "1.0.3"), image));
     model()->setCurVer(QStringLiteral("1.0.2"));
     klSubWinManager::instance()->checkFirmwareUpgrade();
     QTRY_VERIFY(window());
@@ -250,7 +251,7 @@ void TestUpgradeWindow::firmwareCardsByClicks()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(image);
     file.close();
-    QVERIFY(UpgradeFiles::acceptDownload(path, UpgradeFiles::Offer()));
+    QVERIFY(UpgradeFiles::acceptDownload(path, offerOf(image)));
     QPointer<FirmwareUpgradeView> card = new FirmwareUpgradeView(&m_host);
     QPointer<UpgradeProcessView> progress = new UpgradeProcessView(&m_host);
     progress->hide();

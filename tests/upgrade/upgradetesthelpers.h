@@ -8,10 +8,19 @@
 #include "klconfigmanager.h"
 #include "playedmachine.h"
 #include "ptypair.h"
+#include "upgradefiles.h"
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace UpgradeTest {
+
+// What the user is told of an offer without a digest to check its image by.
+inline QString uncheckedOfferWord()
+{
+    return QStringLiteral("The offered update was refused: it names no valid checksum to check its file by. "
+                          "Nothing was downloaded or installed.");
+}
 
 inline void setDevice(const QString& firmware, const QString& sn, const QString& ble = QString(), bool usb = true,
                       bool connected = true)
@@ -75,6 +84,27 @@ inline QJsonObject offer(const QString& url, const QString& version = QStringLit
     return QJsonObject{{"ok", ok},
                        {"code", 0},
                        {"data", QJsonObject{{"firmWareFileUrl", url}, {"version", version}, {"forcedFlag", forced}}}};
+}
+
+// The server reply `reply` naming the SHA-256 of `image` (hexadecimal), as
+// a service host names the digest of what it offers.
+inline QJsonObject withSha256(QJsonObject reply, const QByteArray& image)
+{
+    QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    data.insert(QStringLiteral("sha256"),
+                QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
+    reply.insert(QStringLiteral("data"), data);
+    return reply;
+}
+
+// An offer that names the SHA-256 of `image`: what a file written by a test
+// is accepted as, as if it had come from the service host.
+inline UpgradeFiles::Offer offerOf(const QByteArray& image)
+{
+    UpgradeFiles::Offer offer;
+    offer.ok = true;
+    offer.sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    return offer;
 }
 
 inline HttpTestServer::Reply bytesReply(const QByteArray& body, int status = 200)
