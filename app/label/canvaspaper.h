@@ -257,6 +257,9 @@ signals:
     void textEditRequested(CanvasItem* item);
     // A word for the user about an edit that was refused or cut.
     void noticeRequested(const QString& message);
+    // The undo (or redo) keys pressed in a text being typed, which takes them
+    // from the window's shortcuts.
+    void historyKeyPressed(bool undo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -164,6 +164,7 @@ private slots:
     void onTextAreaEscape();
     void onTextAreaFocusChanged();
     void onTextLimitReached();
+    void onHistoryKeyPressed(bool undo);
 
 protected:
     void applyHandleDrag(double dx, double dy) override;

@@ -44,6 +44,8 @@ private slots:
     void toastKeepsClearOfTheSelectionsButtons_data();
     void toastKeepsClearOfTheSelectionsButtons();
     void tabTooltipOnlyForATitleCutShort();
+    void undoAndRedoKeysSayWhatTheButtonsSay_data();
+    void undoAndRedoKeysSayWhatTheButtonsSay();
 
 private:
     QQuickWindow* window() const { return LabelEditorFixture::window(); }
@@ -615,6 +617,62 @@ void TestLabelEditorWindow::tabTooltipOnlyForATitleCutShort()
     QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs + 1));
     QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs));
     QTRY_COMPARE(bar->property("tabCount").toInt(), tabs);
+}
+
+void TestLabelEditorWindow::undoAndRedoKeysSayWhatTheButtonsSay_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "Undo";
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Redo";
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "Redo";
+}
+
+// Undo and Redo are not carried out in this version: their keys, after a
+// text's colour changed and in a text being typed, take nothing back and
+// say so as the top bar's buttons do.
+void TestLabelEditorWindow::undoAndRedoKeysSayWhatTheButtonsSay()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, name);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    const int before = paper->itemCount();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    QVERIFY(text);
+    text->endTextEdit();
+    QTRY_VERIFY(!text->isEditing());
+    text->setText(QStringLiteral("Label"));
+    text->setColor(Qt::red);
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
+    QCOMPARE(paper->itemCount(), before + 1);
+    QVERIFY(paper->items().contains(text));
+    QCOMPARE(text->text(), QStringLiteral("Label"));
+    QCOMPARE(text->color(), QColor(Qt::red));
+    // In a text being typed too.
+    if (QObject* toast = window()->property("toast").value<QObject*>())
+        QMetaObject::invokeMethod(toast, "close");
+    QTRY_VERIFY(toastText().isEmpty());
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, text->mapToScene(QPointF(30, 30)).toPoint());
+    QTRY_VERIFY(text->isEditing() && text->editor() && text->editor()->hasActiveFocus());
+    QQuickItem* area = text->textArea();
+    QMetaObject::invokeMethod(area, "deselect");
+    area->setProperty("cursorPosition", 5);
+    for (const char c : QByteArray("xyz"))
+        QTest::keyClick(window(), c);
+    QTRY_COMPARE(area->property("text").toString(), QStringLiteral("Labelxyz"));
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
+    QCOMPARE(area->property("text").toString(), QStringLiteral("Labelxyz"));
+    QVERIFY(text->isEditing());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    QCOMPARE(text->text(), QStringLiteral("Labelxyz"));
+    QCOMPARE(paper->itemCount(), before + 1);
+    paper->clearSelection();
+    paper->deleteItem(text);
 }
 
 FERROW_TEST_MAIN(TestLabelEditorWindow)
