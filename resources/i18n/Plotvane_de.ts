@@ -2795,12 +2795,27 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <translation>Wenn Sie zu %1 wechseln, startet das Programm im Schneidemodus neu. Der Etiketteneditor wird mit seinen %2 offenen Tabs geschlossen, und deren Etiketten gehen verloren: Diese Version kann keine Etiketten speichern.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Etiketteneditor schließen</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>Der Etiketteneditor wird geschlossen, und die Etiketten seiner offenen Tabs gehen verloren: Diese Version kann keine Etiketten speichern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

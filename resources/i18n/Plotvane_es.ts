@@ -2795,12 +2795,27 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <translation>Al cambiar a %1, el programa se reinicia en su modo de corte. El editor de etiquetas se cierra con sus %2 pestañas abiertas y sus etiquetas se pierden: esta versión no puede guardar etiquetas.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Cerrar el editor de etiquetas</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>El editor de etiquetas se cierra y las etiquetas de sus pestañas abiertas se pierden: esta versión no puede guardar etiquetas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2795,12 +2795,27 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <translation>Passer à %1 redémarre le programme en mode découpe. L&apos;éditeur d&apos;étiquettes se ferme avec ses %2 onglets ouverts, et leurs étiquettes sont perdues : cette version ne peut pas enregistrer d&apos;étiquettes.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Fermer l&apos;éditeur d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>L&apos;éditeur d&apos;étiquettes se ferme, et les étiquettes de ses onglets ouverts sont perdues : cette version ne peut pas enregistrer d&apos;étiquettes.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

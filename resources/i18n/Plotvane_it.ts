@@ -2795,12 +2795,27 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <translation>Passando a %1 il programma si riavvia nella modalità di taglio. L&apos;editor di etichette si chiude con le sue %2 schede aperte e le etichette vanno perse: questa versione non può salvare etichette.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Chiudi l&apos;editor di etichette</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>L&apos;editor di etichette si chiude e le etichette delle sue schede aperte vanno perse: questa versione non può salvare etichette.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

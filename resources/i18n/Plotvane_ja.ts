@@ -2795,12 +2795,27 @@
         <translation>%1 に切り替えると、プログラムはカットモードで再起動します。ラベルエディターは開いている %2 個のタブとともに閉じられ、そのラベルは失われます。このバージョンではラベルを保存できません。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>ラベルエディターを閉じる</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>ラベルエディターを閉じると、開いているタブのラベルは失われます。このバージョンではラベルを保存できません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -2795,12 +2795,27 @@
         <translation>При переходе на %1 программа перезапустится в режиме резки. Редактор этикеток закроется вместе с открытыми вкладками (%2), и их этикетки будут потеряны: эта версия не умеет сохранять этикетки.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Закрыть редактор этикеток</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>Редактор этикеток закроется, и этикетки его открытых вкладок будут потеряны: эта версия не умеет сохранять этикетки.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -2795,12 +2795,27 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <translation>%1 moduna geçmek programı kesim modunda yeniden başlatır. Etiket düzenleyici açık %2 sekmesiyle birlikte kapanır ve bu etiketler kaybolur: bu sürüm etiket kaydedemez.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Etiket düzenleyiciyi kapat</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>Etiket düzenleyici kapanır ve açık sekmelerindeki etiketler kaybolur: bu sürüm etiket kaydedemez.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

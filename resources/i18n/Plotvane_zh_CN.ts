@@ -2795,12 +2795,27 @@
         <translation>切换到 %1 会以切割模式重新启动程序。标签编辑器将关闭，其 %2 个已打开的标签页中的标签会丢失：此版本无法保存标签。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>关闭标签编辑器</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>标签编辑器将关闭，其已打开标签页中的标签会丢失：此版本无法保存标签。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
