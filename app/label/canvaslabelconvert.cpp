@@ -433,6 +433,7 @@ LabelPictures decodeLabelPictures(const LabelInfo& info)
     }
     batch.run();
     pictures.leftOutBySum = batch.leftOutBySum();
+    pictures.leftOutBySize = batch.leftOutBySize();
     return pictures;
 }
 

@@ -51,7 +51,8 @@ struct LabelPictures
     std::vector<QImage> fills;
     std::vector<std::vector<QImage>> patterns;   // by element, by SVG element
     std::vector<std::vector<QImage>> embedded;
-    int leftOutBySum = 0;   // pictures left out by the cap of all together
+    int leftOutBySum = 0;    // pictures left out by the cap of all together
+    int leftOutBySize = 0;   // pictures larger alone than the cap of one
 };
 LabelPictures decodeLabelPictures(const LabelInfo& info);
 

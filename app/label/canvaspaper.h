@@ -274,8 +274,10 @@ private:
     void updatePaperPixelSize();
     // Millimetres held so that they give at most kMaxLabelPaperExtent pixels.
     static double boundedPaperMm(double mm, double pxPerMm);
-    // The word for pictures a load or paste left out by their sum.
-    static QString picturesLeftOutNotice();
+    // The word for pictures a load or paste left out, each larger alone
+    // than one picture may be (bySize) or past the cap of all together
+    // (bySum); empty when none was.
+    static QString picturesLeftOutNotice(int bySize, int bySum);
     void markSheetDirty();
     void updateOuterSelection();
     void updateDraggingState();

@@ -236,8 +236,9 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
         }
     }
     pictures.run();
-    if (pictures.leftOutBySum() > 0)
-        emit noticeRequested(picturesLeftOutNotice());
+    const QString leftOut = picturesLeftOutNotice(pictures.leftOutBySize(), pictures.leftOutBySum());
+    if (!leftOut.isEmpty())
+        emit noticeRequested(leftOut);
 
     QList<CanvasItem*> items;
     for (size_t i = 0; i < records.size(); ++i) {

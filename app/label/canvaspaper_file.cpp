@@ -3,6 +3,7 @@
 #include "canvaslabelconvert.h"
 #include "canvaspaper.h"
 #include "fileutil.h"
+#include "imgloader.h"
 #include "labellog.h"
 #include <QBuffer>
 #include <QFile>
@@ -140,13 +141,23 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
     update();
     m_currentFile = path;
     emit currentFileChanged();
-    if (pictures.leftOutBySum > 0)
-        emit noticeRequested(picturesLeftOutNotice());
+    const QString leftOut = picturesLeftOutNotice(pictures.leftOutBySize, pictures.leftOutBySum);
+    if (!leftOut.isEmpty())
+        emit noticeRequested(leftOut);
     return true;
 }
 
-QString CanvasPaper::picturesLeftOutNotice()
+QString CanvasPaper::picturesLeftOutNotice(int bySize, int bySum)
 {
-    return tr("Some pictures were left out: the pictures of one label hold at most %1 megapixels together.")
-        .arg(kMaxLabelPicturePixels / 1000000);
+    const qint64 one = ImgLoader::maxPixels() / 1000000;
+    const qint64 all = kMaxLabelPicturePixels / 1000000;
+    if (bySize > 0 && bySum > 0)
+        return tr("Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.")
+            .arg(one)
+            .arg(all);
+    if (bySize > 0)
+        return tr("Some pictures were left out: one picture holds at most %1 megapixels.").arg(one);
+    if (bySum > 0)
+        return tr("Some pictures were left out: the pictures of one label hold at most %1 megapixels together.").arg(all);
+    return QString();
 }

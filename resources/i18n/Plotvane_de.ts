@@ -4999,6 +4999,14 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Einige Bilder wurden ausgelassen: Die Bilder eines Etiketts umfassen zusammen höchstens %1 Megapixel.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Einige Bilder wurden ausgelassen: Ein Bild umfasst höchstens %1 Megapixel.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Einige Bilder wurden ausgelassen: Ein Bild umfasst höchstens %1 Megapixel, und die Bilder eines Etiketts zusammen höchstens %2 Megapixel.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -5006,6 +5006,14 @@ If the abnormality persists, please contact customer service.</translation>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Some pictures were left out: one picture holds at most %1 megapixels.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

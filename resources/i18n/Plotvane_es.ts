@@ -4999,6 +4999,14 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Se omitieron algunas imágenes: las imágenes de una etiqueta suman como máximo %1 megapíxeles.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Se omitieron algunas imágenes: una imagen tiene como máximo %1 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Se omitieron algunas imágenes: una imagen tiene como máximo %1 megapíxeles, y las imágenes de una etiqueta suman como máximo %2 megapíxeles.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4999,6 +4999,14 @@ Si le problème persiste, contactez le service client.</translation>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Certaines images ont été omises : les images d&apos;une étiquette totalisent au plus %1 mégapixels.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Certaines images ont été omises : une image compte au plus %1 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Certaines images ont été omises : une image compte au plus %1 mégapixels, et les images d&apos;une étiquette totalisent au plus %2 mégapixels.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

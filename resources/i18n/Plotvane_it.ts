@@ -4999,6 +4999,14 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Alcune immagini sono state escluse: le immagini di un&apos;etichetta sommano al massimo %1 megapixel.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Alcune immagini sono state escluse: un&apos;immagine ha al massimo %1 megapixel.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Alcune immagini sono state escluse: un&apos;immagine ha al massimo %1 megapixel, e le immagini di un&apos;etichetta sommano al massimo %2 megapixel.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4999,6 +4999,14 @@
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>一部の画像を省きました：1つのラベルの画像は合計で最大%1メガピクセルです。</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>一部の画像を省きました：1枚の画像は最大%1メガピクセルです。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>一部の画像を省きました：1枚の画像は最大%1メガピクセル、1つのラベルの画像は合計で最大%2メガピクセルです。</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4999,6 +4999,14 @@
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Некоторые изображения пропущены: изображения одной этикетки вместе занимают не более %1 мегапикселей.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Некоторые изображения пропущены: одно изображение занимает не более %1 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Некоторые изображения пропущены: одно изображение занимает не более %1 мегапикселей, а изображения одной этикетки вместе — не более %2 мегапикселей.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

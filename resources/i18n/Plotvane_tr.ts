@@ -4999,6 +4999,14 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Bazı resimler atlandı: bir etiketin resimleri toplamda en fazla %1 megapiksel olabilir.</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Bazı resimler atlandı: bir resim en fazla %1 megapiksel olabilir.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Bazı resimler atlandı: bir resim en fazla %1 megapiksel, bir etiketin resimleri toplamda en fazla %2 megapiksel olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4999,6 +4999,14 @@
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>部分图片已省略：一个标签中的图片合计最多 %1 百万像素。</translation>
     </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>部分图片已省略：一张图片最多 %1 百万像素。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>部分图片已省略：一张图片最多 %1 百万像素，一个标签中的图片合计最多 %2 百万像素。</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -46,6 +46,7 @@ private slots:
     void textsPastTheLayoutBoundPasteNothingAndSayWhy_data();
     void textsPastTheLayoutBoundPasteNothingAndSayWhy();
     void pastesKeepThePapersTextsWithinTheBound();
+    void pastedPicturePastTheCapOfOneSaysWhy();
 };
 
 static void putOnClipboard(const QByteArray& text)
@@ -559,6 +560,22 @@ void TestLabelCanvasClipboard::pastesKeepThePapersTextsWithinTheBound()
     CanvasPaper reopened;
     QVERIFY(reopened.loadFromFile(dir.filePath("full.json")));
     QCOMPARE(reopened.itemCount(), 2 * half);
+}
+
+// A picture larger alone than one picture may be is left out with a word.
+void TestLabelCanvasClipboard::pastedPicturePastTheCapOfOneSaysWhy()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap; left out"));
+    putOnClipboard("{\"items\":[{\"type\":\"CanvasImage\",\"imageData\":\"" + PngBits::monoPng(11000, 10000).toBase64()
+                   + "\"}]}");
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 1);
+    QVERIFY(!qobject_cast<CanvasImage*>(paper.selectedItem())->loaded());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Some pictures were left out: one picture holds at most 100 megapixels."));
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasClipboard)

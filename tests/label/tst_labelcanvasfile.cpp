@@ -28,6 +28,7 @@ private slots:
     void textsPastTheLayoutBoundAreRefusedWithAWord_data();
     void textsPastTheLayoutBoundAreRefusedWithAWord();
     void picturesOfALabelAreHeldTogether();
+    void aPictureLargerThanOneMayBeIsLeftOutWithAWord();
     void backgroundColoursAndImages();
     void threeItemsLoadInOrderAsThreeSteps();
     void everyFieldSurvivesSaveAndReopen();
@@ -223,6 +224,36 @@ void TestLabelCanvasFile::picturesOfALabelAreHeldTogether()
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().toString(),
              QString("Some pictures were left out: the pictures of one label hold at most 400 megapixels together."));
+}
+
+// A picture larger alone than one picture may be is left out with a word,
+// as pictures past the cap of all together are; the others stay.
+void TestLabelCanvasFile::aPictureLargerThanOneMayBeIsLeftOutWithAWord()
+{
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 100;
+    info.labelHeight = 100;
+    for (int i = 0; i < 2; ++i) {
+        CanvasJson::LabelElementInfo e;
+        e.type = "photo";
+        e.location.width = 100;
+        e.location.height = 100;
+        CanvasJson::ImageElementInfo photo;
+        photo.base64String = (i ? PngBits::monoPng(11000, 10000) : PngBits::monoPng(20, 10)).toBase64().toStdString();
+        e.photoInfo = photo;
+        info.controlInfos.push_back(e);
+    }
+    write(path("large.json"), CanvasJson::LabelInfo::ToJson(info));
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap; left out"));
+    QVERIFY(paper.loadFromFile(path("large.json")));
+    QCOMPARE(paper.itemCount(), 2);
+    QVERIFY(qobject_cast<CanvasImage*>(paper.items().at(0))->loaded());
+    QVERIFY(!qobject_cast<CanvasImage*>(paper.items().at(1))->loaded());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Some pictures were left out: one picture holds at most 100 megapixels."));
 }
 
 void TestLabelCanvasFile::backgroundColoursAndImages()

@@ -4,10 +4,13 @@
 #include "canvassvgshape.h"
 #include "canvastext.h"
 #include "labeleditorfixture.h"
+#include "pngbits.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QQuickWindow>
@@ -46,6 +49,7 @@ private slots:
     void tabTooltipOnlyForATitleCutShort();
     void undoAndRedoKeysSayWhatTheButtonsSay_data();
     void undoAndRedoKeysSayWhatTheButtonsSay();
+    void pastedPicturePastTheCapOfOneSaysWhy();
 
 private:
     QQuickWindow* window() const { return LabelEditorFixture::window(); }
@@ -56,6 +60,7 @@ private:
     void typeInto(QQuickItem* field, const QString& keys);
     void leaveField(const QString& how, QQuickItem* other);
     QString toastText() const;
+    bool shortcutEnabled(const QString& sequence) const;
 };
 
 QQuickItem* TestLabelEditorWindow::visibleNamed(QQuickItem* from, const QString& name) const
@@ -118,6 +123,19 @@ QString TestLabelEditorWindow::toastText() const
     if (!toast || !toast->property("visible").toBool())
         return QString();
     return toast->property("text").toString();
+}
+
+// Whether the window's shortcut of that key sequence is on.
+bool TestLabelEditorWindow::shortcutEnabled(const QString& sequence) const
+{
+    // Pages are delegates, without a QObject parent: found from the page.
+    for (QObject* o : LabelEditorFixture::currentPage()->findChildren<QObject*>()) {
+        if (qstrcmp(o->metaObject()->className(), "QQuickShortcut") != 0 || !o->property("enabled").toBool())
+            continue;
+        if (o->property("sequence").toString() == sequence)
+            return true;
+    }
+    return false;
 }
 
 void TestLabelEditorWindow::initTestCase()
@@ -673,6 +691,29 @@ void TestLabelEditorWindow::undoAndRedoKeysSayWhatTheButtonsSay()
     QCOMPARE(paper->itemCount(), before + 1);
     paper->clearSelection();
     paper->deleteItem(text);
+}
+
+// A pasted picture larger alone than one picture may be (110 megapixels)
+// is left out with a word, as pictures past the cap of all together are.
+void TestLabelEditorWindow::pastedPicturePastTheCapOfOneSaysWhy()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    paper->clearSelection();
+    const int before = paper->itemCount();
+    auto* mime = new QMimeData;
+    mime->setData(CanvasPaper::kClipboardMime, "{\"items\":[{\"type\":\"CanvasImage\",\"x\":50,\"y\":50,\"w\":200,\"h\":180,"
+                                               "\"imageData\":\"" + PngBits::monoPng(11000, 10000).toBase64() + "\"}]}");
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QTRY_VERIFY(shortcutEnabled(QStringLiteral("Ctrl+V")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap"));
+    QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(toastText(), QString("Some pictures were left out: one picture holds at most 100 megapixels."));
+    QCOMPARE(paper->itemCount(), before + 1);
+    CanvasItem* box = paper->items().last();
+    QVERIFY(!box->property("loaded").toBool());
+    paper->clearSelection();
+    paper->deleteItem(box);
+    QGuiApplication::clipboard()->clear();
 }
 
 FERROW_TEST_MAIN(TestLabelEditorWindow)
