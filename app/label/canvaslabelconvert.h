@@ -37,9 +37,11 @@ QImage base64ToImage(const QByteArray& text);
 CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& loc, CanvasPaper* paper);
 void imageFromCanvasItem(CanvasImage* item, LabelElementInfo& element, CanvasPaper* paper);
 
-// What the label's texts cost to lay out together (CanvasText::layoutCost);
-// the sum stops growing once it passes stopAbove.
+// What the label's texts cost to lay out together (CanvasText::layoutCost),
+// and what all its elements the editor makes cost (kMaxLabelLayoutCost);
+// each sum stops growing once it passes stopAbove.
 qint64 textLayoutCost(const LabelInfo& info, qint64 stopAbove);
+qint64 layoutCost(const LabelInfo& info, qint64 stopAbove);
 
 // The pictures of a label, decoded together (LabelPictureBatch): the
 // paper's background, and per element its photo, SVG fill image and the

@@ -102,13 +102,18 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
         qCWarning(lcLabel) << "CanvasPaper: LabelInfo::FromJson failed";
         return false;
     }
-    // Every text is laid out and drawn at once: a label past the bound is
-    // refused whole before anything changes.
-    const qint64 cost = CanvasJson::textLayoutCost(info, kMaxLabelTextLayoutCost);
-    if (cost > kMaxLabelTextLayoutCost) {
+    // Every element is made, laid out and drawn at once: a label past the
+    // bound is refused whole before anything changes.
+    if (CanvasJson::textLayoutCost(info, kMaxLabelLayoutCost) > kMaxLabelLayoutCost) {
         qCWarning(lcLabel) << "CanvasPaper: cannot load from" << QFileInfo(path).fileName()
-                           << "- its texts cost more than" << kMaxLabelTextLayoutCost << "to lay out";
+                           << "- its texts cost more than" << kMaxLabelLayoutCost << "to lay out";
         emit noticeRequested(tr("The label was not opened: its texts are more than the editor can lay out at once."));
+        return false;
+    }
+    if (CanvasJson::layoutCost(info, kMaxLabelLayoutCost) > kMaxLabelLayoutCost) {
+        qCWarning(lcLabel) << "CanvasPaper: cannot load from" << QFileInfo(path).fileName()
+                           << "- its elements cost more than" << kMaxLabelLayoutCost << "to make and draw";
+        emit noticeRequested(tr("The label was not opened: it holds more elements than the editor can show at once."));
         return false;
     }
     clearAll();

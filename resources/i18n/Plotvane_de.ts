@@ -5007,6 +5007,14 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Einige Bilder wurden ausgelassen: Ein Bild umfasst höchstens %1 Megapixel, und die Bilder eines Etiketts zusammen höchstens %2 Megapixel.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>Das Etikett wurde nicht geöffnet: Es enthält mehr Elemente, als der Editor auf einmal anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Nichts wurde eingefügt: Das Etikett enthielte mehr Elemente, als der Editor auf einmal anzeigen kann.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

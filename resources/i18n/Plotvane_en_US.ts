@@ -5014,6 +5014,14 @@ If the abnormality persists, please contact customer service.</translation>
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>The label was not opened: it holds more elements than the editor can show at once.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Nothing was pasted: the label would hold more elements than the editor can show at once.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

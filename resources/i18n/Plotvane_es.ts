@@ -5007,6 +5007,14 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Se omitieron algunas imágenes: una imagen tiene como máximo %1 megapíxeles, y las imágenes de una etiqueta suman como máximo %2 megapíxeles.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>La etiqueta no se abrió: contiene más elementos de los que el editor puede mostrar a la vez.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>No se pegó nada: la etiqueta tendría más elementos de los que el editor puede mostrar a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -5007,6 +5007,14 @@ Si le problème persiste, contactez le service client.</translation>
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Certaines images ont été omises : une image compte au plus %1 mégapixels, et les images d&apos;une étiquette totalisent au plus %2 mégapixels.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>L&apos;étiquette n&apos;a pas été ouverte : elle contient plus d&apos;éléments que l&apos;éditeur ne peut en afficher à la fois.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Rien n&apos;a été collé : l&apos;étiquette contiendrait plus d&apos;éléments que l&apos;éditeur ne peut en afficher à la fois.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -5007,6 +5007,14 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Alcune immagini sono state escluse: un&apos;immagine ha al massimo %1 megapixel, e le immagini di un&apos;etichetta sommano al massimo %2 megapixel.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>L&apos;etichetta non è stata aperta: contiene più elementi di quanti l&apos;editor possa mostrare in una volta.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Non è stato incollato nulla: l&apos;etichetta conterrebbe più elementi di quanti l&apos;editor possa mostrare in una volta.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -5007,6 +5007,14 @@
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>一部の画像を省きました：1枚の画像は最大%1メガピクセル、1つのラベルの画像は合計で最大%2メガピクセルです。</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>ラベルを開けませんでした：要素がエディターで一度に表示できる量を超えています。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>何も貼り付けられませんでした：ラベルの要素がエディターで一度に表示できる量を超えます。</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -5007,6 +5007,14 @@
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Некоторые изображения пропущены: одно изображение занимает не более %1 мегапикселей, а изображения одной этикетки вместе — не более %2 мегапикселей.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>Этикетка не открыта: на ней больше элементов, чем редактор может показать за раз.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Ничего не вставлено: на этикетке было бы больше элементов, чем редактор может показать за раз.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

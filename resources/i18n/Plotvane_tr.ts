@@ -5007,6 +5007,14 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>Bazı resimler atlandı: bir resim en fazla %1 megapiksel, bir etiketin resimleri toplamda en fazla %2 megapiksel olabilir.</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>Etiket açılmadı: düzenleyicinin bir kerede gösterebileceğinden fazla öğe içeriyor.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Hiçbir şey yapıştırılmadı: etiket, düzenleyicinin bir kerede gösterebileceğinden fazla öğe içerecekti.</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

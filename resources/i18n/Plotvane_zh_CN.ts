@@ -5007,6 +5007,14 @@
         <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
         <translation>部分图片已省略：一张图片最多 %1 百万像素，一个标签中的图片合计最多 %2 百万像素。</translation>
     </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>未打开标签：其中的元素超过编辑器一次能显示的量。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>未粘贴任何内容：标签中的元素将超过编辑器一次能显示的量。</translation>
+    </message>
 </context>
 <context>
     <name>KLLoginMgr</name>

@@ -4,6 +4,7 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvastext.h"
+#include "labelelements.h"
 #include "labellimits.h"
 #include "labeltexts.h"
 #include "logcapture.h"
@@ -27,6 +28,8 @@ private slots:
     void hugePaperIsHeldToTheItemsBound();
     void textsPastTheLayoutBoundAreRefusedWithAWord_data();
     void textsPastTheLayoutBoundAreRefusedWithAWord();
+    void elementsPastTheBoundAreRefusedWithAWord_data();
+    void elementsPastTheBoundAreRefusedWithAWord();
     void picturesOfALabelAreHeldTogether();
     void aPictureLargerThanOneMayBeIsLeftOutWithAWord();
     void backgroundColoursAndImages();
@@ -177,6 +180,62 @@ void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord()
     QVERIFY(paper.currentFile().isEmpty());
     QVERIFY(paper.loadFromFile(path("most.json")));
     QCOMPARE(paper.itemCount(), most);
+    QCOMPARE(notices.count(), 1);
+}
+
+void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("box");   // the file's units
+    const double largest = LabelElements::largestBox();
+    QTest::newRow("photos in the largest box") << "photo" << largest;
+    QTest::newRow("rectangles in the largest box") << "shape" << largest;
+    QTest::newRow("photos of 10 cm") << "photo" << 800.0;
+    QTest::newRow("rectangles of 2.5 cm") << "shape" << 200.0;
+    QTest::newRow("small rectangles") << "shape" << 20.0;
+    QTest::newRow("SVG squares") << "svg" << largest;
+}
+
+// Every element of a label is made and drawn when it opens: a label whose
+// elements cost more than the bound (their number, their content images,
+// their outlines' points) is refused whole, with a word, and one at the
+// bound opens.
+void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, box);
+    CanvasJson::LabelInfo most;
+    CanvasJson::LabelInfo more;
+    int count = 0;
+    if (kind == "svg") {
+        count = 1;
+        const int squares = LabelElements::mostSquares(1);
+        QVERIFY(squares > 1000 && squares < 10000);
+        most = LabelElements::svgLabel(1, squares);
+        more = LabelElements::svgLabel(1, squares + 1);
+    } else {
+        count = LabelElements::mostElements(kind == "photo", box);
+        QVERIFY(count >= 1 && count <= 200);
+        most = LabelElements::elementLabel(count, kind == "photo", box);
+        more = LabelElements::elementLabel(count + 1, kind == "photo", box);
+    }
+    write(path("most.json"), CanvasJson::LabelInfo::ToJson(most));
+    write(path("more.json"), CanvasJson::LabelInfo::ToJson(more));
+    CanvasPaper paper;
+    paper.setPaperWmm(60);
+    CanvasItem* kept = paper.createShape(0, 1, 1);
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    LogCapture log;
+    QVERIFY(!paper.loadFromFile(path("more.json")));
+    QVERIFY(!log.lineWith("to make and draw").isEmpty());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("The label was not opened: it holds more elements than the editor can show at once."));
+    QCOMPARE(paper.items(), QList<CanvasItem*>({kept}));
+    QCOMPARE(paper.paperWmm(), 60.0);
+    QVERIFY(paper.currentFile().isEmpty());
+    QVERIFY(paper.loadFromFile(path("most.json")));
+    QCOMPARE(paper.itemCount(), count);
     QCOMPARE(notices.count(), 1);
 }
 
