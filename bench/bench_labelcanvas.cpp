@@ -434,8 +434,8 @@ void BM_GroupResizeFrame(benchmark::State& state)
     scene.paper->handleReleaseAt(corner.x(), corner.y());
 }
 
-// Pasting 100 of the items as copies onto an empty paper (the 200 are past
-// what one label may hold).
+// Pasting 100 of the items as copies onto an empty paper of the same window
+// (the 200 are past what one label may hold).
 void BM_PasteGroup(benchmark::State& state)
 {
     GroupScene scene;
@@ -443,17 +443,23 @@ void BM_PasteGroup(benchmark::State& state)
     for (int i = 0; i < 100; ++i)
         scene.paper->toggleItemSelection(scene.paper->items().at(i));
     scene.paper->copySelectedItems();
-    CanvasPaper target;
+    auto* target = new CanvasPaper;
+    QQmlEngine::setContextForObject(target, scene.engine.rootContext());
+    target->setParentItem(scene.window.contentItem());
+    target->setTransformOrigin(QQuickItem::TopLeft);
+    target->setScale(0.3);
     for (auto _ : state) {
-        target.pasteItems();
-        if (target.itemCount() != 100) {
+        target->pasteItems();
+        if (target->itemCount() != 100) {
             state.SkipWithError("the paste was refused");
             break;
         }
         state.PauseTiming();
-        target.clearAll();
+        target->clearAll();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    delete target;
 }
 
 }
