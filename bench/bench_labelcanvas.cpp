@@ -8,6 +8,7 @@
 #include "canvaspaper.h"
 #include "canvastext.h"
 #include "labellimits.h"
+#include "labelelements.h"
 #include "labeltexts.h"
 #include <QTemporaryDir>
 #include <QQmlEngine>
@@ -260,7 +261,7 @@ void BM_LoadPhotos(benchmark::State& state)
 }
 
 // The longest label the text bound lets open: as many texts of range(0)
-// characters in range(1)-point type as kMaxLabelTextLayoutCost allows,
+// characters in range(1)-point type as kMaxLabelLayoutCost allows,
 // loaded by a paper in a window with its QML engine (so every text gets its
 // editor, as in the label editor), with the frame that shows them.
 void BM_LoadLongestAllowedTexts(benchmark::State& state)
@@ -301,6 +302,51 @@ void BM_LoadLongestAllowedTexts(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["texts"] = count;
+    delete paper;
+}
+
+// As many photos (range(0) 1) or rectangles (0) as the bound lets a label
+// hold, each in the largest box an element may have (range(1) 0) or in a
+// square of range(1) of the file's units, loaded by a paper in a window with
+// its QML engine, with the frame that shows them.
+void BM_LoadMostElements(benchmark::State& state)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    const bool pictures = state.range(0) != 0;
+    const double box = state.range(1) ? double(state.range(1)) : LabelElements::largestBox();
+    const int count = LabelElements::mostElements(pictures, box);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("elements.json");
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(CanvasJson::LabelInfo::ToJson(LabelElements::elementLabel(count, pictures, box)));
+    }
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1200, 900);
+    auto* paper = new CanvasPaper;
+    QQmlEngine::setContextForObject(paper, engine.rootContext());
+    paper->setParentItem(window.contentItem());
+    paper->setTransformOrigin(QQuickItem::TopLeft);
+    paper->setScale(0.3);
+    if (!shownExposed(window)) {
+        state.SkipWithError("no exposed window (no display?)");
+        delete paper;
+        return;
+    }
+    for (auto _ : state) {
+        if (!paper->loadFromFile(file)) {
+            state.SkipWithError("the label was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(window.grabWindow());
+        state.PauseTiming();
+        paper->clearAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = count;
     delete paper;
 }
 
@@ -388,19 +434,32 @@ void BM_GroupResizeFrame(benchmark::State& state)
     scene.paper->handleReleaseAt(corner.x(), corner.y());
 }
 
-// Pasting the 200 items as copies.
+// Pasting 100 of the items as copies onto an empty paper of the same window
+// (the 200 are past what one label may hold).
 void BM_PasteGroup(benchmark::State& state)
 {
     GroupScene scene;
+    scene.paper->clearSelection();
+    for (int i = 0; i < 100; ++i)
+        scene.paper->toggleItemSelection(scene.paper->items().at(i));
     scene.paper->copySelectedItems();
+    auto* target = new CanvasPaper;
+    QQmlEngine::setContextForObject(target, scene.engine.rootContext());
+    target->setParentItem(scene.window.contentItem());
+    target->setTransformOrigin(QQuickItem::TopLeft);
+    target->setScale(0.3);
     for (auto _ : state) {
-        scene.paper->pasteItems();
+        target->pasteItems();
+        if (target->itemCount() != 100) {
+            state.SkipWithError("the paste was refused");
+            break;
+        }
         state.PauseTiming();
-        scene.paper->undo();
-        for (int i = 1; i < 200; ++i)
-            scene.paper->undo();
+        target->clearAll();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    delete target;
 }
 
 }
@@ -413,6 +472,7 @@ BENCHMARK(BM_SavePhotosUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLongestAllowedTexts)->Args({1, 24})->Args({30, 34})->Args({100, 6})->Args({500, 24})
     ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadMostElements)->ArgsProduct({{1, 0}, {0, 20}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KeystrokeInOutlinedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTextLoaded)->ArgsProduct({{62, 125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_LayoutTextPasted)->ArgsProduct({{62, 125, 250, 500}, {0, 1}})->Unit(benchmark::kMillisecond)->Complexity();

@@ -2,8 +2,8 @@
 // items type and pastes them into a paper, as another program's copy would
 // arrive: the reader, the items it makes, their text layout and their
 // content. Any crash, hang or sanitizer report is a finding; so is a pasted
-// item past the item bounds, a text past its length bound, or texts that
-// together cost more to lay out than a label may hold.
+// item past the item bounds, a text past its length bound, or elements that
+// together cost more to make and lay out than a label may hold.
 
 #include "canvaspaper.h"
 #include "canvastext.h"
@@ -27,11 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CanvasPaper paper;
     paper.pasteItems();
     qint64 cost = 0;
-    for (CanvasItem* item : paper.items()) {
-        if (auto* t = qobject_cast<CanvasText*>(item))
-            cost += t->layoutCost();
-    }
-    check(cost <= kMaxLabelTextLayoutCost);
+    for (CanvasItem* item : paper.items())
+        cost += item->layoutCost();
+    check(cost <= kMaxLabelLayoutCost);
     for (CanvasItem* item : paper.items()) {
         for (double v : {item->x(), item->y(), item->width(), item->height(), item->rotation()})
             check(std::isfinite(v));

@@ -219,6 +219,17 @@ QString CanvasItem::itemType() const
     return QStringLiteral("CanvasItem");
 }
 
+qint64 CanvasItem::layoutCost() const
+{
+    const QString type = itemType();
+    return layoutCostFor(type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape"), width(), height());
+}
+
+qint64 CanvasItem::layoutCostFor(bool fine, double w, double h)
+{
+    return kLabelElementCost + contentPixelsFor(fine, w, h) / (fine ? kLabelShapePixelsPerCost : kLabelPicturePixelsPerCost);
+}
+
 void CanvasItem::onPlaced() {}
 
 void CanvasItem::paint(QPainter*) {}

@@ -103,6 +103,10 @@ public:
 
     virtual bool isEditing() const;
     virtual QString itemType() const;
+    // What the item counts in the bound of one label (kMaxLabelLayoutCost):
+    // kLabelElementCost and its content image at its finest.
+    virtual qint64 layoutCost() const;
+    static qint64 layoutCostFor(bool fine, double w, double h);
     virtual void onPlaced();
     virtual void paint(QPainter* painter);
     virtual bool isMovable() const;
@@ -126,6 +130,10 @@ public:
     QImage contentImage() const { return m_contentImage; }
     // Pixels of the content images that all items hold now.
     static qint64 totalContentPixels();
+    // Pixels of the content image of an item of that size, drawn finer
+    // than its units (shapes) or not, while all items together are within
+    // their bound.
+    static qint64 contentPixelsFor(bool fine, double w, double h);
     bool isContentDirty() const { return m_contentDirty; }
 
     // The adornment nodes, for inspection after a frame; null before it.
@@ -172,6 +180,7 @@ protected:
     // Render scale of the content: 4 for shapes outside gestures, lowered
     // until the image holds at most 2^24 pixels, below 1 for larger items.
     double contentRenderScale(double w, double h) const;
+    static double renderScaleFor(bool fine, double w, double h);
     void releaseContentImage();
 
     bool m_moved = false;

@@ -38,16 +38,28 @@ QImage transparentPixel()
 
 double CanvasItem::contentRenderScale(double w, double h) const
 {
-    double s = 1;
     const QString type = itemType();
-    if ((type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape")) && !m_dragging)
-        s = 4;
+    return renderScaleFor((type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape")) && !m_dragging,
+                          w, h);
+}
+
+double CanvasItem::renderScaleFor(bool fine, double w, double h)
+{
+    double s = fine ? 4 : 1;
     while (s > 1 && w * s * h * s > double(kMaxContentPixels))
         s -= 1;
     // Larger items are drawn coarser than their own units.
     if (w * s * h * s > double(kMaxContentPixels))
         s = std::sqrt(double(kMaxContentPixels) / (w * h));
     return s;
+}
+
+qint64 CanvasItem::contentPixelsFor(bool fine, double w, double h)
+{
+    if (!(w >= 1) || !(h >= 1) || !qIsFinite(w) || !qIsFinite(h))
+        return 0;
+    const double s = qMin(renderScaleFor(fine, w, h), double(1 << 15) / qMax(w, h));
+    return qint64(qBound(1, int(w * s + 1e-6), 1 << 15)) * qBound(1, int(h * s + 1e-6), 1 << 15);
 }
 
 void CanvasItem::releaseContentImage()

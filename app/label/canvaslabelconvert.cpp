@@ -403,6 +403,30 @@ qint64 textLayoutCost(const LabelInfo& info, qint64 stopAbove)
     return cost;
 }
 
+qint64 layoutCost(const LabelInfo& info, qint64 stopAbove)
+{
+    qint64 cost = textLayoutCost(info, stopAbove);
+    for (const LabelElementInfo& e : info.controlInfos) {
+        if (cost > stopAbove)
+            break;
+        // The kinds toCanvasItems makes, at the size they are given; texts
+        // are counted above.
+        const bool photo = e.type == "photo" && e.photoInfo;
+        const bool shape = e.type == "shape" && e.shapeInfo;
+        const bool svg = e.type == "svgShape" && e.svgShapeInfo;
+        if (!photo && !shape && !svg)
+            continue;
+        const double w = qBound(0.0, labelToCanvasUnits(finiteOr(e.location.width, 0)), kMaxLabelItemExtent);
+        const double h = qBound(0.0, labelToCanvasUnits(finiteOr(e.location.height, 0)), kMaxLabelItemExtent);
+        cost += CanvasItem::layoutCostFor(!photo, w, h);
+        if (svg) {
+            for (const SvgPathElementInfo& p : e.svgShapeInfo->svgElements)
+                cost += qint64(p.path.size());
+        }
+    }
+    return cost;
+}
+
 LabelPictures decodeLabelPictures(const LabelInfo& info)
 {
     LabelPictures pictures;
@@ -433,6 +457,7 @@ LabelPictures decodeLabelPictures(const LabelInfo& info)
     }
     batch.run();
     pictures.leftOutBySum = batch.leftOutBySum();
+    pictures.leftOutBySize = batch.leftOutBySize();
     return pictures;
 }
 

@@ -37,9 +37,11 @@ QImage base64ToImage(const QByteArray& text);
 CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& loc, CanvasPaper* paper);
 void imageFromCanvasItem(CanvasImage* item, LabelElementInfo& element, CanvasPaper* paper);
 
-// What the label's texts cost to lay out together (CanvasText::layoutCost);
-// the sum stops growing once it passes stopAbove.
+// What the label's texts cost to lay out together (CanvasText::layoutCost),
+// and what all its elements the editor makes cost (kMaxLabelLayoutCost);
+// each sum stops growing once it passes stopAbove.
 qint64 textLayoutCost(const LabelInfo& info, qint64 stopAbove);
+qint64 layoutCost(const LabelInfo& info, qint64 stopAbove);
 
 // The pictures of a label, decoded together (LabelPictureBatch): the
 // paper's background, and per element its photo, SVG fill image and the
@@ -51,7 +53,8 @@ struct LabelPictures
     std::vector<QImage> fills;
     std::vector<std::vector<QImage>> patterns;   // by element, by SVG element
     std::vector<std::vector<QImage>> embedded;
-    int leftOutBySum = 0;   // pictures left out by the cap of all together
+    int leftOutBySum = 0;    // pictures left out by the cap of all together
+    int leftOutBySize = 0;   // pictures larger alone than the cap of one
 };
 LabelPictures decodeLabelPictures(const LabelInfo& info);
 

@@ -257,6 +257,9 @@ signals:
     void textEditRequested(CanvasItem* item);
     // A word for the user about an edit that was refused or cut.
     void noticeRequested(const QString& message);
+    // The undo (or redo) keys pressed in a text being typed, which takes them
+    // from the window's shortcuts.
+    void historyKeyPressed(bool undo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -271,8 +274,10 @@ private:
     void updatePaperPixelSize();
     // Millimetres held so that they give at most kMaxLabelPaperExtent pixels.
     static double boundedPaperMm(double mm, double pxPerMm);
-    // The word for pictures a load or paste left out by their sum.
-    static QString picturesLeftOutNotice();
+    // The word for pictures a load or paste left out, each larger alone
+    // than one picture may be (bySize) or past the cap of all together
+    // (bySum); empty when none was.
+    static QString picturesLeftOutNotice(int bySize, int bySum);
     void markSheetDirty();
     void updateOuterSelection();
     void updateDraggingState();

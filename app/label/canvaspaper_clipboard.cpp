@@ -200,7 +200,7 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
             cost += t->layoutCost();
     }
     for (const ClipboardItem& r : records) {
-        if (cost > kMaxLabelTextLayoutCost)
+        if (cost > kMaxLabelLayoutCost)
             break;
         if (r.type != "CanvasText")
             continue;
@@ -208,10 +208,33 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
                                                r.underline, r.letterSpacing ? *r.letterSpacing : 0.0);
         cost += CanvasText::layoutCost(text(r.text).left(CanvasText::kMaxTextLength), font, r.w);
     }
-    if (cost > kMaxLabelTextLayoutCost) {
+    if (cost > kMaxLabelLayoutCost) {
         qCWarning(lcLabel) << "CanvasPaper: nothing pasted: the label's texts would cost more than"
-                           << kMaxLabelTextLayoutCost << "to lay out";
+                           << kMaxLabelLayoutCost << "to lay out";
         emit noticeRequested(tr("Nothing was pasted: the label would hold more text than the editor can lay out at once."));
+        return {};
+    }
+    // So are all the elements, made and drawn at once.
+    for (CanvasItem* item : qAsConst(m_items)) {
+        if (!qobject_cast<CanvasText*>(item))
+            cost += item->layoutCost();
+    }
+    for (const ClipboardItem& r : records) {
+        if (cost > kMaxLabelLayoutCost)
+            break;
+        const bool svg = r.type == "CanvasSvgShape";
+        if (r.type != "CanvasShape" && r.type != "CanvasImage" && !svg)
+            continue;
+        cost += CanvasItem::layoutCostFor(r.type != "CanvasImage", r.w, r.h);
+        if (svg) {
+            for (const ClipboardSvgElement& e : r.svgElements)
+                cost += qint64(e.path.size());
+        }
+    }
+    if (cost > kMaxLabelLayoutCost) {
+        qCWarning(lcLabel) << "CanvasPaper: nothing pasted: the label's elements would cost more than"
+                           << kMaxLabelLayoutCost << "to make and draw";
+        emit noticeRequested(tr("Nothing was pasted: the label would hold more elements than the editor can show at once."));
         return {};
     }
     // Element outlines and the pictures to decode, before any item is made.
@@ -236,8 +259,9 @@ QList<CanvasItem*> CanvasPaper::itemsFromJson(const QByteArray& data)
         }
     }
     pictures.run();
-    if (pictures.leftOutBySum() > 0)
-        emit noticeRequested(picturesLeftOutNotice());
+    const QString leftOut = picturesLeftOutNotice(pictures.leftOutBySize(), pictures.leftOutBySum());
+    if (!leftOut.isEmpty())
+        emit noticeRequested(leftOut);
 
     QList<CanvasItem*> items;
     for (size_t i = 0; i < records.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "canvaslabelconvert.h"
 #include "canvaspaper.h"
 #include "fileutil.h"
+#include "imgloader.h"
 #include "labellog.h"
 #include <QBuffer>
 #include <QFile>
@@ -101,13 +102,18 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
         qCWarning(lcLabel) << "CanvasPaper: LabelInfo::FromJson failed";
         return false;
     }
-    // Every text is laid out and drawn at once: a label past the bound is
-    // refused whole before anything changes.
-    const qint64 cost = CanvasJson::textLayoutCost(info, kMaxLabelTextLayoutCost);
-    if (cost > kMaxLabelTextLayoutCost) {
+    // Every element is made, laid out and drawn at once: a label past the
+    // bound is refused whole before anything changes.
+    if (CanvasJson::textLayoutCost(info, kMaxLabelLayoutCost) > kMaxLabelLayoutCost) {
         qCWarning(lcLabel) << "CanvasPaper: cannot load from" << QFileInfo(path).fileName()
-                           << "- its texts cost more than" << kMaxLabelTextLayoutCost << "to lay out";
+                           << "- its texts cost more than" << kMaxLabelLayoutCost << "to lay out";
         emit noticeRequested(tr("The label was not opened: its texts are more than the editor can lay out at once."));
+        return false;
+    }
+    if (CanvasJson::layoutCost(info, kMaxLabelLayoutCost) > kMaxLabelLayoutCost) {
+        qCWarning(lcLabel) << "CanvasPaper: cannot load from" << QFileInfo(path).fileName()
+                           << "- its elements cost more than" << kMaxLabelLayoutCost << "to make and draw";
+        emit noticeRequested(tr("The label was not opened: it holds more elements than the editor can show at once."));
         return false;
     }
     clearAll();
@@ -140,13 +146,23 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
     update();
     m_currentFile = path;
     emit currentFileChanged();
-    if (pictures.leftOutBySum > 0)
-        emit noticeRequested(picturesLeftOutNotice());
+    const QString leftOut = picturesLeftOutNotice(pictures.leftOutBySize, pictures.leftOutBySum);
+    if (!leftOut.isEmpty())
+        emit noticeRequested(leftOut);
     return true;
 }
 
-QString CanvasPaper::picturesLeftOutNotice()
+QString CanvasPaper::picturesLeftOutNotice(int bySize, int bySum)
 {
-    return tr("Some pictures were left out: the pictures of one label hold at most %1 megapixels together.")
-        .arg(kMaxLabelPicturePixels / 1000000);
+    const qint64 one = ImgLoader::maxPixels() / 1000000;
+    const qint64 all = kMaxLabelPicturePixels / 1000000;
+    if (bySize > 0 && bySum > 0)
+        return tr("Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.")
+            .arg(one)
+            .arg(all);
+    if (bySize > 0)
+        return tr("Some pictures were left out: one picture holds at most %1 megapixels.").arg(one);
+    if (bySum > 0)
+        return tr("Some pictures were left out: the pictures of one label hold at most %1 megapixels together.").arg(all);
+    return QString();
 }

@@ -48,6 +48,14 @@ QString CanvasSvgShape::itemType() const
     return QStringLiteral("CanvasSvgShape");
 }
 
+qint64 CanvasSvgShape::layoutCost() const
+{
+    qint64 cost = CanvasItem::layoutCost();
+    for (const SvgFileParser::ParsedElement& element : m_elements)
+        cost += element.path.elementCount();
+    return cost;
+}
+
 QSizeF CanvasSvgShape::minimumSize() const
 {
     return QSizeF(20, 20);

@@ -75,6 +75,8 @@ public:
     static QPainterPath roundPolygonCorners(const QVector<QPointF>& points, int roundness);
 
     QString itemType() const override;
+    // One more for each point of the outlines.
+    qint64 layoutCost() const override;
     void onPlaced() override;
     void paint(QPainter* painter) override;
     QSizeF minimumSize() const override;

@@ -124,9 +124,9 @@ public:
     static QFont fontFor(const QString& family, int size, bool bold, bool italic, bool underline,
                          double letterSpacing);
     // What laying out and drawing a text in a box of the given width costs,
-    // in the units of kMaxLabelTextLayoutCost.
+    // in the units of kMaxLabelLayoutCost.
     static qint64 layoutCost(const QString& text, const QFont& font, double boxWidth);
-    qint64 layoutCost() const;
+    qint64 layoutCost() const override;
     bool isAtMaxAutoWidth() const;
     QQuickItem* textArea() const { return m_textArea; }
     QQuickItem* editor() const { return m_editor; }
@@ -164,6 +164,7 @@ private slots:
     void onTextAreaEscape();
     void onTextAreaFocusChanged();
     void onTextLimitReached();
+    void onHistoryKeyPressed(bool undo);
 
 protected:
     void applyHandleDrag(double dx, double dy) override;

@@ -89,6 +89,7 @@ void CanvasText::ensureTextArea()
     connect(area, SIGNAL(textEditedByUser(QString)), this, SLOT(syncModelTextFromArea(QString)));
     connect(area, SIGNAL(editorFocusChanged()), this, SLOT(onTextAreaFocusChanged()));
     connect(area, SIGNAL(textLimitReached()), this, SLOT(onTextLimitReached()));
+    connect(area, SIGNAL(historyKeyPressed(bool)), this, SLOT(onHistoryKeyPressed(bool)));
     pushTextToArea();
     syncTextAreaState();
     QTimer::singleShot(0, this, [this] {
@@ -350,6 +351,13 @@ void CanvasText::commitText(const QString& before, const QString& after)
 }
 
 // The editor refused or cut input at the length bound: the paper tells the page.
+void CanvasText::onHistoryKeyPressed(bool undo)
+{
+    QQuickItem* p = parentItem();
+    if (p && p->inherits("CanvasPaper"))
+        QMetaObject::invokeMethod(p, "historyKeyPressed", Q_ARG(bool, undo));
+}
+
 void CanvasText::onTextLimitReached()
 {
     QQuickItem* p = parentItem();

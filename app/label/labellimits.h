@@ -33,12 +33,19 @@ constexpr double kMaxLabelPaperExtent = kMaxLabelItemExtent;
 // type, and what files and the clipboard may bring.
 constexpr int kMaxLabelTextLength = 500;
 
-// What the texts of one label may cost together to lay out and draw, in
-// characters, each wrapped line counting 10 and each text 200 more
-// (CanvasText::layoutCost): the editor lays out and draws every text at
-// once, and a label at the bound opens in under a second. Short lines of
-// large type cost far more a character than the same text set small.
-constexpr qint64 kMaxLabelTextLayoutCost = 40000;
+// What the elements of one label may cost together to make, lay out and
+// draw: a text in characters, each wrapped line counting 10 and each text
+// 200 more (CanvasText::layoutCost); any other element kLabelElementCost
+// and one for so many pixels of its content image (CanvasItem::layoutCost:
+// a picture's pixels, scaled from the picture, cost twice a shape's), an SVG
+// shape one more for each point of its outlines. The editor makes and draws
+// every element at once, and a label at the bound opens in under a second,
+// its elements as large as they may be. Short lines of large type cost far
+// more a character than the same text set small.
+constexpr qint64 kMaxLabelLayoutCost = 40000;
+constexpr qint64 kLabelElementCost = 200;
+constexpr qint64 kLabelShapePixelsPerCost = 1500;
+constexpr qint64 kLabelPicturePixelsPerCost = 700;
 
 // Whether UTF-8 text stays within kMaxLabelTextLength characters; a text of
 // more than three bytes a character cannot, so long texts are not decoded.

@@ -152,7 +152,12 @@ bool N8EditorEngine::loadMainWindow(QCoreApplication* app)
 void N8EditorEngine::attachMainWindow(QQuickWindow* window, QCoreApplication* app)
 {
     m_mainWindow = window;
-    connect(window, SIGNAL(closing(QQuickCloseEvent*)), app, SLOT(quit()));
+    // The program ends once the window has closed: a close the window
+    // refuses (it asks first when labels would be lost) keeps it running.
+    connect(window, &QWindow::visibleChanged, app, [app](bool visible) {
+        if (!visible)
+            app->quit();
+    });
     window->setColor(Qt::transparent);
     window->setPersistentSceneGraph(true);
     window->setPersistentOpenGLContext(true);

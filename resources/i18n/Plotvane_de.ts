@@ -2799,12 +2799,27 @@ Wenn ja, können Sie die blinkende Taste [Start] drücken, um weiterzuschneiden,
         <translation>Wenn Sie zu %1 wechseln, startet das Programm im Schneidemodus neu. Der Etiketteneditor wird mit seinen %2 offenen Tabs geschlossen, und deren Etiketten gehen verloren: Diese Version kann keine Etiketten speichern.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Etiketteneditor schließen</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>Der Etiketteneditor wird geschlossen, und die Etiketten seiner offenen Tabs gehen verloren: Diese Version kann keine Etiketten speichern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@ Wenn das Problem weiter besteht, wenden Sie sich bitte an den Kundendienst.</tra
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Einige Bilder wurden ausgelassen: Die Bilder eines Etiketts umfassen zusammen höchstens %1 Megapixel.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Einige Bilder wurden ausgelassen: Ein Bild umfasst höchstens %1 Megapixel.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Einige Bilder wurden ausgelassen: Ein Bild umfasst höchstens %1 Megapixel, und die Bilder eines Etiketts zusammen höchstens %2 Megapixel.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>Das Etikett wurde nicht geöffnet: Es enthält mehr Elemente, als der Editor auf einmal anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Nichts wurde eingefügt: Das Etikett enthielte mehr Elemente, als der Editor auf einmal anzeigen kann.</translation>
     </message>
 </context>
 <context>

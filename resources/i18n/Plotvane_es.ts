@@ -2799,12 +2799,27 @@ Si la hay, puedes pulsar el botón [Inicio] que parpadea para seguir cortando, y
         <translation>Al cambiar a %1, el programa se reinicia en su modo de corte. El editor de etiquetas se cierra con sus %2 pestañas abiertas y sus etiquetas se pierden: esta versión no puede guardar etiquetas.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Cerrar el editor de etiquetas</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>El editor de etiquetas se cierra y las etiquetas de sus pestañas abiertas se pierden: esta versión no puede guardar etiquetas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@ Si el problema continúa, contacta con el servicio de atención al cliente.</tra
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Se omitieron algunas imágenes: las imágenes de una etiqueta suman como máximo %1 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Se omitieron algunas imágenes: una imagen tiene como máximo %1 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Se omitieron algunas imágenes: una imagen tiene como máximo %1 megapíxeles, y las imágenes de una etiqueta suman como máximo %2 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>La etiqueta no se abrió: contiene más elementos de los que el editor puede mostrar a la vez.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>No se pegó nada: la etiqueta tendría más elementos de los que el editor puede mostrar a la vez.</translation>
     </message>
 </context>
 <context>

@@ -2799,12 +2799,27 @@ Si c&apos;est le cas, vous pouvez appuyer sur le bouton clignotant [Démarrer] p
         <translation>Passer à %1 redémarre le programme en mode découpe. L&apos;éditeur d&apos;étiquettes se ferme avec ses %2 onglets ouverts, et leurs étiquettes sont perdues : cette version ne peut pas enregistrer d&apos;étiquettes.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Fermer l&apos;éditeur d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>L&apos;éditeur d&apos;étiquettes se ferme, et les étiquettes de ses onglets ouverts sont perdues : cette version ne peut pas enregistrer d&apos;étiquettes.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@ Si le problème persiste, contactez le service client.</translation>
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Certaines images ont été omises : les images d&apos;une étiquette totalisent au plus %1 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Certaines images ont été omises : une image compte au plus %1 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Certaines images ont été omises : une image compte au plus %1 mégapixels, et les images d&apos;une étiquette totalisent au plus %2 mégapixels.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>L&apos;étiquette n&apos;a pas été ouverte : elle contient plus d&apos;éléments que l&apos;éditeur ne peut en afficher à la fois.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Rien n&apos;a été collé : l&apos;étiquette contiendrait plus d&apos;éléments que l&apos;éditeur ne peut en afficher à la fois.</translation>
     </message>
 </context>
 <context>

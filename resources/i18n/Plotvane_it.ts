@@ -2799,12 +2799,27 @@ In caso affermativo, puoi premere il pulsante lampeggiante [Avvio] per continuar
         <translation>Passando a %1 il programma si riavvia nella modalità di taglio. L&apos;editor di etichette si chiude con le sue %2 schede aperte e le etichette vanno perse: questa versione non può salvare etichette.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Chiudi l&apos;editor di etichette</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>L&apos;editor di etichette si chiude e le etichette delle sue schede aperte vanno perse: questa versione non può salvare etichette.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@ Se il problema persiste, contatta l&apos;assistenza clienti.</translation>
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Alcune immagini sono state escluse: le immagini di un&apos;etichetta sommano al massimo %1 megapixel.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Alcune immagini sono state escluse: un&apos;immagine ha al massimo %1 megapixel.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Alcune immagini sono state escluse: un&apos;immagine ha al massimo %1 megapixel, e le immagini di un&apos;etichetta sommano al massimo %2 megapixel.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>L&apos;etichetta non è stata aperta: contiene più elementi di quanti l&apos;editor possa mostrare in una volta.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Non è stato incollato nulla: l&apos;etichetta conterrebbe più elementi di quanti l&apos;editor possa mostrare in una volta.</translation>
     </message>
 </context>
 <context>

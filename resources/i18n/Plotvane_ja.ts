@@ -2799,12 +2799,27 @@
         <translation>%1 に切り替えると、プログラムはカットモードで再起動します。ラベルエディターは開いている %2 個のタブとともに閉じられ、そのラベルは失われます。このバージョンではラベルを保存できません。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>ラベルエディターを閉じる</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>ラベルエディターを閉じると、開いているタブのラベルは失われます。このバージョンではラベルを保存できません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>一部の画像を省きました：1つのラベルの画像は合計で最大%1メガピクセルです。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>一部の画像を省きました：1枚の画像は最大%1メガピクセルです。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>一部の画像を省きました：1枚の画像は最大%1メガピクセル、1つのラベルの画像は合計で最大%2メガピクセルです。</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>ラベルを開けませんでした：要素がエディターで一度に表示できる量を超えています。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>何も貼り付けられませんでした：ラベルの要素がエディターで一度に表示できる量を超えます。</translation>
     </message>
 </context>
 <context>

@@ -2799,12 +2799,27 @@
         <translation>При переходе на %1 программа перезапустится в режиме резки. Редактор этикеток закроется вместе с открытыми вкладками (%2), и их этикетки будут потеряны: эта версия не умеет сохранять этикетки.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Закрыть редактор этикеток</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>Редактор этикеток закроется, и этикетки его открытых вкладок будут потеряны: эта версия не умеет сохранять этикетки.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Некоторые изображения пропущены: изображения одной этикетки вместе занимают не более %1 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Некоторые изображения пропущены: одно изображение занимает не более %1 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Некоторые изображения пропущены: одно изображение занимает не более %1 мегапикселей, а изображения одной этикетки вместе — не более %2 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>Этикетка не открыта: на ней больше элементов, чем редактор может показать за раз.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Ничего не вставлено: на этикетке было бы больше элементов, чем редактор может показать за раз.</translation>
     </message>
 </context>
 <context>

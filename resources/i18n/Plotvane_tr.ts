@@ -2799,12 +2799,27 @@ Takılıysa, bıçağın tanınmaması kesimi etkilemediğinden, kesmeye devam e
         <translation>%1 moduna geçmek programı kesim modunda yeniden başlatır. Etiket düzenleyici açık %2 sekmesiyle birlikte kapanır ve bu etiketler kaybolur: bu sürüm etiket kaydedemez.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>Yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>Etiket düzenleyiciyi kapat</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>Etiket düzenleyici kapanır ve açık sekmelerindeki etiketler kaybolur: bu sürüm etiket kaydedemez.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@ Sorun sürerse lütfen müşteri hizmetlerine başvurun.</translation>
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>Bazı resimler atlandı: bir etiketin resimleri toplamda en fazla %1 megapiksel olabilir.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>Bazı resimler atlandı: bir resim en fazla %1 megapiksel olabilir.</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>Bazı resimler atlandı: bir resim en fazla %1 megapiksel, bir etiketin resimleri toplamda en fazla %2 megapiksel olabilir.</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>Etiket açılmadı: düzenleyicinin bir kerede gösterebileceğinden fazla öğe içeriyor.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>Hiçbir şey yapıştırılmadı: etiket, düzenleyicinin bir kerede gösterebileceğinden fazla öğe içerecekti.</translation>
     </message>
 </context>
 <context>

@@ -2799,12 +2799,27 @@
         <translation>切换到 %1 会以切割模式重新启动程序。标签编辑器将关闭，其 %2 个已打开的标签页中的标签会丢失：此版本无法保存标签。</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Restart</source>
         <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>Close the label editor</source>
+        <translation>关闭标签编辑器</translation>
+    </message>
+    <message>
+        <source>The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.</source>
+        <translation>标签编辑器将关闭，其已打开标签页中的标签会丢失：此版本无法保存标签。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5009,22 @@
     <message>
         <source>Some pictures were left out: the pictures of one label hold at most %1 megapixels together.</source>
         <translation>部分图片已省略：一个标签中的图片合计最多 %1 百万像素。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels.</source>
+        <translation>部分图片已省略：一张图片最多 %1 百万像素。</translation>
+    </message>
+    <message>
+        <source>Some pictures were left out: one picture holds at most %1 megapixels, and the pictures of one label at most %2 megapixels together.</source>
+        <translation>部分图片已省略：一张图片最多 %1 百万像素，一个标签中的图片合计最多 %2 百万像素。</translation>
+    </message>
+    <message>
+        <source>The label was not opened: it holds more elements than the editor can show at once.</source>
+        <translation>未打开标签：其中的元素超过编辑器一次能显示的量。</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the label would hold more elements than the editor can show at once.</source>
+        <translation>未粘贴任何内容：标签中的元素将超过编辑器一次能显示的量。</translation>
     </message>
 </context>
 <context>

@@ -40,8 +40,8 @@ inline CanvasJson::LabelInfo textLabel(int count, int length, int size, bool chi
 inline int mostTexts(int length, int size, bool chinese = false)
 {
     int n = 1;
-    while (CanvasJson::textLayoutCost(textLabel(n + 1, length, size, chinese), kMaxLabelTextLayoutCost)
-           <= kMaxLabelTextLayoutCost)
+    while (CanvasJson::textLayoutCost(textLabel(n + 1, length, size, chinese), kMaxLabelLayoutCost)
+           <= kMaxLabelLayoutCost)
         ++n;
     return n;
 }

@@ -46,6 +46,8 @@ private slots:
     void textsPastTheLayoutBoundPasteNothingAndSayWhy_data();
     void textsPastTheLayoutBoundPasteNothingAndSayWhy();
     void pastesKeepThePapersTextsWithinTheBound();
+    void elementsPastTheBoundPasteNothingAndSayWhy();
+    void pastedPicturePastTheCapOfOneSaysWhy();
 };
 
 static void putOnClipboard(const QByteArray& text)
@@ -514,7 +516,7 @@ void TestLabelCanvasClipboard::textsPastTheLayoutBoundPasteNothingAndSayWhy()
     QFETCH(int, length);
     QFETCH(int, size);
     int most = 1;
-    while (textCost(most + 1, length, size) <= kMaxLabelTextLayoutCost)
+    while (textCost(most + 1, length, size) <= kMaxLabelLayoutCost)
         ++most;
     QVERIFY(most < 400);
     CanvasPaper paper;
@@ -536,7 +538,7 @@ void TestLabelCanvasClipboard::textsPastTheLayoutBoundPasteNothingAndSayWhy()
 void TestLabelCanvasClipboard::pastesKeepThePapersTextsWithinTheBound()
 {
     int half = 1;
-    while (textCost(2 * (half + 1), 1, 24) <= kMaxLabelTextLayoutCost)
+    while (textCost(2 * (half + 1), 1, 24) <= kMaxLabelLayoutCost)
         ++half;
     CanvasPaper paper;
     QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
@@ -559,6 +561,60 @@ void TestLabelCanvasClipboard::pastesKeepThePapersTextsWithinTheBound()
     CanvasPaper reopened;
     QVERIFY(reopened.loadFromFile(dir.filePath("full.json")));
     QCOMPARE(reopened.itemCount(), 2 * half);
+}
+
+// `count` rectangles of 1000 paper pixels a side, each drawn at 4000.
+static QByteArray largeRectangles(int count)
+{
+    QByteArray text = "{\"items\":[";
+    for (int i = 0; i < count; ++i)
+        text += QByteArray(i ? "," : "") + "{\"type\":\"CanvasShape\",\"x\":10,\"y\":10,\"w\":1000,\"h\":1000}";
+    return text + "]}";
+}
+
+// The elements of a paste are made and drawn at once: with those of the
+// paper they stay within what one label may hold, or nothing is pasted,
+// with a word.
+void TestLabelCanvasClipboard::elementsPastTheBoundPasteNothingAndSayWhy()
+{
+    const qint64 each = CanvasItem::layoutCostFor(true, 1000, 1000);
+    const int most = int(kMaxLabelLayoutCost / each);
+    QVERIFY(most >= 2 && most < 10);
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    putOnClipboard(largeRectangles(most + 1));
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 0);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Nothing was pasted: the label would hold more elements than the editor can show at once."));
+    putOnClipboard(largeRectangles(most));
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), most);
+    QCOMPARE(notices.count(), 1);
+    // One more beside those of the paper is past the bound.
+    putOnClipboard(largeRectangles(1));
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), most);
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.last().first().toString(),
+             QString("Nothing was pasted: the label would hold more elements than the editor can show at once."));
+}
+
+// A picture larger alone than one picture may be is left out with a word.
+void TestLabelCanvasClipboard::pastedPicturePastTheCapOfOneSaysWhy()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap; left out"));
+    putOnClipboard("{\"items\":[{\"type\":\"CanvasImage\",\"imageData\":\"" + PngBits::monoPng(11000, 10000).toBase64()
+                   + "\"}]}");
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 1);
+    QVERIFY(!qobject_cast<CanvasImage*>(paper.selectedItem())->loaded());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Some pictures were left out: one picture holds at most 100 megapixels."));
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasClipboard)

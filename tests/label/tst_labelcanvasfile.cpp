@@ -4,6 +4,7 @@
 #include "canvasshape.h"
 #include "canvassvgshape.h"
 #include "canvastext.h"
+#include "labelelements.h"
 #include "labellimits.h"
 #include "labeltexts.h"
 #include "logcapture.h"
@@ -27,7 +28,10 @@ private slots:
     void hugePaperIsHeldToTheItemsBound();
     void textsPastTheLayoutBoundAreRefusedWithAWord_data();
     void textsPastTheLayoutBoundAreRefusedWithAWord();
+    void elementsPastTheBoundAreRefusedWithAWord_data();
+    void elementsPastTheBoundAreRefusedWithAWord();
     void picturesOfALabelAreHeldTogether();
+    void aPictureLargerThanOneMayBeIsLeftOutWithAWord();
     void backgroundColoursAndImages();
     void threeItemsLoadInOrderAsThreeSteps();
     void everyFieldSurvivesSaveAndReopen();
@@ -179,6 +183,62 @@ void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord()
     QCOMPARE(notices.count(), 1);
 }
 
+void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("box");   // the file's units
+    const double largest = LabelElements::largestBox();
+    QTest::newRow("photos in the largest box") << "photo" << largest;
+    QTest::newRow("rectangles in the largest box") << "shape" << largest;
+    QTest::newRow("photos of 10 cm") << "photo" << 800.0;
+    QTest::newRow("rectangles of 2.5 cm") << "shape" << 200.0;
+    QTest::newRow("small rectangles") << "shape" << 20.0;
+    QTest::newRow("SVG squares") << "svg" << largest;
+}
+
+// Every element of a label is made and drawn when it opens: a label whose
+// elements cost more than the bound (their number, their content images,
+// their outlines' points) is refused whole, with a word, and one at the
+// bound opens.
+void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, box);
+    CanvasJson::LabelInfo most;
+    CanvasJson::LabelInfo more;
+    int count = 0;
+    if (kind == "svg") {
+        count = 1;
+        const int squares = LabelElements::mostSquares(1);
+        QVERIFY(squares > 1000 && squares < 10000);
+        most = LabelElements::svgLabel(1, squares);
+        more = LabelElements::svgLabel(1, squares + 1);
+    } else {
+        count = LabelElements::mostElements(kind == "photo", box);
+        QVERIFY(count >= 1 && count <= 200);
+        most = LabelElements::elementLabel(count, kind == "photo", box);
+        more = LabelElements::elementLabel(count + 1, kind == "photo", box);
+    }
+    write(path("most.json"), CanvasJson::LabelInfo::ToJson(most));
+    write(path("more.json"), CanvasJson::LabelInfo::ToJson(more));
+    CanvasPaper paper;
+    paper.setPaperWmm(60);
+    CanvasItem* kept = paper.createShape(0, 1, 1);
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    LogCapture log;
+    QVERIFY(!paper.loadFromFile(path("more.json")));
+    QVERIFY(!log.lineWith("to make and draw").isEmpty());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("The label was not opened: it holds more elements than the editor can show at once."));
+    QCOMPARE(paper.items(), QList<CanvasItem*>({kept}));
+    QCOMPARE(paper.paperWmm(), 60.0);
+    QVERIFY(paper.currentFile().isEmpty());
+    QVERIFY(paper.loadFromFile(path("most.json")));
+    QCOMPARE(paper.itemCount(), count);
+    QCOMPARE(notices.count(), 1);
+}
+
 // Pictures of one label together are held as those of one paste are: past
 // 400 megapixels the rest are left out, with a word.
 void TestLabelCanvasFile::picturesOfALabelAreHeldTogether()
@@ -223,6 +283,36 @@ void TestLabelCanvasFile::picturesOfALabelAreHeldTogether()
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().toString(),
              QString("Some pictures were left out: the pictures of one label hold at most 400 megapixels together."));
+}
+
+// A picture larger alone than one picture may be is left out with a word,
+// as pictures past the cap of all together are; the others stay.
+void TestLabelCanvasFile::aPictureLargerThanOneMayBeIsLeftOutWithAWord()
+{
+    CanvasJson::LabelInfo info;
+    info.labelWidth = 100;
+    info.labelHeight = 100;
+    for (int i = 0; i < 2; ++i) {
+        CanvasJson::LabelElementInfo e;
+        e.type = "photo";
+        e.location.width = 100;
+        e.location.height = 100;
+        CanvasJson::ImageElementInfo photo;
+        photo.base64String = (i ? PngBits::monoPng(11000, 10000) : PngBits::monoPng(20, 10)).toBase64().toStdString();
+        e.photoInfo = photo;
+        info.controlInfos.push_back(e);
+    }
+    write(path("large.json"), CanvasJson::LabelInfo::ToJson(info));
+    CanvasPaper paper;
+    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap; left out"));
+    QVERIFY(paper.loadFromFile(path("large.json")));
+    QCOMPARE(paper.itemCount(), 2);
+    QVERIFY(qobject_cast<CanvasImage*>(paper.items().at(0))->loaded());
+    QVERIFY(!qobject_cast<CanvasImage*>(paper.items().at(1))->loaded());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(),
+             QString("Some pictures were left out: one picture holds at most 100 megapixels."));
 }
 
 void TestLabelCanvasFile::backgroundColoursAndImages()

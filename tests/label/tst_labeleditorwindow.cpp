@@ -4,10 +4,13 @@
 #include "canvassvgshape.h"
 #include "canvastext.h"
 #include "labeleditorfixture.h"
+#include "pngbits.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QQuickWindow>
@@ -44,6 +47,9 @@ private slots:
     void toastKeepsClearOfTheSelectionsButtons_data();
     void toastKeepsClearOfTheSelectionsButtons();
     void tabTooltipOnlyForATitleCutShort();
+    void undoAndRedoKeysSayWhatTheButtonsSay_data();
+    void undoAndRedoKeysSayWhatTheButtonsSay();
+    void pastedPicturePastTheCapOfOneSaysWhy();
 
 private:
     QQuickWindow* window() const { return LabelEditorFixture::window(); }
@@ -54,6 +60,7 @@ private:
     void typeInto(QQuickItem* field, const QString& keys);
     void leaveField(const QString& how, QQuickItem* other);
     QString toastText() const;
+    bool shortcutEnabled(const QString& sequence) const;
 };
 
 QQuickItem* TestLabelEditorWindow::visibleNamed(QQuickItem* from, const QString& name) const
@@ -116,6 +123,19 @@ QString TestLabelEditorWindow::toastText() const
     if (!toast || !toast->property("visible").toBool())
         return QString();
     return toast->property("text").toString();
+}
+
+// Whether the window's shortcut of that key sequence is on.
+bool TestLabelEditorWindow::shortcutEnabled(const QString& sequence) const
+{
+    // Pages are delegates, without a QObject parent: found from the page.
+    for (QObject* o : LabelEditorFixture::currentPage()->findChildren<QObject*>()) {
+        if (qstrcmp(o->metaObject()->className(), "QQuickShortcut") != 0 || !o->property("enabled").toBool())
+            continue;
+        if (o->property("sequence").toString() == sequence)
+            return true;
+    }
+    return false;
 }
 
 void TestLabelEditorWindow::initTestCase()
@@ -615,6 +635,85 @@ void TestLabelEditorWindow::tabTooltipOnlyForATitleCutShort()
     QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs + 1));
     QMetaObject::invokeMethod(bar, "closeTab", Q_ARG(QVariant, tabs));
     QTRY_COMPARE(bar->property("tabCount").toInt(), tabs);
+}
+
+void TestLabelEditorWindow::undoAndRedoKeysSayWhatTheButtonsSay_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "Undo";
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Redo";
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "Redo";
+}
+
+// Undo and Redo are not carried out in this version: their keys, after a
+// text's colour changed and in a text being typed, take nothing back and
+// say so as the top bar's buttons do.
+void TestLabelEditorWindow::undoAndRedoKeysSayWhatTheButtonsSay()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, name);
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    const int before = paper->itemCount();
+    auto* text = qobject_cast<CanvasText*>(paper->createText(200, 200));
+    QVERIFY(text);
+    text->endTextEdit();
+    QTRY_VERIFY(!text->isEditing());
+    text->setText(QStringLiteral("Label"));
+    text->setColor(Qt::red);
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
+    QCOMPARE(paper->itemCount(), before + 1);
+    QVERIFY(paper->items().contains(text));
+    QCOMPARE(text->text(), QStringLiteral("Label"));
+    QCOMPARE(text->color(), QColor(Qt::red));
+    // In a text being typed too.
+    if (QObject* toast = window()->property("toast").value<QObject*>())
+        QMetaObject::invokeMethod(toast, "close");
+    QTRY_VERIFY(toastText().isEmpty());
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, text->mapToScene(QPointF(30, 30)).toPoint());
+    QTRY_VERIFY(text->isEditing() && text->editor() && text->editor()->hasActiveFocus());
+    QQuickItem* area = text->textArea();
+    QMetaObject::invokeMethod(area, "deselect");
+    area->setProperty("cursorPosition", 5);
+    for (const char c : QByteArray("xyz"))
+        QTest::keyClick(window(), c);
+    QTRY_COMPARE(area->property("text").toString(), QStringLiteral("Labelxyz"));
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(toastText(), QString("%1 is not available in this version.").arg(name));
+    QCOMPARE(area->property("text").toString(), QStringLiteral("Labelxyz"));
+    QVERIFY(text->isEditing());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    QCOMPARE(text->text(), QStringLiteral("Labelxyz"));
+    QCOMPARE(paper->itemCount(), before + 1);
+    paper->clearSelection();
+    paper->deleteItem(text);
+}
+
+// A pasted picture larger alone than one picture may be (110 megapixels)
+// is left out with a word, as pictures past the cap of all together are.
+void TestLabelEditorWindow::pastedPicturePastTheCapOfOneSaysWhy()
+{
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    paper->clearSelection();
+    const int before = paper->itemCount();
+    auto* mime = new QMimeData;
+    mime->setData(CanvasPaper::kClipboardMime, "{\"items\":[{\"type\":\"CanvasImage\",\"x\":50,\"y\":50,\"w\":200,\"h\":180,"
+                                               "\"imageData\":\"" + PngBits::monoPng(11000, 10000).toBase64() + "\"}]}");
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QTRY_VERIFY(shortcutEnabled(QStringLiteral("Ctrl+V")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past the pixel cap"));
+    QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(toastText(), QString("Some pictures were left out: one picture holds at most 100 megapixels."));
+    QCOMPARE(paper->itemCount(), before + 1);
+    CanvasItem* box = paper->items().last();
+    QVERIFY(!box->property("loaded").toBool());
+    paper->clearSelection();
+    paper->deleteItem(box);
+    QGuiApplication::clipboard()->clear();
 }
 
 FERROW_TEST_MAIN(TestLabelEditorWindow)

@@ -72,7 +72,7 @@ private slots:
     void cleanupTestCase();
     void opensTheLabelEditorAndNoDesignWindow();
     void plusAddsALabelTab();
-    void textEntryAddsATextAndUndoTakesTheEditBack();
+    void textEntryAddsATextAndUndoSaysItIsNotAvailable();
     void newTextReadsTheWindowsLanguageAndNamesItsFont();
     void shapeAndSvgGroupsShareTheirWordsAndControls();
     void pickedColourAndCloudFontReachTheText();
@@ -144,7 +144,7 @@ void TestLabelProgram::plusAddsALabelTab()
     QCOMPARE(bar->property("currentTabIndex").toInt(), before);
 }
 
-void TestLabelProgram::textEntryAddsATextAndUndoTakesTheEditBack()
+void TestLabelProgram::textEntryAddsATextAndUndoSaysItIsNotAvailable()
 {
     QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
     window->requestActivate();
@@ -173,8 +173,14 @@ void TestLabelProgram::textEntryAddsATextAndUndoTakesTheEditBack()
     QTRY_VERIFY(!text->isEditing());
     QCOMPARE(text->text(), QStringLiteral("Hello"));
     QCOMPARE(canvas->itemCount(), before + 1);
+    // Ctrl+Z does what the Undo button does in this version: it says so.
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(text->text(), original);
+    QObject* toast = window->property("toast").value<QObject*>();
+    QVERIFY(toast);
+    QTRY_VERIFY(toast->property("visible").toBool());
+    QCOMPARE(toast->property("text").toString(), QStringLiteral("Undo is not available in this version."));
+    QCOMPARE(text->text(), QStringLiteral("Hello"));
+    QVERIFY(text->text() != original);
     QCOMPARE(canvas->itemCount(), before + 1);
 }
 

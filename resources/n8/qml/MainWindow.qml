@@ -155,87 +155,66 @@ ApplicationWindow {
     Connections {
         target: root.hasSettings() ? N8Settings : null
         ignoreUnknownSignals: true
-        function onMachineSwitchRequested(machine) { switchPrompt.ask(machine) }
+        function onMachineSwitchRequested(machine) { switchPrompt.askFor(machine) }
     }
-    Popup {
+    QuestionPrompt {
         id: switchPrompt
         objectName: "machineSwitchPrompt"
         property string machine: ""
-        property bool answered: false
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        dim: true
-        padding: 24
-        closePolicy: Popup.CloseOnEscape
-        function ask(name) {
-            machine = name
-            answered = false
-            open()
+        theme: root.theme
+        name: "machineSwitch"
+        confirmName: "machineSwitchRestart"
+        title: qsTr("Switch to the cutting mode")
+        text: qsTr("Switching to %1 restarts the program in its cutting mode. The label editor closes with its %2 open tabs, and their labels are lost: this version cannot save labels.")
+              .arg(machine).arg(titleBar.tabCount)
+        confirmText: qsTr("Restart")
+        function askFor(machineName) {
+            machine = machineName
+            ask()
         }
-        function answer(restart) {
-            answered = true
-            close()
+        onAnsweredWith: {
             if (!root.hasSettings())
                 return
-            if (restart)
+            if (goAhead)
                 N8Settings.confirmMachineSwitch()
             else
                 N8Settings.cancelMachineSwitch()
         }
-        onClosed: if (!answered) answer(false)
-        // The editor's dialog look: a white rounded card over a dimmed window.
-        Overlay.modal: Rectangle { color: "#80000000" }
-        background: Rectangle { radius: 12; color: root.theme.bgPanel; border.width: 1; border.color: root.theme.divider }
-        contentItem: Column {
-            spacing: 16
-            Text {
-                objectName: "machineSwitchTitle"
-                text: qsTr("Switch to the cutting mode")
-                font.pixelSize: 16
-                font.bold: true
-                color: root.theme.textPrimary
-            }
-            Text {
-                objectName: "machineSwitchText"
-                width: 380
-                wrapMode: Text.WordWrap
-                font.pixelSize: 14
-                lineHeight: 1.2
-                color: root.theme.textSecondary
-                text: qsTr("Switching to %1 restarts the program in its cutting mode. The label editor closes with its %2 open tabs, and their labels are lost: this version cannot save labels.")
-                      .arg(switchPrompt.machine).arg(titleBar.tabCount)
-            }
-            Row {
-                spacing: 12
-                anchors.right: parent.right
-                Repeater {
-                    model: [{ n: "machineSwitchCancel", t: qsTr("Cancel"), restart: false },
-                            { n: "machineSwitchRestart", t: qsTr("Restart"), restart: true }]
-                    delegate: Button {
-                        objectName: modelData.n
-                        text: modelData.t
-                        hoverEnabled: true
-                        implicitWidth: Math.max(88, contentItem.implicitWidth + 32)
-                        implicitHeight: 34
-                        onClicked: switchPrompt.answer(modelData.restart)
-                        contentItem: Text {
-                            text: parent.text
-                            font.pixelSize: 14
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: modelData.restart ? "white" : root.theme.textPrimary
-                        }
-                        background: Rectangle {
-                            radius: 17
-                            color: modelData.restart ? (parent.hovered ? Qt.darker(root.theme.accent, 1.1) : root.theme.accent)
-                                                     : (parent.hovered ? root.theme.bgHover : "white")
-                            border.width: modelData.restart ? 0 : 1
-                            border.color: root.theme.border
-                        }
-                    }
-                }
-            }
+    }
+
+    // Closing the window with labels on its papers asks first, as the
+    // switch to the cutting mode does: this version cannot save labels.
+    function labelCount() {
+        var count = 0
+        for (var i = 0; i < pageRepeater.count; ++i) {
+            var page = pageRepeater.itemAt(i)
+            var paper = page && page.canvasWindow ? page.canvasWindow.canvas : null
+            if (paper)
+                count += paper.itemCount
+        }
+        return count
+    }
+    property bool closeConfirmed: false
+    onClosing: function(close) {
+        // A hidden window (a restart, the program's end) closes without a word.
+        if (closeConfirmed || !root.visible || root.labelCount() === 0)
+            return
+        close.accepted = false
+        closePrompt.ask()
+    }
+    QuestionPrompt {
+        id: closePrompt
+        objectName: "closePrompt"
+        theme: root.theme
+        name: "closePrompt"
+        title: qsTr("Close the label editor")
+        text: qsTr("The label editor closes, and the labels of its open tabs are lost: this version cannot save labels.")
+        confirmText: qsTr("Close")
+        onAnsweredWith: {
+            if (!goAhead)
+                return
+            root.closeConfirmed = true
+            root.close()
         }
     }
 

@@ -25,6 +25,7 @@ Item {
     signal textEditedByUser(string text)
     signal editorFocusChanged()
     signal textLimitReached()
+    signal historyKeyPressed(bool undo)
 
     function select(start, end) { editor.select(start, end) }
     function deselect() { editor.deselect() }
@@ -49,5 +50,6 @@ Item {
         onTextEditedByUser: root.textEditedByUser(editor.text)
         onActiveFocusChanged: root.editorFocusChanged()
         onTextLimitReached: root.textLimitReached()
+        onHistoryKeyPressed: root.historyKeyPressed(undo)
     }
 }

@@ -28,6 +28,9 @@ TextArea {
     signal textEditedByUser(string text)
     // Input was refused or cut at maxTextLength.
     signal textLimitReached()
+    // Undo and redo are the editor's, which does not carry them out in this
+    // version: their keys are handed on, not taken by the text.
+    signal historyKeyPressed(bool undo)
 
     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
     selectByMouse: true
@@ -164,6 +167,12 @@ TextArea {
         }
         if (!canvasEditing)
             return
+        var ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        if (ctrl && (event.key === Qt.Key_Z || event.key === Qt.Key_Y)) {
+            event.accepted = true
+            historyKeyPressed(event.key === Qt.Key_Z && !(event.modifiers & Qt.ShiftModifier))
+            return
+        }
         if (event.matches(StandardKey.Paste)) {
             event.accepted = true
             pasteWithLimit()

@@ -36,8 +36,6 @@ Item {
     }
 
     Shortcut { sequences: ["Delete", "Backspace"]; enabled: root.can(CanvasActionController.DeleteSelection); onActivated: controller.execute(CanvasActionController.DeleteSelection) }
-    Shortcut { sequence: "Ctrl+Z"; enabled: root.can(CanvasActionController.Undo); onActivated: controller.execute(CanvasActionController.Undo) }
-    Shortcut { sequences: ["Ctrl+Y", "Ctrl+Shift+Z"]; enabled: root.can(CanvasActionController.Redo); onActivated: controller.execute(CanvasActionController.Redo) }
     Shortcut { sequence: "Escape"; enabled: root.can(CanvasActionController.Cancel); onActivated: controller.execute(CanvasActionController.Cancel) }
     Shortcut { sequence: "Ctrl+A"; enabled: root.can(CanvasActionController.SelectAll); onActivated: controller.execute(CanvasActionController.SelectAll) }
     Shortcut { sequence: "Ctrl+C"; enabled: root.can(CanvasActionController.Copy); onActivated: controller.execute(CanvasActionController.Copy) }

@@ -74,6 +74,11 @@ Item {
         console.log("[N8] nav:", index, key, "expanded=", leftPanelExpanded, "navIndex=", leftNavIndex)
     }
 
+    // The keys do what the top bar's buttons do (a text being typed hands
+    // them on through its paper).
+    Shortcut { sequence: "Ctrl+Z"; enabled: page.visible; onActivated: topBar.undoClicked() }
+    Shortcut { sequences: ["Ctrl+Y", "Ctrl+Shift+Z"]; enabled: page.visible; onActivated: topBar.redoClicked() }
+
     Column {
         anchors.fill: parent
         TopToolBar {
@@ -127,6 +132,7 @@ Item {
                     target: canvasLoader.item ? canvasLoader.item.canvas : null
                     ignoreUnknownSignals: true
                     function onNoticeRequested(message) { page.showNotice(message) }
+                    function onHistoryKeyPressed(undo) { if (undo) topBar.undoClicked(); else topBar.redoClicked() }
                 }
                 // The collapse handle on the canvas area's left edge.
                 Rectangle {
