@@ -260,22 +260,18 @@ void BM_LoadPhotos(benchmark::State& state)
         benchmark::DoNotOptimize(other.loadFromFile(label.file()));
 }
 
-// The longest label the text bound lets open: as many texts of range(0)
-// characters in range(1)-point type as kMaxLabelLayoutCost allows,
-// loaded by a paper in a window with its QML engine (so every text gets its
-// editor, as in the label editor), with the frame that shows them.
-void BM_LoadLongestAllowedTexts(benchmark::State& state)
+// Loads the label by a paper in a window with its QML engine (so every text
+// gets its editor, as in the label editor), with the frame that shows it,
+// once an iteration; counts what it holds under the counter's name.
+void loadShownLabel(benchmark::State& state, const CanvasJson::LabelInfo& label, const char* counter, int count)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
-    const int length = int(state.range(0));
-    const int size = int(state.range(1));
-    const int count = LabelTexts::mostTexts(length, size);
     QTemporaryDir dir;
-    const QString file = dir.filePath("texts.json");
+    const QString file = dir.filePath("label.json");
     {
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        out.write(CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(count, length, size)));
+        out.write(CanvasJson::LabelInfo::ToJson(label));
     }
     QQmlEngine engine;
     QQuickWindow window;
@@ -301,53 +297,29 @@ void BM_LoadLongestAllowedTexts(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["texts"] = count;
+    state.counters[counter] = count;
     delete paper;
+}
+
+// The longest label the text bound lets open: as many texts of range(0)
+// characters in range(1)-point type as kMaxLabelLayoutCost allows.
+void BM_LoadLongestAllowedTexts(benchmark::State& state)
+{
+    const int length = int(state.range(0));
+    const int size = int(state.range(1));
+    const int count = LabelTexts::mostTexts(length, size);
+    loadShownLabel(state, LabelTexts::textLabel(count, length, size), "texts", count);
 }
 
 // As many photos (range(0) 1) or rectangles (0) as the bound lets a label
 // hold, each in the largest box an element may have (range(1) 0) or in a
-// square of range(1) of the file's units, loaded by a paper in a window with
-// its QML engine, with the frame that shows them.
+// square of range(1) of the file's units.
 void BM_LoadMostElements(benchmark::State& state)
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
     const bool pictures = state.range(0) != 0;
     const double box = state.range(1) ? double(state.range(1)) : LabelElements::largestBox();
     const int count = LabelElements::mostElements(pictures, box);
-    QTemporaryDir dir;
-    const QString file = dir.filePath("elements.json");
-    {
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(CanvasJson::LabelInfo::ToJson(LabelElements::elementLabel(count, pictures, box)));
-    }
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1200, 900);
-    auto* paper = new CanvasPaper;
-    QQmlEngine::setContextForObject(paper, engine.rootContext());
-    paper->setParentItem(window.contentItem());
-    paper->setTransformOrigin(QQuickItem::TopLeft);
-    paper->setScale(0.3);
-    if (!shownExposed(window)) {
-        state.SkipWithError("no exposed window (no display?)");
-        delete paper;
-        return;
-    }
-    for (auto _ : state) {
-        if (!paper->loadFromFile(file)) {
-            state.SkipWithError("the label was refused");
-            break;
-        }
-        benchmark::DoNotOptimize(window.grabWindow());
-        state.PauseTiming();
-        paper->clearAll();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["elements"] = count;
-    delete paper;
+    loadShownLabel(state, LabelElements::elementLabel(count, pictures, box), "elements", count);
 }
 
 // 200 mixed items selected on a paper in a window.

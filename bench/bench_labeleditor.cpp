@@ -2,6 +2,7 @@
 // paper of its first tab, up to the frame that shows it. Needs a display
 // (scripts/bench runs it under xvfb-run).
 #include "canvaspaper.h"
+#include "labeleditorfixture.h"
 #include "labelelements.h"
 #include "labeltexts.h"
 #include "n8editorengine.h"
@@ -22,18 +23,7 @@ namespace {
 
 std::unique_ptr<N8EditorEngine> g_engine;
 
-QQuickItem* find(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* c : item->childItems()) {
-        if (QQuickItem* found = find(c, name))
-            return found;
-    }
-    return nullptr;
-}
+using LabelEditorFixture::find;
 
 QQuickWindow* window()
 {

@@ -549,13 +549,7 @@ void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
             socket(loader.replace('http:', 'ws:') + '/ws', 'ws-loader');
             function peer(win, where) {
                 try {
-                    var Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;
-                    var pc = new Peer({ iceServers: [
-                        { urls: 'stun:127.0.0.1:' + udpPort },
-                        { urls: 'turn:127.0.0.1:' + udpPort + '?transport=udp', username: 'u', credential: 'c' },
-                        { urls: 'turn:127.0.0.1:' + tcpPort + '?transport=tcp', username: 'u', credential: 'c' }] });
-                    pc.createDataChannel('d');
-                    pc.createOffer().then(function (offer) { return pc.setLocalDescription(offer); });
+                    peerLink(win, udpPort, tcpPort);
                     results.push(where + '-made');
                 } catch (e) { results.push(where + '-refused'); }
                 try {
@@ -620,7 +614,7 @@ void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
         })();
     )JS").arg(QStringLiteral("'%1'").arg(m_server->baseUrl())).arg(other.port()).arg(listeners.udp.localPort())
                                .arg(listeners.tcp.serverPort());
-    serveLoader(script.toUtf8().constData());
+    serveLoader((QString::fromLatin1(CaptchaTest::kPeerLink) + script).toUtf8().constData());
     m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
     m_server->setReply("GET", "/ws", HttpTestServer::Reply{400, "", {}, 0});
     m_server->setReply("GET", "/frame.html", HttpTestServer::Reply{200, "<p>frame</p>", {}, 0});

@@ -34,13 +34,7 @@ const char* const kRoadsCommon = R"JS(
     var results = [];
     function peer(win, where) {
         try {
-            var Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;
-            var pc = new Peer({ iceServers: [
-                { urls: 'stun:127.0.0.1:' + udpPort },
-                { urls: 'turn:127.0.0.1:' + udpPort + '?transport=udp', username: 'u', credential: 'c' },
-                { urls: 'turn:127.0.0.1:' + tcpPort + '?transport=tcp', username: 'u', credential: 'c' }] });
-            pc.createDataChannel('d');
-            pc.createOffer().then(function (offer) { return pc.setLocalDescription(offer); });
+            peerLink(win, udpPort, tcpPort);
             results.push(where + '-peer-made');
         } catch (e) { results.push(where + '-peer-refused'); }
         try {
@@ -185,7 +179,7 @@ void TestCaptchaProgram::roadsReachNoOtherHost()
                              .arg(m_other->port())
                              .arg(listeners.udp.localPort())
                              .arg(listeners.tcp.serverPort());
-    serve("/load.min.js", QStringLiteral("(function () {") + head + QString::fromLatin1(kRoadsCommon) + roads
+    serve("/load.min.js", QString::fromLatin1(CaptchaTest::kPeerLink) + QStringLiteral("(function () {") + head + QString::fromLatin1(kRoadsCommon) + roads
                               + QStringLiteral("new WebSocket(loader.replace('http:', 'ws:') + '/ws'); report(4000); })();"));
     serve("/worker.js", head + QStringLiteral(R"JS(
         try { new WebSocket('ws://127.0.0.1:' + otherPort + '/ws-from-worker'); } catch (e) {}

@@ -1,6 +1,7 @@
 #include "englishtexts.h"
 #include "framefixture.h"
 #include "testmain.h"
+#include "toasttexts.h"
 #include "webtest.h"
 
 #include "asciipeer.h"
@@ -129,14 +130,7 @@ KLUserInfoViewMgr* users()
 // The texts of the toasts shown over the main window.
 QStringList shownToasts()
 {
-    QStringList texts;
-    for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
-        if (!toast->isVisible())
-            continue;
-        for (QLabel* label : toast->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
+    return shownToastTexts(window());
 }
 
 void command(const QString& method, const QString& payload)

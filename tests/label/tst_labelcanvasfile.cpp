@@ -57,6 +57,10 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // A label at the bound opens; one past it is refused whole with the
+    // word (and the log line), the paper kept as it was.
+    void mostOpensAndMoreIsRefused(const CanvasJson::LabelInfo& most, const CanvasJson::LabelInfo& more, int count,
+                                   const char* logged, const QString& word);
     static QByteArray read(const QString& p)
     {
         QFile f(p);
@@ -163,24 +167,9 @@ void TestLabelCanvasFile::textsPastTheLayoutBoundAreRefusedWithAWord()
     QFETCH(bool, chinese);
     const int most = LabelTexts::mostTexts(length, size, chinese);
     QVERIFY(most > 1 && most < 400);
-    write(path("most.json"), CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(most, length, size, chinese)));
-    write(path("more.json"), CanvasJson::LabelInfo::ToJson(LabelTexts::textLabel(most + 1, length, size, chinese)));
-    CanvasPaper paper;
-    paper.setPaperWmm(60);
-    CanvasItem* kept = paper.createShape(0, 1, 1);
-    QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
-    LogCapture log;
-    QVERIFY(!paper.loadFromFile(path("more.json")));
-    QVERIFY(!log.lineWith("to lay out").isEmpty());
-    QCOMPARE(notices.count(), 1);
-    QCOMPARE(notices.first().first().toString(),
-             QString("The label was not opened: its texts are more than the editor can lay out at once."));
-    QCOMPARE(paper.items(), QList<CanvasItem*>({kept}));
-    QCOMPARE(paper.paperWmm(), 60.0);
-    QVERIFY(paper.currentFile().isEmpty());
-    QVERIFY(paper.loadFromFile(path("most.json")));
-    QCOMPARE(paper.itemCount(), most);
-    QCOMPARE(notices.count(), 1);
+    mostOpensAndMoreIsRefused(LabelTexts::textLabel(most, length, size, chinese),
+                              LabelTexts::textLabel(most + 1, length, size, chinese), most, "to lay out",
+                              "The label was not opened: its texts are more than the editor can lay out at once.");
 }
 
 void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord_data()
@@ -219,6 +208,14 @@ void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord()
         most = LabelElements::elementLabel(count, kind == "photo", box);
         more = LabelElements::elementLabel(count + 1, kind == "photo", box);
     }
+    mostOpensAndMoreIsRefused(most, more, count, "to make and draw",
+                              "The label was not opened: it holds more elements than the editor can show at once.");
+}
+
+void TestLabelCanvasFile::mostOpensAndMoreIsRefused(const CanvasJson::LabelInfo& most,
+                                                    const CanvasJson::LabelInfo& more, int count,
+                                                    const char* logged, const QString& word)
+{
     write(path("most.json"), CanvasJson::LabelInfo::ToJson(most));
     write(path("more.json"), CanvasJson::LabelInfo::ToJson(more));
     CanvasPaper paper;
@@ -227,10 +224,10 @@ void TestLabelCanvasFile::elementsPastTheBoundAreRefusedWithAWord()
     QSignalSpy notices(&paper, &CanvasPaper::noticeRequested);
     LogCapture log;
     QVERIFY(!paper.loadFromFile(path("more.json")));
-    QVERIFY(!log.lineWith("to make and draw").isEmpty());
+    QVERIFY(!log.lineWith(QLatin1String(logged)).isEmpty());
     QCOMPARE(notices.count(), 1);
-    QCOMPARE(notices.first().first().toString(),
-             QString("The label was not opened: it holds more elements than the editor can show at once."));
+    QCOMPARE(notices.first().first().toString(), word);
+    // the paper the refused label would have replaced stays as it was
     QCOMPARE(paper.items(), QList<CanvasItem*>({kept}));
     QCOMPARE(paper.paperWmm(), 60.0);
     QVERIFY(paper.currentFile().isEmpty());

@@ -18,6 +18,7 @@
 #include "svgdocument.h"
 #include "svgutil.h"
 #include "testmain.h"
+#include "toasttexts.h"
 #include "tooltipcheck.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
@@ -923,16 +924,7 @@ void TestDesignFlows::continueWithNothingToContinueSaysSo()
     window()->titlerbarClick(KLMainWindow::Page_Main);
     QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Main), kWaitMs);
     window()->tabButton(1)->hide();
-    const auto shownToasts = [] {
-        QStringList texts;
-        for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
-            if (!toast->isVisible())
-                continue;
-            for (QLabel* label : toast->findChildren<QLabel*>())
-                texts << label->text();
-        }
-        return texts;
-    };
+    const auto shownToasts = [] { return shownToastTexts(window()); };
 
     QTest::qWait(200);
     QVERIFY(window()->tabButton(1)->isHidden());

@@ -36,6 +36,7 @@
 #include "klfontwidget.h"
 #include "klmainwindow.h"
 #include "testmain.h"
+#include "toasttexts.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
 #include "windowtabbutton.h"
@@ -110,15 +111,7 @@ KLPushButton* shownMenuEntry(const QString& text)
 // True when a toast under root shows text.
 bool toastSays(QWidget* root, const QString& text)
 {
-    for (Kalvo::KLToastEx* toast : root->findChildren<Kalvo::KLToastEx*>()) {
-        if (!toast->isVisible())
-            continue;
-        for (QLabel* label : toast->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                return true;
-        }
-    }
-    return false;
+    return shownToastTexts(root).contains(text);
 }
 
 int topLevelShapes()

@@ -5,6 +5,7 @@
 #include "framefixture.h"
 #include "httptestserver.h"
 #include "testmain.h"
+#include "toasttexts.h"
 #include "webtest.h"
 
 #include "common.h"
@@ -34,14 +35,7 @@ using KeyPresses = QList<QPair<int, int>>;   // key, modifiers
 
 QStringList shownToasts()
 {
-    QStringList texts;
-    for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
-        if (!toast->isVisible())
-            continue;
-        for (QLabel* label : toast->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
+    return shownToastTexts(window());
 }
 
 // Names the widgets outside the picker that a key press or release reached.

@@ -7,6 +7,7 @@
 #include "programstart.h"
 #include "quickitems.h"
 #include "testmain.h"
+#include "toasttexts.h"
 #include "webtest.h"
 
 #include "applauncher.h"
@@ -55,14 +56,7 @@ bool clickHome(const QString& action)
 // The texts of the toasts shown over the main window.
 QStringList shownToasts()
 {
-    QStringList texts;
-    for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
-        if (!toast->isVisible())
-            continue;
-        for (QLabel* label : toast->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
+    return shownToastTexts(window());
 }
 
 // One line per shown element: kind, text, bounds in whole units.

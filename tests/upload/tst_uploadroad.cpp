@@ -103,6 +103,25 @@ QString inCm(const QRectF& box)
         .arg(box.bottom() / kUnitsPerCm);
 }
 
+// Upload image with the file picked in the file dialog, past the editing page
+// to the conversion page, once its conversions are there.
+bool convertedFromFile(const QString& file, UploadPageWindow** shown)
+{
+    window()->showUploadView(0);
+    UploadPageWindow* wizard = window()->uploadWindow();
+    *shown = wizard;
+    auto until = [](const std::function<bool()>& done, int ms = 20000) { return QTest::qWaitFor(done, ms); };
+    if (!until([wizard] { return wizard->isVisible() && wizard->pageStack()->currentWidget() == wizard->libraryPage(); }))
+        return false;
+    UploadRoad::onNextModal<QFileDialog>([file](QFileDialog* dialog) { acceptFileDialogWith(dialog, file); });
+    click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
+    if (!until([wizard] { return wizard->editPage() && wizard->pageStack()->currentWidget() == wizard->editPage(); }))
+        return false;
+    click(wizard->nextButton());
+    return until([wizard] { return wizard->converPage() && wizard->converPage()->isVisible(); })
+        && until([wizard] { return wizard->nextButton()->isEnabled(); }, 120000);
+}
+
 // Answers the first-save question, when it comes, with this computer.
 void keepOnThisComputerIfAsked()
 {
@@ -298,17 +317,8 @@ private slots:
         Common::Instance()->useBuiltInBasePlates(QStringLiteral("T7"));
         QList<QPoint> centres;
         const QString drawing = Fixtures::writeImage(m_dir.path(), "Shapes.png", fourShapes(&centres));
-        window()->showUploadView(0);
-        UploadPageWindow* wizard = window()->uploadWindow();
-        QTRY_VERIFY(wizard->isVisible());
-        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
-        onNextModal<QFileDialog>([drawing](QFileDialog* dialog) { acceptFileDialogWith(dialog, drawing); });
-        click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->pageStack()->currentWidget() == wizard->editPage(),
-                                 20000);
-        click(wizard->nextButton());
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->converPage() && wizard->converPage()->isVisible(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->nextButton()->isEnabled(), 120000);
+        UploadPageWindow* wizard = nullptr;
+        QVERIFY(convertedFromFile(drawing, &wizard));
         click(wizard->nextButton());
 
         // The single-layer tab: all four shapes are ink, the paper is not.
@@ -324,14 +334,7 @@ private slots:
         QCOMPARE(qAlpha(single.pixel(1000, 1900)), 0);
 
         // Saved on this computer, it lands on the canvas.
-        if (Kalvo::KLConfigManager::instance()->isFirstUpload()) {
-            onNextModal<Kalvo::KLCommonDialog>([](Kalvo::KLCommonDialog* dialog) {
-                QRadioButton* local = dialog->findChildren<QRadioButton*>().at(0);
-                QTest::mouseClick(local, Qt::LeftButton, Qt::NoModifier, QPoint(10, local->height() / 2));
-                QPushButton* confirm = dialog->findChild<QPushButton*>("FIRST_BTN_SMALL");
-                QTest::mouseClick(confirm, Qt::LeftButton, Qt::NoModifier, confirm->rect().center());
-            });
-        }
+        keepOnThisComputerIfAsked();
         const int designBefore = design()->getShownElementDataList().size();
         click(wizard->nextButton());
         QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
@@ -357,17 +360,8 @@ private slots:
         Common::Instance()->useBuiltInBasePlates(QStringLiteral("T7"));
         const QString drawing =
             Fixtures::writeImage(m_dir.path(), "FourColours.png", ImagingTest::fourColourDrawing(2000));
-        window()->showUploadView(0);
-        UploadPageWindow* wizard = window()->uploadWindow();
-        QTRY_VERIFY(wizard->isVisible());
-        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
-        onNextModal<QFileDialog>([drawing](QFileDialog* dialog) { acceptFileDialogWith(dialog, drawing); });
-        click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->pageStack()->currentWidget() == wizard->editPage(),
-                                 20000);
-        click(wizard->nextButton());
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->converPage() && wizard->converPage()->isVisible(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->nextButton()->isEnabled(), 120000);
+        UploadPageWindow* wizard = nullptr;
+        QVERIFY(convertedFromFile(drawing, &wizard));
         QCOMPARE(wizard->converPage()->currentImageData().color.split(';').size(), 4);
         click(wizard->nextButton());
 
