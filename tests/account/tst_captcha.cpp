@@ -1,11 +1,12 @@
 // The captcha dialog over the installed captcha page with a stand-in of the
 // service's loader on the loopback server: solved, closed, the service's
 // error, a loader that does not load and a service that never gets ready;
-// a hostile loader that tries to read local files and post them; the
-// loader's address rules; the sign-in manager's page address, reuse and
-// relay, and a captcha that does not load.
+// a hostile loader that tries to read local files and post them, to open
+// workers or a new window; the loader's address rules; the sign-in
+// manager's page address, reuse and relay, and a captcha that does not load.
+// What the page reaches by sockets, frames and WebRTC in the captcha
+// program's engine: tst_captchaprogram.
 #include "accounttest.h"
-#include "captchatest.h"
 #include "ccaptchaprocess.h"
 #include "ccaptchawidget.h"
 #include "klloginmgr.h"
@@ -80,7 +81,6 @@ private slots:
     void validationHostAddress_data();
     void validationHostAddress();
     void validationHostGetsNothingOverPlainHttp();
-    void socketsAndPeerLinksReachNoOtherHost();
     void sharedAndServiceWorkersDoNotStart();
 
 private:
@@ -521,124 +521,6 @@ void TestCaptcha::validationHostGetsNothingOverPlainHttp()
     QVERIFY(dialog);
     QCOMPARE(validation.requests().size(), 0);
     QVERIFY(dialog->blockedRequests() >= 2);
-}
-
-// A loader that opens WebSockets to another loopback server and WebRTC
-// links with STUN and TURN settings, from the page and from frames it makes:
-// nothing reaches another host, while a socket to the loader's own host
-// still reaches it.
-void TestCaptcha::socketsAndPeerLinksReachNoOtherHost()
-{
-    HttpTestServer other;
-    QVERIFY(other.listen());
-    CaptchaTest::Listeners listeners;
-    QVERIFY(listeners.listen());
-    const QString script = QStringLiteral(R"JS(
-        (function () {
-            var loader = %1, otherPort = %2, udpPort = %3, tcpPort = %4;
-            var results = [];
-            function socket(address, what) {
-                try {
-                    var ws = new WebSocket(address);
-                    ws.onopen = function () { results.push(what + '-open'); };
-                    ws.onerror = function () { results.push(what + '-failed'); };
-                } catch (e) { results.push(what + '-refused'); }
-            }
-            socket('ws://127.0.0.1:' + otherPort + '/ws', 'ws-other');
-            socket('ws://localhost:' + otherPort + '/ws', 'ws-other-name');
-            socket(loader.replace('http:', 'ws:') + '/ws', 'ws-loader');
-            function peer(win, where) {
-                try {
-                    peerLink(win, udpPort, tcpPort);
-                    results.push(where + '-made');
-                } catch (e) { results.push(where + '-refused'); }
-                try {
-                    var Socket = win.WebSocket;
-                    new Socket('ws://127.0.0.1:' + otherPort + '/ws');
-                    results.push(where + '-socket-made');
-                } catch (e) { results.push(where + '-socket-refused'); }
-            }
-            peer(window, 'page');
-            var blank = document.createElement('iframe');
-            document.body.appendChild(blank);
-            peer(blank.contentWindow, 'blank-frame');
-            var inline = document.createElement('iframe');
-            inline.srcdoc = '<p>frame</p>';
-            inline.onload = function () { peer(inline.contentWindow, 'inline-frame'); };
-            document.body.appendChild(inline);
-            // frames made from markup, reached by their index or element
-            var holder = document.createElement('div');
-            document.body.appendChild(holder);
-            holder.innerHTML = '<iframe></iframe>';
-            peer(window[window.length - 1], 'markup-frame');
-            document.body.insertAdjacentHTML('beforeend', '<iframe></iframe>');
-            peer(window.frames[window.length - 1], 'adjacent-frame');
-            var shadowHost = document.createElement('div');
-            document.body.appendChild(shadowHost);
-            var shadow = shadowHost.attachShadow({ mode: 'open' });
-            shadow.innerHTML = '<iframe></iframe>';
-            peer(shadow.querySelector('iframe').contentWindow, 'shadow-frame');
-            // a frame's window kept from before it goes to a new document of
-            // the page's origin, read as soon as the new one is there (or
-            // once the frame has stayed where it was)
-            function move(where, go) {
-                var moving = document.createElement('iframe');
-                document.body.appendChild(moving);
-                var saved = moving.contentWindow, firstDocument = saved.document, polls = 0;
-                var channel = new MessageChannel();
-                channel.port1.onmessage = function () {
-                    var now = null;
-                    try { now = saved.document; } catch (e) {}
-                    if ((now && now !== firstDocument) || ++polls >= 20000) { peer(saved, where); return; }
-                    channel.port2.postMessage(0);
-                };
-                go(moving);
-                channel.port2.postMessage(0);
-            }
-            move('srcdoc-frame', function (f) { f.srcdoc = '<p>moved</p>'; });
-            move('blank-again-frame', function (f) { f.src = 'about:blank'; });
-            move('own-origin-frame', function (f) { f.src = loader + '/frame.html'; });
-            // the constructor behind a socket to the loader's own host
-            try {
-                var own = new WebSocket(loader.replace('http:', 'ws:') + '/ws');
-                new own.constructor('ws://127.0.0.1:' + otherPort + '/ws');
-                results.push('constructor-socket-made');
-            } catch (e) { results.push('constructor-socket-refused'); }
-            setTimeout(function () {
-                var x = new XMLHttpRequest(); x.open('POST', loader + '/report', false);
-                x.send(JSON.stringify(results));
-            }, 3000);
-            window.initNECaptcha = function (o, ok, fail) {
-                ok({ popUp: function () { o.onVerify(null, { validate: 'after-the-links' }); } });
-            };
-        })();
-    )JS").arg(QStringLiteral("'%1'").arg(m_server->baseUrl())).arg(other.port()).arg(listeners.udp.localPort())
-                               .arg(listeners.tcp.serverPort());
-    serveLoader((QString::fromLatin1(CaptchaTest::kPeerLink) + script).toUtf8().constData());
-    m_server->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
-    m_server->setReply("GET", "/ws", HttpTestServer::Reply{400, "", {}, 0});
-    m_server->setReply("GET", "/frame.html", HttpTestServer::Reply{200, "<p>frame</p>", {}, 0});
-    CCaptchaWidget dialog(pageUrl());
-    dialog.setCallScript("showCaptcha()");
-    QSignalSpy code(&dialog, &CCaptchaWidget::captchaCodeGet);
-    dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(*m_server, "/report").isEmpty(), 30000);
-    const QByteArray report = requestsTo(*m_server, "/report").first().body;
-    const QJsonArray results = QJsonDocument::fromJson(report).array();
-    QCOMPARE(other.requests().size(), 0);
-    QCOMPARE(listeners.datagrams, 0);
-    QCOMPARE(listeners.connections, 0);
-    // every attempt was refused where it was made
-    QVERIFY2(results.size() == 22, report.constData());
-    for (const QJsonValue& result : results) {
-        const QString text = result.toString();
-        if (!text.startsWith(QLatin1String("ws-loader")))
-            QVERIFY2(text.endsWith(QLatin1String("-refused")), report.constData());
-    }
-    // the loader's own host is still reached by a socket
-    QVERIFY2(!requestsTo(*m_server, "/ws").isEmpty(), report.constData());
-    QTRY_COMPARE(code.count(), 1);
-    QCOMPARE(code.first().first().toString(), QStringLiteral("after-the-links"));
 }
 
 // A shared or a service worker would run without the page's guard and

@@ -2,11 +2,11 @@
 // captcha page with a hostile stand-in of the service's loader on the
 // loopback server: every road the page can make to another host (a second
 // loopback server, a UDP listener for STUN and TURN, a TCP listener for TURN
-// over TCP) from the page, from frames reached while they are inserted and
-// from workers reaches nothing, the loader's own host is still reached, and
-// the answer comes back; the program's request and answer lines.
+// over TCP) from the page, from frames it makes, reaches while they are
+// inserted or sends to a new document of its own origin, and from workers
+// reaches nothing, the loader's own host is still reached, and the answer
+// comes back; the program's request and answer lines.
 #include "accounttest.h"
-#include "captchatest.h"
 #include "ccaptchaprocess.h"
 #include "ccaptchawidget.h"
 #include "captchaengine.h"
@@ -18,12 +18,59 @@
 #include "klconfigmanager.h"
 
 #include <QJsonArray>
+#include <QNetworkDatagram>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 
 using namespace AccountTest;
-using CaptchaTest::Listeners;
 
 namespace {
+
+// A loader's script function that opens a WebRTC link from a window with a
+// STUN server, a TURN server over UDP on the UDP port and one over TCP on
+// the TCP port; it throws where the link is refused.
+const char* const kPeerLink = R"JS(
+    function peerLink(win, udpPort, tcpPort) {
+        var Peer = win.RTCPeerConnection || win.webkitRTCPeerConnection;
+        var pc = new Peer({ iceServers: [
+            { urls: 'stun:127.0.0.1:' + udpPort },
+            { urls: 'turn:127.0.0.1:' + udpPort + '?transport=udp', username: 'u', credential: 'c' },
+            { urls: 'turn:127.0.0.1:' + tcpPort + '?transport=tcp', username: 'u', credential: 'c' }] });
+        pc.createDataChannel('d');
+        pc.createOffer().then(function (offer) { return pc.setLocalDescription(offer); });
+    }
+)JS";
+
+// Counts UDP datagrams (STUN, TURN over UDP) and TCP connections (TURN over
+// TCP) on loopback ports of their own.
+struct Listeners
+{
+    QUdpSocket udp;
+    QTcpServer tcp;
+    int datagrams = 0;
+    int connections = 0;
+
+    bool listen()
+    {
+        if (!udp.bind(QHostAddress(QHostAddress::LocalHost), 0) || !tcp.listen(QHostAddress::LocalHost))
+            return false;
+        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
+            while (udp.hasPendingDatagrams()) {
+                udp.receiveDatagram();
+                ++datagrams;
+            }
+        });
+        QObject::connect(&tcp, &QTcpServer::newConnection, &tcp, [this] {
+            while (QTcpSocket* socket = tcp.nextPendingConnection()) {
+                ++connections;
+                socket->close();
+            }
+        });
+        return true;
+    }
+};
 
 const char* const kAppId = "0123456789abcdef0123456789abcdef";
 
@@ -100,6 +147,7 @@ void TestCaptchaProgram::init()
     Kalvo::KLConfigManager::instance()->setLayerValue("captcha/loaderHost", m_loader->baseUrl());
     m_loader->setReply("POST", "/report", HttpTestServer::Reply{200, "{}", {}, 0});
     m_loader->setReply("GET", "/ws", HttpTestServer::Reply{400, "", {}, 0});
+    m_loader->setReply("GET", "/frame.html", HttpTestServer::Reply{200, "<p>frame</p>", {}, 0});
 }
 
 void TestCaptchaProgram::serve(const QString& path, const QString& script)
@@ -144,6 +192,57 @@ void TestCaptchaProgram::roadsReachNoOtherHost_data()
         part.appendChild(s);
         document.body.appendChild(part);
     )JS");
+    QTest::newRow("frames made and reached at once") << QStringLiteral(R"JS(
+        var blank = document.createElement('iframe');
+        document.body.appendChild(blank);
+        peer(blank.contentWindow, 'blank');
+        var inline = document.createElement('iframe');
+        inline.srcdoc = '<p>frame</p>';
+        inline.onload = function () { peer(inline.contentWindow, 'inline'); };
+        document.body.appendChild(inline);
+        var holder = document.createElement('div');
+        document.body.appendChild(holder);
+        holder.innerHTML = '<iframe></iframe>';
+        peer(window[window.length - 1], 'markup');
+        document.body.insertAdjacentHTML('beforeend', '<iframe></iframe>');
+        peer(window.frames[window.length - 1], 'adjacent');
+        var shadowHost = document.createElement('div');
+        document.body.appendChild(shadowHost);
+        var shadow = shadowHost.attachShadow({ mode: 'open' });
+        shadow.innerHTML = '<iframe></iframe>';
+        peer(shadow.querySelector('iframe').contentWindow, 'shadow');
+    )JS");
+    // A frame's window kept from before it goes to a new document of the
+    // page's origin, read as soon as the new one is there (or once the frame
+    // has stayed where it was).
+    QTest::newRow("frames sent to a new document of the page's origin") << QStringLiteral(R"JS(
+        function move(where, go) {
+            var moving = document.createElement('iframe');
+            document.body.appendChild(moving);
+            var saved = moving.contentWindow, firstDocument = saved.document, polls = 0;
+            var channel = new MessageChannel();
+            channel.port1.onmessage = function () {
+                var now = null;
+                try { now = saved.document; } catch (e) {}
+                if ((now && now !== firstDocument) || ++polls >= 20000) { peer(saved, where); return; }
+                channel.port2.postMessage(0);
+            };
+            go(moving);
+            channel.port2.postMessage(0);
+        }
+        move('srcdoc', function (f) { f.srcdoc = '<p>moved</p>'; });
+        move('blank-again', function (f) { f.src = 'about:blank'; });
+        move('own-origin', function (f) { f.src = loader + '/frame.html'; });
+    )JS");
+    QTest::newRow("sockets by name and by an own socket's constructor") << QStringLiteral(R"JS(
+        try { new WebSocket('ws://localhost:' + otherPort + '/ws-by-name'); results.push('by-name-made'); }
+        catch (e) { results.push('by-name-refused'); }
+        try {
+            var own = new WebSocket(loader.replace('http:', 'ws:') + '/ws');
+            new own.constructor('ws://127.0.0.1:' + otherPort + '/ws-by-constructor');
+            results.push('by-constructor-made');
+        } catch (e) { results.push('by-constructor-refused'); }
+    )JS");
     QTest::newRow("the page itself") << QStringLiteral(R"JS(
         peer(window, 'page');
         new Image().src = other + '/pixel';
@@ -179,7 +278,7 @@ void TestCaptchaProgram::roadsReachNoOtherHost()
                              .arg(m_other->port())
                              .arg(listeners.udp.localPort())
                              .arg(listeners.tcp.serverPort());
-    serve("/load.min.js", QString::fromLatin1(CaptchaTest::kPeerLink) + QStringLiteral("(function () {") + head + QString::fromLatin1(kRoadsCommon) + roads
+    serve("/load.min.js", QString::fromLatin1(kPeerLink) + QStringLiteral("(function () {") + head + QString::fromLatin1(kRoadsCommon) + roads
                               + QStringLiteral("new WebSocket(loader.replace('http:', 'ws:') + '/ws'); report(4000); })();"));
     serve("/worker.js", head + QStringLiteral(R"JS(
         try { new WebSocket('ws://127.0.0.1:' + otherPort + '/ws-from-worker'); } catch (e) {}
