@@ -1112,9 +1112,12 @@ void TestServiceHost::aConnectionPastTheLimitIsAnsweredBusy()
         QTRY_VERIFY(wholeAnswer(answer += socket.readAll()));
         QVERIFY2(answer.contains("the host serves 64 connections at once; try again later"), answer.constData());
     }
-    // a connection that ends makes room for a new one
+    // a connection that ends makes room for a new one. Each try is a
+    // connection of its own, which holds a place until the host has seen it
+    // close: the tries go on until one is served, and are not tried again
+    // once one was.
     open.pop_back();
-    QTRY_VERIFY(exchange(base, request).startsWith("HTTP/1.1 404"));
+    QVERIFY(QTest::qWaitFor([&] { return exchange(base, request).startsWith("HTTP/1.1 404"); }, 20000));
 }
 
 FERROW_TEST_MAIN(TestServiceHost)
