@@ -53,8 +53,16 @@ KLDeviceSelection::KLDeviceSelection(QWidget* parent)
     setObjectName(QStringLiteral("frame_Overlay"));
     buildPanel();
     centrePanel();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { takeFocusBack(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { takeFocusBack(now); });
     getServerDeviceInfo();
+}
+
+KLDeviceSelection::~KLDeviceSelection()
+{
+    // Its children go after its own part: the focus they give up then must
+    // not reach it.
+    disconnect(m_focusWatch);
 }
 
 void KLDeviceSelection::buildPanel()

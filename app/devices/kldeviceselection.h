@@ -23,6 +23,7 @@ class KLDeviceSelection : public QFrame
     Q_OBJECT
 public:
     explicit KLDeviceSelection(QWidget* parent = nullptr);
+    ~KLDeviceSelection() override;
 
     void getServerDeviceInfo();
     void initDeviceButtons(const QList<Kalvo::KL_DEVICE_DATA>& list);
@@ -68,4 +69,5 @@ private:
     QPushButton* m_enterButton = nullptr;
     bool m_userChose = false;
     QPointer<QWidget> m_lastFocus;   // the control of the picker focused last
+    QMetaObject::Connection m_focusWatch;   // the application's focus changes
 };

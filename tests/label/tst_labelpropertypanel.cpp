@@ -17,6 +17,9 @@ public slots:
         initLabelEditorResources();
         TestEnv::watchQmlErrors();
     }
+    // While the application still holds the graphics drivers: the leak
+    // checker names their allocations only while they are mapped.
+    void cleanupTestCase() { TestEnv::keepGraphicsDriversLoaded(); }
 };
 
 int main(int argc, char** argv)

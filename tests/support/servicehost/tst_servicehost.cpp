@@ -42,6 +42,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -1001,6 +1002,13 @@ void TestServiceHost::logLineShowsTheRequestPathEscaped()
 
 void TestServiceHost::bodiesAreBoundedInTotalAndEveryConnectionAnswered()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps what is freed aside for a while (its
+    // quarantine, 256 MiB): the host's memory is measured without it.
+    const QByteArray options = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    const auto restore = qScopeGuard([options] { qputenv("ASAN_OPTIONS", options); });
+#endif
     ServiceHostProcess host;
     QVERIFY2(host.start({}), host.errors().constData());
     const QUrl base(host.baseUrl());
