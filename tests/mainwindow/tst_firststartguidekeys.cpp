@@ -12,6 +12,7 @@
 #include "fileutil.h"
 #include "klconfigmanager.h"
 #include "kldeviceselection.h"
+#include "klhttp.h"
 #include "kltoastex.h"
 #include "qmlregistration.h"
 #include "windowtabbutton.h"
@@ -73,6 +74,7 @@ class TestFirstStartGuideKeys : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void keysGoToThePickerNotThePageBehind_data();
     void keysGoToThePickerNotThePageBehind();
 
@@ -96,6 +98,13 @@ void TestFirstStartGuideKeys::initTestCase()
     window()->activateWindow();
     QTRY_VERIFY(window()->isActiveWindow());
     QTRY_VERIFY(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"continue\"]')")).toBool());
+}
+
+void TestFirstStartGuideKeys::cleanupTestCase()
+{
+    // the window's start-up requests are answered or refused before the
+    // process ends
+    QTRY_COMPARE_WITH_TIMEOUT(KLHttp::requestsAlive(), 0, 10000);
 }
 
 void TestFirstStartGuideKeys::keysGoToThePickerNotThePageBehind_data()
