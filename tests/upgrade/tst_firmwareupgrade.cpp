@@ -56,6 +56,8 @@ private:
     QString writeImage(const QString& name, const QByteArray& image, bool accept = true);
     QByteArray crcReply(const QByteArray& image) const;
     std::unique_ptr<FirmwareUpgradeViewModel> model();
+    // Names the check's end, failure, latest answer and offer in events.
+    void recordCheckEvents(FirmwareUpgradeViewModel* m, QStringList* events);
 
     PtyPair m_pty;
     std::unique_ptr<HttpTestServer> m_server;
@@ -108,6 +110,14 @@ std::unique_ptr<FirmwareUpgradeViewModel> TestFirmwareUpgrade::model()
     std::unique_ptr<FirmwareUpgradeViewModel> m(new FirmwareUpgradeViewModel);
     m->setTimings(5000, 50);
     return m;
+}
+
+void TestFirmwareUpgrade::recordCheckEvents(FirmwareUpgradeViewModel* m, QStringList* events)
+{
+    connect(m, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [events] { *events << "finish"; });
+    connect(m, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [events] { *events << "failed"; });
+    connect(m, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [events] { *events << "latest"; });
+    connect(m, &FirmwareUpgradeViewModel::sig_upgradeVersion, this, [events] { *events << "offer"; });
 }
 
 void TestFirmwareUpgrade::versionQuery_data()
@@ -250,10 +260,7 @@ void TestFirmwareUpgrade::checkFailures()
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/"));
     auto m = model();
     QStringList events;
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [&] { events << "finish"; });
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [&] { events << "failed"; });
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [&] { events << "latest"; });
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, this, [&] { events << "offer"; });
+    recordCheckEvents(m.get(), &events);
     m->checkUpgradeVersion(false);
     QTRY_COMPARE(events, (QStringList{"finish", "failed"}));
     QTest::qWait(50);
@@ -359,10 +366,7 @@ void TestFirmwareUpgrade::uncheckedOfferIsRefused()
     m_server->setJsonReply("POST", "/firmware/version/latest", reply);
     auto m = model();
     QStringList events;
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [&] { events << "finish"; });
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [&] { events << "failed"; });
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [&] { events << "latest"; });
-    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, this, [&] { events << "offer"; });
+    recordCheckEvents(m.get(), &events);
     connect(m.get(), &FirmwareUpgradeViewModel::sig_offerRefused, this, [&](const QString& word) { events << word; });
     const EnglishTexts english;
     QVERIFY(english.loaded());

@@ -135,6 +135,21 @@ void keepOnThisComputerIfAsked()
     });
 }
 
+// Saved on this computer when asked, the wizard's drawing lands on the
+// canvas as its last element.
+bool landedOnCanvas(UploadPageWindow* wizard, ELEMENT_DATA* landed)
+{
+    keepOnThisComputerIfAsked();
+    const int designBefore = design()->getShownElementDataList().size();
+    click(wizard->nextButton());
+    if (!QTest::qWaitFor([] { return window()->currentPage() == int(KLMainWindow::Page_Canvas); }, 20000)
+        || !QTest::qWaitFor([designBefore] { return design()->getShownElementDataList().size() > designBefore; },
+                            20000))
+        return false;
+    *landed = design()->getShownElementDataList().last();
+    return true;
+}
+
 // The texts of the toasts shown.
 QStringList toastTexts()
 {
@@ -334,12 +349,8 @@ private slots:
         QCOMPARE(qAlpha(single.pixel(1000, 1900)), 0);
 
         // Saved on this computer, it lands on the canvas.
-        keepOnThisComputerIfAsked();
-        const int designBefore = design()->getShownElementDataList().size();
-        click(wizard->nextButton());
-        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > designBefore, 20000);
-        const ELEMENT_DATA landed = design()->getShownElementDataList().last();
+        ELEMENT_DATA landed;
+        QVERIFY(landedOnCanvas(wizard, &landed));
         QCOMPARE(landed.attributes.value("name"), QString("Shapes"));
         // The shapes span 1,600 by 1,275 pixels.
         const QSizeF cm = landed.boundRect.size() / 28.35;
@@ -378,12 +389,8 @@ private slots:
         QCOMPARE(layers->currentImageData().color.split(';').size(), 4);
         QTRY_COMPARE_WITH_TIMEOUT(layers->layerButtonGroup()->buttons().size(), 2 + 4, 20000);
 
-        keepOnThisComputerIfAsked();
-        const int designBefore = design()->getShownElementDataList().size();
-        click(wizard->nextButton());
-        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > designBefore, 20000);
-        const ELEMENT_DATA landed = design()->getShownElementDataList().last();
+        ELEMENT_DATA landed;
+        QVERIFY(landedOnCanvas(wizard, &landed));
         QCOMPARE(landed.attributes.value("name"), QString("FourColours"));
         QVERIFY2(onTheMat(landed.boundRect), qPrintable(inCm(landed.boundRect)));
         QVERIFY(landed.boundRect.width() / kUnitsPerCm > 30.4);

@@ -76,6 +76,9 @@ private slots:
 
 private:
     QString startHost(QProcess& host, const QStringList& arguments);
+    // Starts the host for a machine kind and opens its port: the port's
+    // descriptor, or -1.
+    int startHostAndOpenPort(QProcess& host, const QString& kind);
     // The host's first output line that starts with `prefix`, read within 5 s.
     QByteArray lineStarting(QProcess& host, const QByteArray& prefix);
 };
@@ -107,12 +110,16 @@ QString TestPeerHost::startHost(QProcess& host, const QStringList& arguments)
     return QString::fromUtf8(host.readLine()).trimmed();
 }
 
+int TestPeerHost::startHostAndOpenPort(QProcess& host, const QString& kind)
+{
+    const QString path = startHost(host, {kind});
+    return path.startsWith(QLatin1String("/dev/")) ? openPort(path) : -1;
+}
+
 void TestPeerHost::t6AnswersTheSerialQueryInT6Frames()
 {
     QProcess host;
-    const QString path = startHost(host, {QStringLiteral("t6")});
-    QVERIFY(!path.isEmpty());
-    const int fd = openPort(path);
+    const int fd = startHostAndOpenPort(host, QStringLiteral("t6"));
     QVERIFY(fd >= 0);
     auto closeFd = qScopeGuard([fd] { ::close(fd); });
 
@@ -139,9 +146,7 @@ void TestPeerHost::t6AnswersTheSerialQueryInT6Frames()
 void TestPeerHost::t7JobPrintsTheLastJobsPackets()
 {
     QProcess host;
-    const QString path = startHost(host, {QStringLiteral("t7")});
-    QVERIFY(path.startsWith(QLatin1String("/dev/")));
-    const int fd = openPort(path);
+    const int fd = startHostAndOpenPort(host, QStringLiteral("t7"));
     QVERIFY(fd >= 0);
     auto closeFd = qScopeGuard([fd] { ::close(fd); });
     // Packets as the program sends them, each answered before the next.
@@ -202,9 +207,7 @@ void TestPeerHost::t7PlaysAJobWhoseEndFallsAcrossPackets()
 {
     QFETCH(QByteArrayList, packets);
     QProcess host;
-    const QString path = startHost(host, {QStringLiteral("t7")});
-    QVERIFY(path.startsWith(QLatin1String("/dev/")));
-    const int fd = openPort(path);
+    const int fd = startHostAndOpenPort(host, QStringLiteral("t7"));
     QVERIFY(fd >= 0);
     auto closeFd = qScopeGuard([fd] { ::close(fd); });
     auto stopHost = qScopeGuard([&host] {
