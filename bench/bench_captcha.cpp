@@ -55,6 +55,24 @@ QString pageUrl()
     return QUrl::fromLocalFile(QDir::cleanPath(QStringLiteral(FERROW_WEBRES_DIR "/html/captcha_show.html"))).toString();
 }
 
+// Each iteration shows a dialog made by show and waits for the loader's
+// fetch; the dialog's closing is not timed.
+template <typename Show>
+void timeUntilLoaderFetched(benchmark::State& state, Service& service, Show show)
+{
+    for (auto _ : state) {
+        service.server.clearRequests();
+        auto dialog = show();
+        if (!QTest::qWaitFor([&service] { return service.loaderFetched(); }, 60000)) {
+            state.SkipWithError("the loader was never fetched");
+            return;
+        }
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The captcha program, started anew each time as the sign-in manager does.
 void BM_CaptchaProgramFetchesTheLoader(benchmark::State& state)
 {
@@ -64,18 +82,11 @@ void BM_CaptchaProgramFetchesTheLoader(benchmark::State& state)
         return;
     }
     CCaptchaProcess::setProgram(QStringLiteral(FERROW_CAPTCHA_PROGRAM));
-    for (auto _ : state) {
-        service.server.clearRequests();
+    timeUntilLoaderFetched(state, service, [] {
         auto dialog = std::make_unique<CCaptchaProcess>(pageUrl(), CaptchaSettings::fromConfig("en-US"));
         dialog->show(QPoint(100, 100));
-        if (!QTest::qWaitFor([&service] { return service.loaderFetched(); }, 60000)) {
-            state.SkipWithError("the loader was never fetched");
-            return;
-        }
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+        return dialog;
+    });
 }
 
 // The dialog in this process, whose web engine already runs (the first
@@ -92,18 +103,11 @@ void BM_DialogInRunningEngineFetchesTheLoader(benchmark::State& state)
         warm.show();
         QTest::qWaitFor([&service] { return service.loaderFetched(); }, 60000);
     }
-    for (auto _ : state) {
-        service.server.clearRequests();
+    timeUntilLoaderFetched(state, service, [] {
         auto dialog = std::make_unique<CCaptchaWidget>(pageUrl());
         dialog->show();
-        if (!QTest::qWaitFor([&service] { return service.loaderFetched(); }, 60000)) {
-            state.SkipWithError("the loader was never fetched");
-            return;
-        }
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+        return dialog;
+    });
 }
 
 }
