@@ -260,7 +260,17 @@ private slots:
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         QTRY_VERIFY(bottom->hasParts());
-        QTRY_VERIFY(bottom->visibleRegion().boundingRect().height() == bottom->height());
+        const auto where = [bar, bottom, panel] {
+            return QString("bar %1/%2 page %3, viewport %4, row at %5 of %6, seen %7, hbar %8")
+                .arg(bar->value()).arg(bar->maximum()).arg(bar->pageStep())
+                .arg(panel->layerScrollArea()->viewport()->height())
+                .arg(bottom->y()).arg(bottom->parentWidget()->height())
+                .arg(bottom->visibleRegion().boundingRect().height())
+                .arg(panel->layerScrollArea()->horizontalScrollBar()->isVisible());
+        };
+        const QString atSet = where();
+        QTRY_VERIFY2(bottom->visibleRegion().boundingRect().height() == bottom->height(),
+                     qPrintable(atSet + " | " + where()));
         QCOMPARE(bottom->nameLabel()->name(), bottom->itemName());
         QVERIFY(bottom->isItemVisible());
 

@@ -140,7 +140,14 @@ void TestRealPointerRoad::hoveringLogInOpensTheUserCentreWhichStaysUnderThePoint
     RealPointer::glide(menu.center());
     // Longer than both of its hide delays.
     QTest::qWait(klSubWinManager::kUserInfoHideMs + 1300);
-    QVERIFY(userCentre()->isVisible());
+    const auto rect = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(userCentre()->isVisible(),
+             qPrintable(QString("menu at %1 when the pointer went in, at %2 now; pointer at %3,%4")
+                            .arg(rect(menu), rect(userCentre()->geometry()))
+                            .arg(QCursor::pos().x())
+                            .arg(QCursor::pos().y())));
 
     RealPointer::glide(groundPoint());
     QTRY_VERIFY_WITH_TIMEOUT(!userCentre()->isVisible(), 10000);
