@@ -219,10 +219,15 @@ QString CanvasItem::itemType() const
     return QStringLiteral("CanvasItem");
 }
 
-qint64 CanvasItem::layoutCost() const
+bool CanvasItem::isShape() const
 {
     const QString type = itemType();
-    return layoutCostFor(type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape"), width(), height());
+    return type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape");
+}
+
+qint64 CanvasItem::layoutCost() const
+{
+    return layoutCostFor(isShape(), width(), height());
 }
 
 qint64 CanvasItem::layoutCostFor(bool fine, double w, double h)

@@ -180,6 +180,8 @@ protected:
     // Render scale of the content: 4 for shapes outside gestures, lowered
     // until the image holds at most 2^24 pixels, below 1 for larger items.
     double contentRenderScale(double w, double h) const;
+    // A shape (drawn finer than its units), not a picture or a text.
+    bool isShape() const;
     static double renderScaleFor(bool fine, double w, double h);
     void releaseContentImage();
 

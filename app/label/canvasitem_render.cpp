@@ -38,9 +38,7 @@ QImage transparentPixel()
 
 double CanvasItem::contentRenderScale(double w, double h) const
 {
-    const QString type = itemType();
-    return renderScaleFor((type == QLatin1String("CanvasSvgShape") || type == QLatin1String("CanvasShape")) && !m_dragging,
-                          w, h);
+    return renderScaleFor(isShape() && !m_dragging, w, h);
 }
 
 double CanvasItem::renderScaleFor(bool fine, double w, double h)

@@ -350,7 +350,7 @@ void CanvasText::commitText(const QString& before, const QString& after)
     emit textEditCommitted(this, before, after);
 }
 
-// The editor refused or cut input at the length bound: the paper tells the page.
+// The undo or redo keys in the text being typed: the paper tells the page.
 void CanvasText::onHistoryKeyPressed(bool undo)
 {
     QQuickItem* p = parentItem();
@@ -358,6 +358,7 @@ void CanvasText::onHistoryKeyPressed(bool undo)
         QMetaObject::invokeMethod(p, "historyKeyPressed", Q_ARG(bool, undo));
 }
 
+// The editor refused or cut input at the length bound: the paper tells the page.
 void CanvasText::onTextLimitReached()
 {
     QQuickItem* p = parentItem();
