@@ -11,6 +11,7 @@
 #include "encrypt.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "klhttp.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -32,6 +33,7 @@ class TestAccountService : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void properties();
     void request_data();
     void request();
@@ -76,6 +78,12 @@ void TestAccountService::init()
     m_server->setJsonReply("*", "/logister/api/verify/getTime", QJsonObject{{"data", "0"}});
     bridge()->setErrorMsg(QString());
     bridge()->setLoginType(1);
+}
+
+void TestAccountService::cleanup()
+{
+    // A reply still on its way would reach the next test's flow.
+    QTRY_COMPARE(KLHttp::requestsAlive(), 0);
 }
 
 void TestAccountService::properties()
