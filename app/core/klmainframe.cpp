@@ -55,7 +55,6 @@ KLMainFrame::KLMainFrame(QObject* parent)
 {
     connect(KLHttp::notifyCenter(), &KLHttpNotifyCenter::requireRelogin, this, &KLMainFrame::onRelogin,
             Qt::QueuedConnection);
-    startPrinterSurvey();
     // New storage credentials go with a fresh server clock (and a visitor
     // sign-in that failed before).
     connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &KLMainFrame::getServerTime);
@@ -155,6 +154,9 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
 
     sendGreeting();
     showMainWindow(show);
+    // Once the web engine has set up its environment: the print system
+    // reads the environment from the survey's thread.
+    startPrinterSurvey();
     if (m_mainWindow)
         connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow.data(),
                 &KLMainWindow::onUpdateDeviceConnectionStatus, Qt::UniqueConnection);
